@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+/// The workstation's "today" and "now". Tests and the host stand-in pin it to
+/// a moment so that files carrying the date come out the same on every run.
+namespace skorv::clock {
+
+QDate today();
+QDateTime now();
+
+/// Pins the clock: now() returns this moment until unpin().
+void pin(const QDateTime& moment);
+void unpin();
+bool pinned();
+
+} // namespace skorv::clock

@@ -1,0 +1,48 @@
+#include "platform/core/money.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace skorv::money {
+namespace {
+
+// Rounds |value| to `decimals` places, half away from zero, on the shortest
+// decimal text that reads back as the same double; returns the scaled integer.
+qint64 scaledRound(double value, int decimals)
+{
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+    const std::string s(buf, res.ptr);
+    const auto dot = s.find('.');
+    const std::string ip = dot == std::string::npos ? s : s.substr(0, dot);
+    std::string fp = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+    const bool up = int(fp.size()) > decimals && fp[decimals] >= '5';
+    fp.resize(decimals, '0');
+    qint64 n = 0;
+    for (char c : ip + fp)
+        n = n * 10 + (c - '0');
+    if (up)
+        ++n;
+    return value < 0 ? -n : n;
+}
+
+} // namespace
+
+qint64 toCents(double amount) { return scaledRound(amount, 2); }
+
+double roundHalfUp(double amount, int decimals)
+{
+    return double(scaledRound(amount, decimals)) / std::pow(10.0, decimals);
+}
+
+Currency Currency::fromDouble(double amount) { return fromRaw(scaledRound(amount, 4)); }
+
+qint64 Currency::cents() const
+{
+    const qint64 a = raw_ < 0 ? -raw_ : raw_;
+    const qint64 c = (a + 50) / 100;
+    return raw_ < 0 ? -c : c;
+}
+
+} // namespace skorv::money

@@ -1,0 +1,24 @@
+# Shared settings of the project's scripts; sourced, not run.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${SKORV_BUILD_DIR:-$ROOT/build}"
+PG_BIN="${PG_BIN:-/usr/lib/postgresql/15/bin}"
+PG_HOME="$ROOT/.pg"
+PG_DATA="$PG_HOME/data"
+export SKORV_PG_SOCKET_DIR="$PG_HOME/run"
+export SKORV_PG_TEMPLATE="skorv_template"
+export SKORV_PG_USER="FINANCEIRO"
+
+# Runs a command as the cluster's owner: the postgres user when we are root.
+as_pg() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u postgres -- "$@"
+  else
+    "$@"
+  fi
+}
+
+# psql on the private cluster as its superuser.
+pg_super() {
+  PGOPTIONS="-c client_min_messages=warning" \
+  as_pg "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SKORV_PG_SOCKET_DIR" -U postgres "$@"
+}
