@@ -10,7 +10,8 @@ namespace skorv::clock {
 QDate today();
 QDateTime now();
 
-/// Pins the clock: now() returns this moment until unpin().
+/// Pins the clock: now() returns this moment until unpin(). A process whose
+/// environment holds SKORV_CLOCK="dd/mm/yyyy[ hh:mm:ss]" starts pinned to it.
 void pin(const QDateTime& moment);
 void unpin();
 bool pinned();
