@@ -8,7 +8,12 @@ source "$(dirname "$0")/common.sh"
 "$ROOT/scripts/db.sh" demo
 "$ROOT/scripts/build.sh"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-if [ $# -eq 0 ]; then
-  set -- --library "$BUILD_DIR/payplug/libpayplug.so" --database skorv_demo --export DBSync
+host() { "$BUILD_DIR/host/skorv_host" --socket "$SKORV_PG_SOCKET_DIR" --database skorv_demo "$@"; }
+if [ $# -gt 0 ]; then
+  host "$@"
+  exit
 fi
-exec "$BUILD_DIR/host/skorv_host" --socket "$SKORV_PG_SOCKET_DIR" "$@"
+for lib in payplug bankplug; do
+  echo "== $lib"
+  host --library "$BUILD_DIR/$lib/lib$lib.so" --param "USER NAME=FINANCEIRO" --param LANGUAGE=1
+done

@@ -1,0 +1,196 @@
+#include "platform/db/field.h"
+
+#include "platform/core/errors.h"
+#include "platform/core/formats.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fieldtext.h"
+#include "platform/db/rowsource.h"
+
+#include <cmath>
+
+namespace skorv::db {
+
+Field::Field(DataSet* dataSet, const QString& name, FieldType type, int size)
+    : dataSet_(dataSet), name_(name), type_(type), size_(size)
+{
+}
+
+Field::~Field() = default;
+
+QVariant Field::value() const
+{
+    const auto c = dataSet_->cell(index_);
+    if (c.own)
+        return *c.own;
+    if (!c.source || c.source->isNull(c.row, index_))
+        return {};
+    if (type_ == FieldType::Blob)
+        return QVariant(c.source->bytes(c.row, index_));
+    return detail::valueFromText(c.source->text(c.row, index_), type_, c.source->dateOrder());
+}
+
+void Field::setValue(const QVariant& value) { dataSet_->storeValue(*this, value); }
+
+bool Field::isNull() const
+{
+    const auto c = dataSet_->cell(index_);
+    if (c.own)
+        return c.own->isNull();
+    if (!c.source || c.source->isNull(c.row, index_))
+        return true;
+    return (type_ == FieldType::String || type_ == FieldType::Memo) && c.source->text(c.row, index_).empty();
+}
+
+QString Field::asString() const
+{
+    const auto c = dataSet_->cell(index_);
+    if (c.own)
+        return detail::textOf(*c.own);
+    if (!c.source || c.source->isNull(c.row, index_))
+        return {};
+    const std::string_view t = c.source->text(c.row, index_);
+    switch (type_) {
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Blob:
+        return QString::fromUtf8(t.data(), qsizetype(t.size()));
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        return QString::fromLatin1(t.data(), qsizetype(t.size()));
+    case FieldType::Float:
+        return fmt::floatToStr(detail::floatFromText(t));
+    default:
+        return detail::textOf(value());
+    }
+}
+
+void Field::setAsString(const QString& text) { setValue(QVariant(text)); }
+
+qint64 Field::asInteger() const
+{
+    const auto c = dataSet_->cell(index_);
+    if (c.own)
+        return detail::integerOf(*c.own);
+    if (!c.source || c.source->isNull(c.row, index_))
+        return 0;
+    const std::string_view t = c.source->text(c.row, index_);
+    switch (type_) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        return detail::integerFromText(t);
+    case FieldType::Float:
+        return std::llround(detail::floatFromText(t));
+    default:
+        return detail::integerOf(value());
+    }
+}
+
+void Field::setAsInteger(qint64 value) { setValue(QVariant(qlonglong(value))); }
+
+double Field::asFloat() const
+{
+    const auto c = dataSet_->cell(index_);
+    if (c.own)
+        return detail::floatOf(*c.own);
+    if (!c.source || c.source->isNull(c.row, index_))
+        return 0;
+    switch (type_) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::Float:
+        return detail::floatFromText(c.source->text(c.row, index_));
+    default:
+        return detail::floatOf(value());
+    }
+}
+
+void Field::setAsFloat(double value) { setValue(QVariant(value)); }
+
+QDateTime Field::asDateTime() const
+{
+    const auto c = dataSet_->cell(index_);
+    if (!c.own && c.source && !c.source->isNull(c.row, index_) && type_ == FieldType::DateTime)
+        return detail::dateTimeFromText(c.source->text(c.row, index_), c.source->dateOrder());
+    return detail::dateTimeOf(value());
+}
+
+void Field::setAsDateTime(const QDateTime& value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
+
+QDate Field::asDate() const
+{
+    const auto c = dataSet_->cell(index_);
+    if (!c.own && c.source && !c.source->isNull(c.row, index_) && type_ == FieldType::Date)
+        return detail::dateFromText(c.source->text(c.row, index_), c.source->dateOrder());
+    return asDateTime().date();
+}
+
+void Field::setAsDate(const QDate& value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
+
+bool Field::asBoolean() const { return detail::booleanOf(value()); }
+
+void Field::setAsBoolean(bool value) { setValue(QVariant(value)); }
+
+QByteArray Field::asBytes() const
+{
+    if (type_ == FieldType::Blob)
+        return value().toByteArray();
+    return asString().toUtf8();
+}
+
+void Field::setAsBytes(const QByteArray& value) { setValue(QVariant(value)); }
+
+void Field::clear() { setValue(QVariant()); }
+
+QVariant Field::oldValue() const { return dataSet_->oldValueOf(index_); }
+
+bool Field::modified() const { return dataSet_->fieldModified(index_); }
+
+int Field::displayWidth() const
+{
+    if (displayWidth_ >= 0)
+        return displayWidth_;
+    switch (type_) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return size_ > 0 ? size_ : 20;
+    case FieldType::LargeInt:
+        return 15;
+    case FieldType::DateTime:
+        return 19;
+    case FieldType::Time:
+        return 8;
+    case FieldType::Boolean:
+        return 5;
+    default:
+        return 10;
+    }
+}
+
+QString Field::displayText() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    switch (type_) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        return displayFormat_.isEmpty() ? QString::number(v.toLongLong())
+                                        : fmt::formatFloat(displayFormat_, double(v.toLongLong()));
+    case FieldType::Float:
+        return displayFormat_.isEmpty() ? fmt::floatToStr(v.toDouble()) : fmt::formatFloat(displayFormat_, v.toDouble());
+    case FieldType::Date:
+    case FieldType::DateTime:
+    case FieldType::Time:
+        if (displayFormat_.isEmpty())
+            return detail::textOf(v);
+        if (type_ == FieldType::Time)
+            return detail::formatDateTime(displayFormat_, QDateTime(QDate(1899, 12, 30), v.toTime()));
+        return detail::formatDateTime(displayFormat_, detail::dateTimeOf(v));
+    case FieldType::Blob:
+        return QStringLiteral("(BLOB)");
+    default:
+        return detail::textOf(v);
+    }
+}
+
+} // namespace skorv::db

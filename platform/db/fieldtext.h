@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/field.h"
+#include "platform/db/rowsource.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <string_view>
+
+// Conversions between the server's text, QVariant values and the text that
+// users see. Internal to the data layer.
+namespace skorv::db::detail {
+
+qint64 integerFromText(std::string_view text);
+double floatFromText(std::string_view text);
+/// Dates as the server writes them under any DateStyle but Postgres; invalid when unreadable.
+QDate dateFromText(std::string_view text, DateOrder order);
+/// Timestamps; a time-zone offset is turned into local time.
+QDateTime dateTimeFromText(std::string_view text, DateOrder order);
+QTime timeFromText(std::string_view text);
+/// The value of a non-null cell as `type`; empty text gives null. Not for blobs.
+QVariant valueFromText(std::string_view text, FieldType type, DateOrder order);
+
+/// `value` converted for storage in a field of `type` (int for Integer,
+/// qlonglong for LargeInt, double, QDate, QDateTime, QTime, bool, QString,
+/// QByteArray); an empty text is null. Raises the conversion errors of
+/// platform/core, or EConvertError naming `fieldName`.
+QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fieldName);
+
+/// Text in the Brazilian settings, "" for null.
+QString textOf(const QVariant& value);
+qint64 integerOf(const QVariant& value);
+double floatOf(const QVariant& value);
+QDateTime dateTimeOf(const QVariant& value);
+bool booleanOf(const QVariant& value);
+
+/// Formats with a date picture: d dd ddd dddd, m mm mmm mmmm (minutes right
+/// after an hour), yy yyyy, h hh, n nn, s ss, zzz, '/' and ':' as separators,
+/// quoted text copied.
+QString formatDateTime(const QString& picture, const QDateTime& moment);
+
+/// Shortest text of a double that reads back as the same double, '.' as the
+/// decimal point, as the server reads numbers.
+QByteArray serverNumber(double value);
+
+} // namespace skorv::db::detail

@@ -1,0 +1,97 @@
+#include "platform/db/resultset.h"
+
+#include <libpq-fe.h>
+
+namespace skorv::db {
+namespace {
+
+// Type OIDs of the server's catalogue (pg_type), stable across versions.
+enum : Oid {
+    BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
+    Float4Oid = 700, Float8Oid = 701, BpcharOid = 1042, VarcharOid = 1043, DateOid = 1082,
+    TimeOid = 1083, TimestampOid = 1114, TimestamptzOid = 1184, TimetzOid = 1266, NumericOid = 1700,
+};
+
+} // namespace
+
+ResultSet::ResultSet(pg_result* result, DateOrder order)
+    : result_(result), order_(order), rows_(result ? PQntuples(result) : 0)
+{
+}
+
+ResultSet::~ResultSet() { PQclear(result_); }
+
+bool ResultSet::isNull(int row, int column) const { return PQgetisnull(result_, row, column); }
+
+std::string_view ResultSet::text(int row, int column) const
+{
+    return std::string_view(PQgetvalue(result_, row, column), size_t(PQgetlength(result_, row, column)));
+}
+
+QByteArray ResultSet::bytes(int row, int column) const
+{
+    if (PQftype(result_, column) != ByteaOid)
+        return RowSource::bytes(row, column);
+    size_t length = 0;
+    unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(result_, row, column)),
+                                         &length);
+    if (!raw)
+        return {};
+    QByteArray out(reinterpret_cast<const char*>(raw), qsizetype(length));
+    PQfreemem(raw);
+    return out;
+}
+
+bool ResultSet::returnsRows() const { return PQresultStatus(result_) == PGRES_TUPLES_OK; }
+
+int ResultSet::columnCount() const { return PQnfields(result_); }
+
+QString ResultSet::columnName(int column) const { return QString::fromUtf8(PQfname(result_, column)); }
+
+FieldType ResultSet::columnType(int column) const
+{
+    switch (PQftype(result_, column)) {
+    case BoolOid:
+        return FieldType::Boolean;
+    case ByteaOid:
+        return FieldType::Blob;
+    case Int8Oid:
+    case OidOid:
+        return FieldType::LargeInt;
+    case Int2Oid:
+    case Int4Oid:
+        return FieldType::Integer;
+    case Float4Oid:
+    case Float8Oid:
+    case NumericOid:
+        return FieldType::Float;
+    case DateOid:
+        return FieldType::Date;
+    case TimestampOid:
+    case TimestamptzOid:
+        return FieldType::DateTime;
+    case TimeOid:
+    case TimetzOid:
+        return FieldType::Time;
+    default:
+        return FieldType::String;
+    }
+}
+
+int ResultSet::columnSize(int column) const
+{
+    const Oid type = PQftype(result_, column);
+    const int mod = PQfmod(result_, column);
+    // varchar(n) and char(n) carry n plus the 4-byte length header in the modifier.
+    if ((type == VarcharOid || type == BpcharOid) && mod >= 4)
+        return mod - 4;
+    return 0;
+}
+
+int ResultSet::rowsAffected() const
+{
+    const char* n = PQcmdTuples(result_);
+    return n && *n ? QByteArray(n).toInt() : -1;
+}
+
+} // namespace skorv::db

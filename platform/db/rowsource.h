@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <string_view>
+
+namespace skorv::db {
+
+/// Order of day and month in dates that the server sends as text.
+enum class DateOrder { Dmy, Mdy };
+
+/// Rows fetched from somewhere and kept as text, converted only when a field
+/// is read. Internal to the data layer; a data set's records point into it
+/// until they are changed.
+class RowSource {
+public:
+    virtual ~RowSource();
+    virtual int rowCount() const = 0;
+    virtual bool isNull(int row, int column) const = 0;
+    /// The value's text (UTF-8), valid as long as the source lives.
+    virtual std::string_view text(int row, int column) const = 0;
+    /// Content of a binary column; the text's bytes by default.
+    virtual QByteArray bytes(int row, int column) const;
+    virtual DateOrder dateOrder() const { return DateOrder::Dmy; }
+};
+
+} // namespace skorv::db

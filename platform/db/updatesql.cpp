@@ -1,0 +1,62 @@
+#include "platform/db/updatesql.h"
+
+#include "platform/db/database.h"
+#include "platform/db/dataset.h"
+#include "platform/db/dberror.h"
+#include "platform/db/params.h"
+#include "platform/db/sqlparser.h"
+
+namespace skorv::db {
+
+UpdateSql::~UpdateSql()
+{
+    if (dataSet_ && dataSet_->updateObject() == this)
+        dataSet_->setUpdateObject(nullptr);
+}
+
+QStringList& UpdateSql::sql(UpdateKind kind)
+{
+    switch (kind) {
+    case UpdateKind::Insert:
+        return insertSql;
+    case UpdateKind::Delete:
+        return deleteSql;
+    case UpdateKind::Modify:
+        break;
+    }
+    return modifySql;
+}
+
+void UpdateSql::apply(UpdateKind kind)
+{
+    if (!dataSet_)
+        throw DatabaseError(QStringLiteral("Objeto de atualização sem conjunto de dados"));
+    const QString text = sql(kind).join(u'\n');
+    if (isEmptyStatement(text))
+        return;
+    const ParsedSql parsed = parseSql(text);
+    Params params;
+    for (const QString& name : parsed.names) {
+        Field* field = nullptr;
+        bool old = false;
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            field = dataSet_->findField(name.mid(4));
+            old = field != nullptr;
+        }
+        if (!field)
+            field = dataSet_->findField(name);
+        if (!field)
+            throw DatabaseError(
+                QStringLiteral("Parâmetro '%1' da instrução de atualização não corresponde a nenhum campo").arg(name),
+                QString(), parsed.text);
+        Param& p = params.add(name);
+        p.setDataType(field->dataType());
+        p.setValue(old ? field->oldValue() : field->value());
+    }
+    Database* db = dataSet_->database();
+    if (!db)
+        throw DatabaseError(QStringLiteral("Conjunto de dados sem banco de dados para gravar as alterações"));
+    db->execute(parsed.text, params);
+}
+
+} // namespace skorv::db
