@@ -249,7 +249,11 @@ QVariant BuscaValor(const QString& tabela, const QString& campo, const QString& 
                     const QVariant& valor)
 {
     auto q = consultaDescartavel(sqlBusca(tabela, campo, chave, condicao));
-    q->paramByName(QStringLiteral("1")).setAsString(textoDoValor(valor));
+    // The key goes as text for the server to convert, in the form the server
+    // reads ("1.5", not the workstation's "1,5", which it would refuse).
+    auto& chaveParam = q->paramByName(QStringLiteral("1"));
+    chaveParam.setDataType(skorv::db::FieldType::String);
+    chaveParam.setValue(valor);
     q->open();
     if (q->isEmpty())
         return {};

@@ -62,6 +62,8 @@ public:
     void setActive(bool active) { active ? open() : close(); }
     State state() const;
 
+    /// Navigation posts an open edit that changed something (and drops an
+    /// untouched one) first, then runs beforeScroll and afterScroll.
     void first();
     void next();
     void prior();
@@ -91,9 +93,11 @@ public:
     }
 
     int fieldCount() const;
+    /// By position, from 0; raises DatabaseError when out of range.
     Field& field(int index);
     /// Any letter case; raises DatabaseError naming the field when missing.
     Field& fieldByName(const QString& name);
+    /// nullptr when missing.
     Field* findField(const QString& name);
     QStringList fieldNames() const;
 
@@ -114,10 +118,13 @@ public:
     /// pending, which a new fetch would lose.
     virtual void refresh();
 
+    /// Holds back the signals (nesting); the last enableControls sends one
+    /// dataSetChanged when anything happened meanwhile.
     void disableControls();
     void enableControls();
     bool controlsDisabled() const;
 
+    /// Keep changes in memory until applyUpdates.
     bool cachedUpdates = false;
     void setCachedUpdates(bool on) { cachedUpdates = on; }
     /// The object whose statements write this data set's changes; not owned.
@@ -133,7 +140,9 @@ public:
     void commitUpdates();
     /// Brings back every record as fetched; deleted ones return to their place.
     void cancelUpdates();
+    /// Whether the cache holds posted changes not yet committed (an open edit does not count).
     bool updatesPending() const;
+    /// What the cache holds for the current record.
     UpdateStatus updateStatus() const;
 
     /// The database the rows come from, if any.

@@ -130,6 +130,8 @@ TEST_F(FrameDb, BuscaValorByKey)
          QVariant(QStringLiteral("Bradesco"))},
         {"floating key", QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), QVariant(341.0),
          QVariant(QStringLiteral("Itaú"))},
+        {"fractional key", QStringLiteral("CODIGO_BANCO"), QStringLiteral("CODIGO_BANCO + 0.5"), QString(),
+         QVariant(1.5), QVariant(1.0)},
         {"text key", QStringLiteral("CODIGO_BANCO"), QStringLiteral("NOME"), QString(),
          QVariant(QStringLiteral("Banco do Brasil")), QVariant(1.0)},
         {"no row", QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), QVariant(999), QVariant()},
