@@ -12,7 +12,7 @@ start_cluster() {
   if [ "$(id -u)" -eq 0 ]; then
     chown postgres "$PG_HOME"
     if ! runuser -u postgres -- test -w "$PG_HOME"; then
-      echo "db.sh: the postgres user cannot reach $PG_HOME; move the checkout to a folder others can enter" >&2
+      echo "db.sh: the postgres user cannot reach $PG_HOME" >&2
       exit 1
     fi
   fi
@@ -33,14 +33,14 @@ load_folder() {
   local db="$1" folder="$2" f
   for f in "$folder"/[0-9]*.sql; do
     [ -e "$f" ] || continue
-    pg_super -d "$db" -f "$f" >/dev/null
+    pg_super -d "$db" <"$f" >/dev/null
   done
 }
 
 create_template() {
   pg_super -d postgres -c "ALTER DATABASE $SKORV_PG_TEMPLATE IS_TEMPLATE false" 2>/dev/null || true
   pg_super -d postgres -c "DROP DATABASE IF EXISTS $SKORV_PG_TEMPLATE WITH (FORCE)"
-  pg_super -d postgres -f "$ROOT/host/db/roles.sql" >/dev/null
+  pg_super -d postgres <"$ROOT/host/db/roles.sql" >/dev/null
   pg_super -d postgres -c "CREATE DATABASE $SKORV_PG_TEMPLATE"
   load_folder "$SKORV_PG_TEMPLATE" "$ROOT/host/db"
   pg_super -d postgres -c "ALTER DATABASE $SKORV_PG_TEMPLATE IS_TEMPLATE true"
