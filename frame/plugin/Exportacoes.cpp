@@ -1,10 +1,8 @@
 // The exports and load/unload steps that both libraries share. Compiled into
 // each library itself (not through a static archive) so that the linker keeps
-// the entry points; each library defines RegistrosDaBiblioteca.
+// the entry points.
 #include "frame/plugin/U_Biblioteca.h"
 #include "platform/core/errors.h"
-
-void RegistrosDaBiblioteca();
 
 extern "C" {
 
@@ -24,7 +22,7 @@ namespace {
 
 __attribute__((constructor)) void carregaBiblioteca()
 {
-    skorv::plugin::InicializaBiblioteca(&RegistrosDaBiblioteca);
+    skorv::plugin::InicializaBiblioteca();
 }
 
 __attribute__((destructor)) void descarregaBiblioteca()

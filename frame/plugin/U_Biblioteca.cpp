@@ -3,6 +3,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
+#include "services/registraservicos.h"
 
 #include <QApplication>
 #include <exception>
@@ -11,7 +12,6 @@ namespace skorv::plugin {
 namespace {
 
 Aplicacao* aplicacao = nullptr;
-Registros registrosPendentes = nullptr;
 bool inicializada = false;
 std::exception_ptr falhaInicializacao;
 
@@ -19,8 +19,9 @@ void executaInicializacao()
 {
     inicializada = true;
     try {
-        if (registrosPendentes)
-            registrosPendentes();
+        // Registries by name are filled here, never by static objects: the
+        // linker drops those from the static archives.
+        skorv::services::RegistraServicos();
         aplicacao = new Aplicacao;
         aplicacao->setObjectName(QStringLiteral("Application"));
         DataModule_Library = new TDataModule_Library(aplicacao);
@@ -71,9 +72,8 @@ void Aplicacao::criaJanela()
 
 Aplicacao* Application() { return aplicacao; }
 
-void InicializaBiblioteca(Registros registros)
+void InicializaBiblioteca()
 {
-    registrosPendentes = registros;
     if (QApplication::instance())
         executaInicializacao();
 }

@@ -34,15 +34,12 @@ private:
 /// The running library's application object (nullptr before start-up).
 Aplicacao* Application();
 
-/// The library's explicit registrations (bank rules, web-service types),
-/// run once at start-up before any object is created.
-using Registros = void (*)();
-
-/// The start-up block: registrations, library-wide objects, short date
-/// format. Runs when the library is loaded into a process that already has
-/// its Qt application object; otherwise at the first DBSync. An error raised
-/// here is kept and raised again by DBSync, the host's first call.
-void InicializaBiblioteca(Registros registros);
+/// The start-up block: the explicit registrations (web-service types, bank
+/// rules), then the library-wide objects. Runs when the library is loaded
+/// into a process that already has its Qt application object; otherwise at
+/// the first DBSync. An error raised here is kept and raised again by DBSync,
+/// the host's first call.
+void InicializaBiblioteca();
 
 /// Frees what the application object still owns; run when the library unloads.
 void FinalizaBiblioteca();

@@ -2,6 +2,7 @@
 #include "frame/plugin/U_Biblioteca.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+#include "platform/soap/invokableregistry.h"
 #include "tests/support/pgtest.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         conn = connectTestDatabase();
-        skorv::plugin::InicializaBiblioteca(nullptr);
+        skorv::plugin::InicializaBiblioteca();
         ASSERT_NE(DataModule_Library, nullptr);
     }
     void TearDown() override
@@ -42,6 +43,17 @@ protected:
 
     PGconn* conn = nullptr;
 };
+
+TEST_F(LoadedLibrary, StartUpRegistersTheWebServiceTypes)
+{
+    const auto& registry = skorv::soap::InvokableRegistry::instance();
+    EXPECT_TRUE(registry.find(u"ICargas").has_value());
+    EXPECT_TRUE(registry.find(u"INFe").has_value());
+    const auto count = registry.interfaces().size();
+    skorv::plugin::FinalizaBiblioteca();
+    skorv::plugin::InicializaBiblioteca();
+    EXPECT_EQ(registry.interfaces().size(), count) << "a second start-up registers nothing twice";
+}
 
 TEST_F(LoadedLibrary, HandOverRowsBecomeParametersInOrderAndAreConsumed)
 {

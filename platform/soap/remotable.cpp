@@ -1,0 +1,7 @@
+#include "platform/soap/remotable.h"
+
+namespace skorv::soap {
+
+Remotable::~Remotable() = default;
+
+} // namespace skorv::soap

@@ -1,0 +1,7 @@
+#include "platform/soap/soaperror.h"
+
+namespace skorv::soap {
+
+ESoapError::~ESoapError() = default;
+
+} // namespace skorv::soap
