@@ -2,6 +2,7 @@
 
 #include "platform/core/formats.h"
 #include "platform/db/query.h"
+#include "platform/i18n/silang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,11 +26,15 @@ TDataModule_Library::TDataModule_Library(QObject* owner) : QObject(owner)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.afterConnect = [this](skorv::db::Database&) { Database1AfterConnect(); };
+    // The translated screens follow this dispatcher.
+    skorv::i18n::setLibraryDispatcher(&siLangDispatcher_Main);
     DataModuleCreate();
 }
 
 TDataModule_Library::~TDataModule_Library()
 {
+    if (skorv::i18n::libraryDispatcher() == &siLangDispatcher_Main)
+        skorv::i18n::setLibraryDispatcher(nullptr);
     // Closing an attached handle leaves the host's connection open.
     Database1.close();
 }

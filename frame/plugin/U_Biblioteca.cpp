@@ -1,8 +1,11 @@
 #include "frame/plugin/U_Biblioteca.h"
 
 #include "frame/U_Datamodule_Library.h"
+#include "frame/plugin/U_Erro.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
+#include "platform/ui/application.h"
+#include "platform/ui/guard.h"
 #include "services/registraservicos.h"
 
 #include <QApplication>
@@ -11,7 +14,6 @@
 namespace skorv::plugin {
 namespace {
 
-Aplicacao* aplicacao = nullptr;
 bool inicializada = false;
 std::exception_ptr falhaInicializacao;
 
@@ -22,8 +24,8 @@ void executaInicializacao()
         // Registries by name are filled here, never by static objects: the
         // linker drops those from the static archives.
         skorv::services::RegistraServicos();
-        aplicacao = new Aplicacao;
-        aplicacao->setObjectName(QStringLiteral("Application"));
+        QWidget* aplicacao = skorv::ui::applicationOwner();
+        F_Erro = new TF_Erro(aplicacao);
         DataModule_Library = new TDataModule_Library(aplicacao);
     } catch (...) {
         falhaInicializacao = std::current_exception();
@@ -40,38 +42,6 @@ void liberaVariavel(T*& variavel)
 
 } // namespace
 
-Aplicacao::~Aplicacao()
-{
-    for (const auto& tela : telas_)
-        delete tela.data();
-    delete janela_;
-}
-
-void Aplicacao::adota(QWidget* screen)
-{
-    telas_.removeAll(nullptr);
-    telas_.append(screen);
-}
-
-QList<QWidget*> Aplicacao::telas() const
-{
-    QList<QWidget*> vivas;
-    for (const auto& tela : telas_)
-        if (tela)
-            vivas.append(tela.data());
-    return vivas;
-}
-
-void Aplicacao::criaJanela()
-{
-    if (!janela_) {
-        janela_ = new QWidget;
-        janela_->setObjectName(QStringLiteral("ApplicationWindow"));
-    }
-}
-
-Aplicacao* Application() { return aplicacao; }
-
 void InicializaBiblioteca()
 {
     if (QApplication::instance())
@@ -80,10 +50,12 @@ void InicializaBiblioteca()
 
 void FinalizaBiblioteca()
 {
-    delete DataModule_Library;
+    skorv::ui::setErrorHandler({});
+    // The application object frees what it still owns; the variables must
+    // not keep pointing at it.
+    F_Erro = nullptr;
     DataModule_Library = nullptr;
-    delete aplicacao;
-    aplicacao = nullptr;
+    skorv::ui::destroyApplicationOwner();
     inicializada = false;
     falhaInicializacao = nullptr;
 }
@@ -97,7 +69,11 @@ void DBSync(pg_conn* handle)
     if (!DataModule_Library)
         throw Exception(QStringLiteral("DBSync: the library has been finished by LibExit"));
 
-    aplicacao->criaJanela();
+    skorv::ui::applicationOwner();
+    skorv::ui::setErrorHandler([](const std::exception& e) {
+        if (F_Erro)
+            F_Erro->Translate(nullptr, e);
+    });
 
     auto& db = DataModule_Library->Database1;
     db.closeDataSets();
@@ -116,6 +92,7 @@ void DBSync(pg_conn* handle)
 
 void LibExit()
 {
+    liberaVariavel(F_Erro);
     liberaVariavel(DataModule_Library);
 }
 

@@ -1,5 +1,8 @@
 #include "frame/U_Datamodule_Library.h"
 #include "frame/plugin/U_Biblioteca.h"
+#include "frame/plugin/U_Erro.h"
+#include "platform/i18n/silang.h"
+#include "platform/ui/guard.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 #include "platform/soap/invokableregistry.h"
@@ -99,11 +102,25 @@ TEST_F(LoadedLibrary, SecondDBSyncFindsTheRowsConsumed)
     EXPECT_TRUE(DataModule_Library->Database1.isAttached());
 }
 
+TEST_F(LoadedLibrary, DBSyncInstallsTheErrorFormAndTheLanguageReachesTheScreens)
+{
+    ASSERT_NE(F_Erro, nullptr);
+    handOver(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 1);
+    skorv::plugin::DBSync(conn);
+    EXPECT_EQ(skorv::i18n::libraryDispatcher(), &DataModule_Library->siLangDispatcher_Main);
+    EXPECT_EQ(skorv::i18n::libraryDispatcher()->activeLanguage(), 3);
+    const auto installed = skorv::ui::setErrorHandler({});
+    EXPECT_TRUE(bool(installed)) << "DBSync installs the error form as the library's error handler";
+    skorv::ui::setErrorHandler(installed);
+}
+
 TEST_F(LoadedLibrary, LibExitEmptiesTheVariablesAndLeavesTheHostConnectionOpen)
 {
     skorv::plugin::DBSync(conn);
     skorv::plugin::LibExit();
+    EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(skorv::i18n::libraryDispatcher(), nullptr);
     EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
     EXPECT_EQ(scalar(conn, QStringLiteral("select 1")), QStringLiteral("1"));
     EXPECT_THROW(skorv::plugin::DBSync(conn), skorv::Exception);

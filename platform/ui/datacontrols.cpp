@@ -1,0 +1,341 @@
+#include "platform/ui/datacontrols.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+#include "platform/ui/controlclass.h"
+
+#include <QFocusEvent>
+
+namespace skorv::ui {
+namespace {
+
+bool hasDigits(const QString& s)
+{
+    for (QChar c : s)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- DBEdit
+
+DBEdit::DBEdit(const QString& name, QWidget* parent, const QString& className)
+    : Edit(name, parent, className), link(new FieldLink(this))
+{
+    link->onRefresh = [this] { show(); };
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (link->modified)
+            return;
+        if (!link->field())
+            return;
+        bool ok = false;
+        guard([&] { ok = link->edit(); });
+        if (ok)
+            link->modified = true;
+        else
+            show();
+    });
+}
+
+void DBEdit::show()
+{
+    db::Field* f = link->field();
+    if (!f) {
+        setText(QString());
+        return;
+    }
+    if (!f->editMask().isEmpty() && editMask() != f->editMask())
+        setEditMask(f->editMask());
+    if (maxLength() == 32767 && f->size() > 0 && f->dataType() == db::FieldType::String)
+        setMaxLength(f->size());
+    setText(hasFocus() || !editMask().isEmpty() ? f->asString() : f->displayText());
+}
+
+void DBEdit::commitValue()
+{
+    if (!link->modified)
+        return;
+    db::Field* f = link->field();
+    if (!f)
+        return;
+    f->setAsString(valueText());
+    link->modified = false;
+    show();
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event)
+{
+    if (!link->modified)
+        if (db::Field* f = link->field(); f && text() != f->asString())
+            setText(f->asString());
+    Edit::focusInEvent(event);
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event)
+{
+    Edit::focusOutEvent(event);
+    if (!link->modified)
+        if (db::Field* f = link->field(); f && editMask().isEmpty())
+            setText(f->displayText());
+}
+
+DBDateEdit::DBDateEdit(const QString& name, QWidget* parent, const QString& className)
+    : DBEdit(name, parent, className)
+{
+    setEditMask(QStringLiteral("!99/99/9999;1;_"));
+}
+
+QString DBDateEdit::valueText() const
+{
+    return hasDigits(text()) ? text() : QString();
+}
+
+DBTimeEdit::DBTimeEdit(const QString& name, QWidget* parent, const QString& className)
+    : DBEdit(name, parent, className)
+{
+    setEditMask(QStringLiteral("!99:99:99;1;_"));
+}
+
+QString DBTimeEdit::valueText() const
+{
+    return hasDigits(text()) ? text() : QString();
+}
+
+DBNumEdit::DBNumEdit(const QString& name, QWidget* parent, const QString& className)
+    : DBEdit(name, parent, className)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// ---------------------------------------------------------------- DBText
+
+DBText::DBText(const QString& name, QWidget* parent, const QString& className)
+    : Label(name, QString(), parent, className), link(new FieldLink(this))
+{
+    link->onRefresh = [this] {
+        db::Field* f = link->field();
+        setText(f ? f->displayText() : QString());
+    };
+}
+
+// ---------------------------------------------------------------- DBMemo
+
+DBMemo::DBMemo(const QString& name, QWidget* parent, const QString& className)
+    : Memo(name, parent, className), link(new FieldLink(this))
+{
+    link->onRefresh = [this] {
+        db::Field* f = link->field();
+        showing_ = true;
+        setPlainText(f ? f->asString() : QString());
+        showing_ = false;
+    };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (showing_ || link->modified || !link->field())
+            return;
+        bool ok = false;
+        guard([&] { ok = link->edit(); });
+        if (ok)
+            link->modified = true;
+    });
+}
+
+void DBMemo::commitValue()
+{
+    if (!link->modified)
+        return;
+    if (db::Field* f = link->field())
+        f->setAsString(toPlainText());
+    link->modified = false;
+}
+
+// ---------------------------------------------------------------- DBCheckBox
+
+DBCheckBox::DBCheckBox(const QString& name, const QString& caption, QWidget* parent, const QString& className)
+    : CheckBox(name, caption, parent, className), link(new FieldLink(this))
+{
+    link->onRefresh = [this] { show(); };
+}
+
+void DBCheckBox::show()
+{
+    db::Field* f = link->field();
+    bool on = false;
+    if (f && !f->isNull())
+        on = f->dataType() == db::FieldType::Boolean
+                 ? f->asBoolean()
+                 : f->asString().compare(ValueChecked, Qt::CaseInsensitive) == 0;
+    setChecked(on);
+}
+
+void DBCheckBox::nextCheckState()
+{
+    db::Field* f = link->field();
+    if (!f) {
+        CheckBox::nextCheckState();
+        return;
+    }
+    guard([&] {
+        if (!link->edit())
+            return;
+        const bool on = !isChecked();
+        if (f->dataType() == db::FieldType::Boolean)
+            f->setAsBoolean(on);
+        else
+            f->setAsString(on ? ValueChecked : ValueUnchecked);
+    });
+    show();
+}
+
+// ---------------------------------------------------------------- DBRadioGroup
+
+DBRadioGroup::DBRadioGroup(const QString& name, const QString& caption, QWidget* parent, const QString& className)
+    : RadioGroup(name, caption, parent, className), link(new FieldLink(this))
+{
+    link->onRefresh = [this] { show(); };
+}
+
+void DBRadioGroup::itemChosen(int index)
+{
+    chosen(index);
+    RadioGroup::itemChosen(index);
+}
+
+void DBRadioGroup::setValues(const QStringList& values)
+{
+    values_ = values;
+    show();
+}
+
+void DBRadioGroup::show()
+{
+    db::Field* f = link->field();
+    if (!f) {
+        setItemIndex(-1);
+        return;
+    }
+    const QString v = f->asString();
+    const QStringList& keys = values_.isEmpty() ? items() : values_;
+    setItemIndex(int(keys.indexOf(v)));
+}
+
+void DBRadioGroup::chosen(int index)
+{
+    db::Field* f = link->field();
+    if (!f)
+        return;
+    guard([&] {
+        if (!link->edit())
+            return;
+        const QStringList& keys = values_.isEmpty() ? items() : values_;
+        f->setAsString(keys.value(index));
+    });
+    show();
+}
+
+// ---------------------------------------------------------------- DBComboBox
+
+DBComboBox::DBComboBox(const QString& name, QWidget* parent, const QString& className)
+    : ComboBox(name, parent, className), link(new FieldLink(this))
+{
+    link->onRefresh = [this] { show(); };
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        db::Field* f = link->field();
+        if (!f)
+            return;
+        guard([&] {
+            if (link->edit())
+                f->setAsString(itemText(index));
+        });
+        show();
+    });
+}
+
+void DBComboBox::show()
+{
+    db::Field* f = link->field();
+    const QString v = f ? f->asString() : QString();
+    const int i = findText(v);
+    if (i >= 0 || !isEditable())
+        setCurrentIndex(i);
+    else
+        setEditText(v);
+}
+
+// ---------------------------------------------------------------- DBLookupComboBox
+
+DBLookupComboBox::DBLookupComboBox(const QString& name, QWidget* parent, const QString& className)
+    : ComboBox(name, parent, className), link(new FieldLink(this))
+{
+    link->onRefresh = [this] { show(); };
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        db::Field* f = link->field();
+        if (!f)
+            return;
+        guard([&] {
+            if (link->edit())
+                f->setValue(itemData(index));
+        });
+        show();
+    });
+}
+
+void DBLookupComboBox::setListSource(DataSource* source)
+{
+    if (list_)
+        disconnect(list_, nullptr, this, nullptr);
+    list_ = source;
+    if (source) {
+        connect(source, &DataSource::dataSetChanged, this, &DBLookupComboBox::reloadList);
+        connect(source, &DataSource::dataSetReplaced, this, &DBLookupComboBox::reloadList);
+    }
+    reloadList();
+}
+
+void DBLookupComboBox::setKeyField(const QString& name)
+{
+    keyField_ = name;
+    reloadList();
+}
+
+void DBLookupComboBox::setListField(const QString& name)
+{
+    listField_ = name;
+    reloadList();
+}
+
+void DBLookupComboBox::reloadList()
+{
+    clear();
+    db::DataSet* ds = list_ ? list_->dataSet() : nullptr;
+    if (!ds || !ds->active() || keyField_.isEmpty())
+        return;
+    db::Field* key = ds->findField(keyField_);
+    db::Field* shown = ds->findField(listField_.isEmpty() ? keyField_ : listField_.section(u';', 0, 0));
+    if (!key || !shown)
+        return;
+    forEachRecord(ds, [&] { addItem(shown->displayText(), key->value()); });
+    show();
+}
+
+QVariant DBLookupComboBox::keyValue() const
+{
+    return currentIndex() >= 0 ? itemData(currentIndex()) : QVariant();
+}
+
+void DBLookupComboBox::show()
+{
+    db::Field* f = link->field();
+    if (!f || f->isNull()) {
+        setCurrentIndex(-1);
+        return;
+    }
+    int found = -1;
+    for (int i = 0; i < count() && found < 0; ++i)
+        if (itemData(i).toString() == f->value().toString())
+            found = i;
+    setCurrentIndex(found);
+}
+
+} // namespace skorv::ui

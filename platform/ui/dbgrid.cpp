@@ -1,0 +1,396 @@
+#include "platform/ui/dbgrid.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+#include "platform/ui/controlclass.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace skorv::ui {
+
+db::Field* GridColumn::Field() const
+{
+    if (!source || !source->dataSet() || !source->dataSet()->active())
+        return nullptr;
+    return source->dataSet()->findField(FieldName);
+}
+
+// ---------------------------------------------------------------- model
+
+DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DataSetModel::setDataSource(DataSource* source)
+{
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    for (GridColumn* c : columns_)
+        c->source = source;
+    if (source) {
+        connect(source, &DataSource::dataSetReplaced, this, &DataSetModel::reload);
+        connect(source, &DataSource::dataSetChanged, this, &DataSetModel::reload);
+        connect(source, &DataSource::stateChanged, this, [this] {
+            db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
+            if (ds && ds->state() == db::DataSet::State::Browse)
+                reload();
+            else
+                updateCurrent(nullptr);
+        });
+        connect(source, &DataSource::recordChanged, this, &DataSetModel::updateCurrent);
+        connect(source, &DataSource::scrolled, this, [this] { emit currentRowChanged(currentRow()); });
+    }
+    reload();
+}
+
+void DataSetModel::setColumns(const QList<GridColumn*>& columns)
+{
+    columns_ = columns;
+    for (GridColumn* c : columns_)
+        c->source = source_;
+    reload();
+}
+
+QList<GridColumn*> DataSetModel::columns() const
+{
+    return columns_.isEmpty() ? ownColumns_ : columns_;
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    int n = 0;
+    for (GridColumn* c : columns())
+        n += c->Visible ? 1 : 0;
+    return n;
+}
+
+namespace {
+
+QList<GridColumn*> visibleOf(const QList<GridColumn*>& all)
+{
+    QList<GridColumn*> out;
+    for (GridColumn* c : all)
+        if (c->Visible)
+            out << c;
+    return out;
+}
+
+} // namespace
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const QList<GridColumn*> cols = visibleOf(columns());
+    if (index.column() >= cols.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return rows_[index.row()].value(index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(cols[index.column()]->Alignment);
+    return {};
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const QList<GridColumn*> cols = visibleOf(columns());
+    if (section < 0 || section >= cols.size())
+        return {};
+    GridColumn* c = cols[section];
+    if (!c->Title.isEmpty())
+        return c->Title;
+    db::Field* f = c->Field();
+    return f ? f->displayLabel() : c->FieldName;
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (readOnly || !index.isValid())
+        return f;
+    const QList<GridColumn*> cols = visibleOf(columns());
+    if (index.column() < cols.size())
+        if (db::Field* field = cols[index.column()]->Field(); field && !field->readOnly())
+            f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || readOnly || !source_ || !source_->dataSet())
+        return false;
+    const QList<GridColumn*> cols = visibleOf(columns());
+    if (index.column() >= cols.size())
+        return false;
+    return guard([&] {
+        db::DataSet* ds = source_->dataSet();
+        if (ds->recNo() != index.row() + 1)
+            ds->setRecNo(index.row() + 1);
+        db::Field* f = cols[index.column()]->Field();
+        if (!f)
+            return;
+        if (ds->state() == db::DataSet::State::Browse)
+            ds->edit();
+        f->setAsString(value.toString());
+    });
+}
+
+int DataSetModel::currentRow() const
+{
+    db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
+    if (!ds || !ds->active() || ds->isEmpty())
+        return -1;
+    return ds->recNo() - 1;
+}
+
+QString DataSetModel::text(int row, int column) const
+{
+    return row >= 0 && row < rows_.size() ? rows_[row].value(column) : QString();
+}
+
+QList<QVariant> DataSetModel::values(int column) const
+{
+    QList<QVariant> out;
+    for (const QVariantList& r : values_)
+        out << r.value(column);
+    return out;
+}
+
+void DataSetModel::reload()
+{
+    if (loading_)
+        return;
+    loading_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{loading_};
+    beginResetModel();
+    rows_.clear();
+    values_.clear();
+    qDeleteAll(ownColumns_);
+    ownColumns_.clear();
+    db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
+    if (ds && ds->active()) {
+        if (columns_.isEmpty()) {
+            for (int i = 0; i < ds->fieldCount(); ++i) {
+                db::Field& f = ds->field(i);
+                if (!f.visible())
+                    continue;
+                auto* c = new GridColumn;
+                c->FieldName = f.fieldName();
+                c->source = source_;
+                ownColumns_ << c;
+            }
+        }
+        const QList<GridColumn*> cols = visibleOf(columns());
+        QList<db::Field*> fields;
+        for (GridColumn* c : cols)
+            fields << ds->findField(c->FieldName);
+        auto readRow = [&] {
+            QStringList texts;
+            QVariantList vals;
+            for (db::Field* f : fields) {
+                texts << (f ? f->displayText() : QString());
+                vals << (f ? f->value() : QVariant());
+            }
+            rows_ << texts;
+            values_ << vals;
+        };
+        if (ds->state() == db::DataSet::State::Browse)
+            forEachRecord(ds, readRow);
+        else
+            for (int i = 0; i < ds->recordCount(); ++i) {
+                rows_ << QStringList();
+                values_ << QVariantList();
+            }
+    }
+    endResetModel();
+    if (ds && ds->active() && ds->state() != db::DataSet::State::Browse)
+        updateCurrent(nullptr);
+    emit currentRowChanged(currentRow());
+}
+
+void DataSetModel::updateCurrent(db::Field*)
+{
+    const int row = currentRow();
+    db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
+    if (!ds || row < 0)
+        return;
+    if (ds->recordCount() != rows_.size()) {
+        // A record came or went while editing: rebuild around it.
+        beginResetModel();
+        while (rows_.size() < ds->recordCount()) {
+            rows_.insert(qMin(row, int(rows_.size())), QStringList());
+            values_.insert(qMin(row, int(values_.size())), QVariantList());
+        }
+        while (rows_.size() > ds->recordCount()) {
+            rows_.removeLast();
+            values_.removeLast();
+        }
+        endResetModel();
+    }
+    if (row >= rows_.size())
+        return;
+    QStringList texts;
+    QVariantList vals;
+    for (GridColumn* c : visibleOf(columns())) {
+        db::Field* f = ds->findField(c->FieldName);
+        texts << (f ? f->displayText() : QString());
+        vals << (f ? f->value() : QVariant());
+    }
+    rows_[row] = texts;
+    values_[row] = vals;
+    emit dataChanged(index(row, 0), index(row, qMax(0, columnCount() - 1)));
+}
+
+// ---------------------------------------------------------------- grid
+
+namespace {
+
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    explicit OwnerDrawDelegate(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (grid_->DefaultDrawing || !grid_->OnDrawColumnCell)
+            QStyledItemDelegate::paint(painter, option, index);
+        if (grid_->OnDrawColumnCell) {
+            painter->save();
+            GridColumn* c = grid_->column(index.column());
+            guard([&] { grid_->OnDrawColumnCell(painter, option.rect, c, option); });
+            painter->restore();
+        }
+    }
+
+private:
+    DBGrid* grid_;
+};
+
+} // namespace
+
+DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
+    : QTableView(parent), model_(new DataSetModel(this))
+{
+    setObjectName(name);
+    setControlClass(this, className);
+    setModel(model_);
+    setItemDelegate(new OwnerDrawDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setFixedWidth(12);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    setControlColor(this, colorWindow());
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (OnTitleClick)
+            if (GridColumn* c = column(section))
+                guard([&] { OnTitleClick(c); });
+    });
+    connect(model_, &DataSetModel::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row >= model_->rowCount())
+            return;
+        const int col = currentIndex().isValid() ? currentIndex().column() : 0;
+        const QModelIndex target = model_->index(row, col);
+        if (currentIndex() != target) {
+            QSignalBlocker block(selectionModel());
+            setCurrentIndex(target);
+            viewport()->update();
+        }
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        for (int i = 0; i < model_->columnCount(); ++i)
+            if (GridColumn* c = column(i); c && c->Width > 0)
+                setColumnWidth(i, c->Width);
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex&) {
+                db::DataSet* ds = model_->dataSource() ? model_->dataSource()->dataSet() : nullptr;
+                if (!ds || !now.isValid() || !ds->active() || ds->recNo() == now.row() + 1)
+                    return;
+                guard([&] { ds->setRecNo(now.row() + 1); });
+            });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] {
+        if (OnDblClick)
+            guard([&] { OnDblClick(this); });
+    });
+}
+
+DBGrid::~DBGrid()
+{
+    qDeleteAll(columns_);
+}
+
+void DBGrid::setDataSource(DataSource* source)
+{
+    model_->setDataSource(source);
+}
+
+GridColumn* DBGrid::addColumn(const QString& fieldName, const QString& title, int width)
+{
+    auto* c = new GridColumn;
+    c->FieldName = fieldName;
+    c->Title = title;
+    c->Width = width;
+    columns_ << c;
+    model_->setColumns(columns_);
+    return c;
+}
+
+GridColumn* DBGrid::column(int index) const
+{
+    const QList<GridColumn*> cols = visibleOf(model_->columns());
+    return index >= 0 && index < cols.size() ? cols[index] : nullptr;
+}
+
+void DBGrid::setReadOnly(bool on)
+{
+    model_->readOnly = on;
+}
+
+void DBGrid::setMultiSelect(bool on)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(on ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+}
+
+QList<int> DBGrid::selectedRecords() const
+{
+    QList<int> out;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        out << i.row() + 1;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int DBGrid::SelectedIndex() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
+
+void DBGrid::setSelectedIndex(int index)
+{
+    const int row = currentIndex().isValid() ? currentIndex().row() : qMax(0, model_->currentRow());
+    if (model_->rowCount() > 0 && index >= 0 && index < model_->columnCount())
+        setCurrentIndex(model_->index(row, index));
+}
+
+int DBGrid::FieldCount() const
+{
+    return model_->columnCount();
+}
+
+} // namespace skorv::ui

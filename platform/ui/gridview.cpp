@@ -1,0 +1,328 @@
+#include "platform/ui/gridview.h"
+
+#include "platform/core/formats.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/controlclass.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace skorv::ui {
+namespace {
+
+QString formatSummary(const QString& picture, double value)
+{
+    // The picture may start with a caption ("Total:,0"): the caption stays,
+    // the rest formats the number.
+    int start = 0;
+    while (start < picture.size() && !QStringLiteral(",#0.").contains(picture[start]))
+        ++start;
+    const QString caption = picture.left(start);
+    const QString number = picture.mid(start);
+    return caption + (number.isEmpty() ? fmt::floatToStr(value) : fmt::formatFloat(number, value));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- bars
+
+class CxGrid::BandBar : public QWidget {
+public:
+    explicit BandBar(CxGrid* grid) : QWidget(grid), grid_(grid) { setFixedHeight(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        QHeaderView* h = grid_->table_->horizontalHeader();
+        const int offset = grid_->table_->verticalHeader()->width() + grid_->table_->frameWidth();
+        const QStringList bands = grid_->view_->bands();
+        for (int b = 0; b < bands.size(); ++b) {
+            int left = INT_MAX, right = INT_MIN, section = 0;
+            for (ViewColumn* c : grid_->view_->columns()) {
+                if (!c->Visible)
+                    continue;
+                if (c->Band == b) {
+                    left = qMin(left, h->sectionViewportPosition(section));
+                    right = qMax(right, h->sectionViewportPosition(section) + h->sectionSize(section));
+                }
+                ++section;
+            }
+            if (left > right)
+                continue;
+            const QRect r(offset + left, 0, right - left, height() - 1);
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r);
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(r, Qt::AlignCenter, bands[b]);
+        }
+    }
+
+private:
+    CxGrid* grid_;
+};
+
+class CxGrid::FooterBar : public QWidget {
+public:
+    explicit FooterBar(CxGrid* grid) : QWidget(grid), grid_(grid) { setFixedHeight(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        QHeaderView* h = grid_->table_->horizontalHeader();
+        const int offset = grid_->table_->verticalHeader()->width() + grid_->table_->frameWidth();
+        int section = 0;
+        for (ViewColumn* c : grid_->view_->columns()) {
+            if (!c->Visible)
+                continue;
+            const QString text = grid_->view_->footerText(c->Name);
+            if (!text.isEmpty()) {
+                const QRect r(offset + h->sectionViewportPosition(section) + 2, 1, h->sectionSize(section) - 4,
+                              height() - 2);
+                p.setPen(palette().color(QPalette::Mid));
+                p.drawRect(r);
+                p.setPen(palette().color(QPalette::ButtonText));
+                p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+            }
+            ++section;
+        }
+    }
+
+private:
+    CxGrid* grid_;
+};
+
+// ---------------------------------------------------------------- view
+
+CxGridTableView::CxGridTableView(const QString& name, CxGrid* grid, bool banded)
+    : QObject(grid), grid_(grid), banded_(banded)
+{
+    setObjectName(name);
+    setControlClass(this, banded ? QStringLiteral("TcxGridDBBandedTableView") : QStringLiteral("TcxGridDBTableView"));
+}
+
+void CxGridTableView::setDataSource(DataSource* source)
+{
+    grid_->model_->setDataSource(source);
+    for (ViewColumn* c : columns_)
+        c->source = source;
+    grid_->layoutView();
+}
+
+DataSource* CxGridTableView::dataSource() const
+{
+    return grid_->model_->dataSource();
+}
+
+db::DataSet* CxGridTableView::dataSet() const
+{
+    return dataSource() ? dataSource()->dataSet() : nullptr;
+}
+
+int CxGridTableView::addBand(const QString& caption)
+{
+    bands_ << caption;
+    grid_->layoutView();
+    return int(bands_.size()) - 1;
+}
+
+ViewColumn* CxGridTableView::addColumn(const QString& name, const QString& fieldName, const QString& caption,
+                                       int width, int band)
+{
+    auto* c = new ViewColumn;
+    c->Name = name;
+    c->FieldName = fieldName;
+    c->Title = caption;
+    c->Width = width;
+    c->Band = band;
+    c->source = dataSource();
+    columns_ << c;
+    QList<GridColumn*> cols;
+    for (ViewColumn* v : columns_)
+        cols << v;
+    grid_->model_->setColumns(cols);
+    grid_->layoutView();
+    return c;
+}
+
+ViewColumn* CxGridTableView::columnByName(const QString& name) const
+{
+    for (ViewColumn* c : columns_)
+        if (c->Name == name)
+            return c;
+    return nullptr;
+}
+
+ViewColumn* CxGridTableView::focusedColumn() const
+{
+    const QModelIndex i = grid_->table_->currentIndex();
+    int wanted = i.isValid() ? i.column() : 0;
+    for (ViewColumn* c : columns_) {
+        if (!c->Visible)
+            continue;
+        if (wanted-- == 0)
+            return c;
+    }
+    return nullptr;
+}
+
+void CxGridTableView::setFocusedColumn(ViewColumn* column)
+{
+    int section = 0;
+    for (ViewColumn* c : columns_) {
+        if (!c->Visible)
+            continue;
+        if (c == column) {
+            const int row = qMax(0, grid_->table_->currentIndex().row());
+            if (grid_->model_->rowCount() > 0)
+                grid_->table_->setCurrentIndex(grid_->model_->index(row, section));
+            return;
+        }
+        ++section;
+    }
+}
+
+void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format)
+{
+    footer_ << FooterSummary{columnName, kind, format};
+    grid_->layoutView();
+}
+
+QString CxGridTableView::footerText(const QString& columnName) const
+{
+    int section = 0, found = -1;
+    for (ViewColumn* c : columns_) {
+        if (!c->Visible)
+            continue;
+        if (c->Name == columnName)
+            found = section;
+        ++section;
+    }
+    for (const FooterSummary& s : footer_) {
+        if (s.ColumnName != columnName)
+            continue;
+        const QList<QVariant> values = found >= 0 ? grid_->model_->values(found) : QList<QVariant>();
+        double result = 0;
+        int n = 0;
+        for (const QVariant& v : values) {
+            if (s.kind == FooterSummary::Kind::Count) {
+                ++n;
+                continue;
+            }
+            if (v.isNull())
+                continue;
+            const double d = v.toDouble();
+            if (s.kind == FooterSummary::Kind::Sum || s.kind == FooterSummary::Kind::Average)
+                result += d;
+            else if (n == 0 || (s.kind == FooterSummary::Kind::Min ? d < result : d > result))
+                result = d;
+            ++n;
+        }
+        if (s.kind == FooterSummary::Kind::Count)
+            result = n;
+        else if (s.kind == FooterSummary::Kind::Average)
+            result = n ? result / n : 0;
+        return formatSummary(s.Format, result);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- grid
+
+CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bool banded)
+    : QWidget(parent), table_(new QTableView(this)), model_(new DataSetModel(this))
+{
+    setObjectName(name);
+    setControlClass(this, QStringLiteral("TcxGrid"));
+    view_ = new CxGridTableView(viewName, this, banded);
+    bands_ = new BandBar(this);
+    footer_ = new FooterBar(this);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(bands_);
+    box->addWidget(table_, 1);
+    box->addWidget(footer_);
+    model_->readOnly = true;
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->setDefaultSectionSize(20);
+    table_->verticalHeader()->setFixedWidth(12);
+    table_->horizontalHeader()->setHighlightSections(false);
+    table_->setAlternatingRowColors(true);
+    setFocusProxy(table_);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        int s = 0;
+        for (ViewColumn* c : view_->columns_) {
+            if (!c->Visible)
+                continue;
+            if (s++ != section) {
+                c->Sorted = false;
+                continue;
+            }
+            // The handler sees the order the column had before the click.
+            view_->setFocusedColumn(c);
+            if (view_->OnColumnHeaderClick)
+                guard([&] { view_->OnColumnHeaderClick(c); });
+            c->SortOrder = c->Sorted && c->SortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+            c->Sorted = true;
+            table_->horizontalHeader()->setSortIndicatorShown(true);
+            table_->horizontalHeader()->setSortIndicator(section, c->SortOrder);
+        }
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, &CxGrid::layoutView);
+    connect(model_, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
+    connect(model_, &DataSetModel::currentRowChanged, this, [this](int row) {
+        if (row < 0 || row >= model_->rowCount())
+            return;
+        const int col = table_->currentIndex().isValid() ? table_->currentIndex().column() : 0;
+        QSignalBlocker block(table_->selectionModel());
+        table_->setCurrentIndex(model_->index(row, col));
+        table_->viewport()->update();
+    });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex&) {
+                db::DataSet* ds = view_->dataSet();
+                if (!ds || !now.isValid() || !ds->active() || ds->recNo() == now.row() + 1)
+                    return;
+                guard([&] { ds->setRecNo(now.row() + 1); });
+            });
+    connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        bands_->update();
+        footer_->update();
+    });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        bands_->update();
+        footer_->update();
+    });
+    layoutView();
+}
+
+CxGrid::~CxGrid()
+{
+    qDeleteAll(view_->columns_);
+}
+
+void CxGrid::layoutView()
+{
+    bands_->setVisible(view_->banded() && !view_->bands().isEmpty());
+    footer_->setVisible(!view_->footerSummaries().isEmpty());
+    int section = 0;
+    for (ViewColumn* c : view_->columns()) {
+        if (!c->Visible)
+            continue;
+        if (c->Width > 0 && section < model_->columnCount())
+            table_->setColumnWidth(section, c->Width);
+        ++section;
+    }
+    bands_->update();
+    footer_->update();
+}
+
+} // namespace skorv::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/ui/dbgrid.h"
+
+namespace skorv::ui {
+
+class CxGrid;
+
+/// A column of a grid view; it may sit under a band of a banded view.
+struct ViewColumn : GridColumn {
+    QString Name;
+    int Band = -1;
+    Qt::SortOrder SortOrder = Qt::AscendingOrder;
+    bool Sorted = false;
+};
+
+/// A summary under a column of a grid view's footer.
+struct FooterSummary {
+    enum class Kind { Count, Sum, Min, Max, Average };
+    QString ColumnName;
+    Kind kind = Kind::Count;
+    /// Picture in the platform's notation, "Total:,0" or ",0.00".
+    QString Format;
+};
+
+/// The table view of a grid ("TcxGridDBTableView", banded
+/// "TcxGridDBBandedTableView"): columns bound to fields of one data source,
+/// optional bands over the column titles, optional footer summaries.
+class CxGridTableView : public QObject {
+    Q_OBJECT
+public:
+    CxGridTableView(const QString& name, CxGrid* grid, bool banded);
+    CxGrid* grid() const { return grid_; }
+    bool banded() const { return banded_; }
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const;
+    db::DataSet* dataSet() const;
+
+    int addBand(const QString& caption);
+    QStringList bands() const { return bands_; }
+    ViewColumn* addColumn(const QString& name, const QString& fieldName, const QString& caption, int width = -1,
+                          int band = -1);
+    QList<ViewColumn*> columns() const { return columns_; }
+    ViewColumn* columnByName(const QString& name) const;
+    /// The column that has the focus (the first when none has).
+    ViewColumn* focusedColumn() const;
+    void setFocusedColumn(ViewColumn* column);
+    /// A click on a column title, before the view changes its order.
+    std::function<void(ViewColumn* Column)> OnColumnHeaderClick;
+
+    void addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format);
+    QList<FooterSummary> footerSummaries() const { return footer_; }
+    /// The footer text under a column ("" when it has none).
+    QString footerText(const QString& columnName) const;
+
+private:
+    friend class CxGrid;
+    CxGrid* grid_;
+    bool banded_;
+    QStringList bands_;
+    QList<ViewColumn*> columns_;
+    QList<FooterSummary> footer_;
+    int focused_ = -1;
+};
+
+/// A grid that shows one table view ("TcxGrid").
+class CxGrid : public QWidget, public FocusEvents {
+    Q_OBJECT
+public:
+    /// Creates the grid with its view (named `viewName`).
+    CxGrid(const QString& name, QWidget* parent, const QString& viewName, bool banded = false);
+    ~CxGrid() override;
+    CxGridTableView* view() const { return view_; }
+    QTableView* table() const { return table_; }
+    DataSetModel* dataModel() const { return model_; }
+    /// Shows the view's columns, bands and footer again.
+    void layoutView();
+
+private:
+    friend class CxGridTableView;
+    class BandBar;
+    class FooterBar;
+    CxGridTableView* view_;
+    QTableView* table_;
+    DataSetModel* model_;
+    BandBar* bands_;
+    FooterBar* footer_;
+};
+
+} // namespace skorv::ui
