@@ -13,6 +13,11 @@ PG_DATA="$PG_HOME/data"
 export SKORV_PG_SOCKET_DIR="$PG_HOME/run"
 export SKORV_PG_TEMPLATE="skorv_template"
 export SKORV_PG_USER="FINANCEIRO"
+# Qt wants a private runtime folder; machines without a login session lack one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="/tmp/runtime-$(id -u)"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 
 # Runs a command as the cluster's owner: the postgres user when we are root.
 as_pg() {

@@ -28,6 +28,8 @@ const Library kLibraries[] = {
     {"bankplug", BANKPLUG_PATH, {QStringLiteral("DBSync"), QStringLiteral("LibExit")}},
 };
 
+void PrintTo(const Library& library, std::ostream* os) { *os << library.name; }
+
 class Deliverable : public ::testing::TestWithParam<Library> {};
 
 // Only the entry points are in the dynamic symbol table: nothing of the
