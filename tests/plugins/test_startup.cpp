@@ -1,3 +1,4 @@
+#include "boleto/BolRegistro.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/plugin/U_Biblioteca.h"
 #include "frame/plugin/U_Erro.h"
@@ -47,8 +48,10 @@ protected:
     PGconn* conn = nullptr;
 };
 
-TEST_F(LoadedLibrary, StartUpRegistersTheWebServiceTypes)
+TEST_F(LoadedLibrary, StartUpRegistersTheWebServiceTypesAndTheBankRules)
 {
+    for (const char* banco : {"001", "104", "237", "341", "756"})
+        EXPECT_NE(skorv::boleto::FindClassBanco(QString::fromLatin1(banco)), nullptr) << banco;
     const auto& registry = skorv::soap::InvokableRegistry::instance();
     EXPECT_TRUE(registry.find(u"ICargas").has_value());
     EXPECT_TRUE(registry.find(u"INFe").has_value());

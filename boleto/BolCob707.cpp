@@ -1,0 +1,45 @@
+#include "boleto/BolCob707.h"
+
+#include "boleto/BolRegras.h"
+#include "boleto/BolRotinas.h"
+#include "boleto/BolTitulo.h"
+
+namespace skorv::boleto {
+
+using namespace regras;
+
+QString TBolBanco707::GetNomeBanco() { return QStringLiteral("DAYCOVAL"); }
+
+QString TBolBanco707::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo)
+{
+    return Modulo10(N(ATitulo.Cedente.ContaBancaria.CodigoAgencia, 4) + N(ATitulo.Carteira, 3)
+                    + N(ATitulo.NossoNumero, 10));
+}
+
+QString TBolBanco707::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo)
+{
+    return N(ATitulo.Cedente.ContaBancaria.CodigoAgencia, 4) + N(ATitulo.Carteira, 3)
+           + N(ATitulo.Cedente.CodigoConvenio, 7) + N(ATitulo.NossoNumero, 10)
+           + CalcularDigitoNossoNumero(ATitulo);
+}
+
+void TBolBanco707::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCodigoCedente,
+                                  QString& ANossoNumero, QString& ACarteira,
+                                  QString& AEspecieDocumento, QString& AUsoBanco)
+{
+    const auto& ced = ATitulo.Cedente;
+    const auto& conta = ced.ContaBancaria;
+    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
+                            + N(ced.CodigoCedente, 7) + u'-' + ced.DigitoCodigoCedente;
+    ANossoNumero = N(conta.CodigoAgencia, 4) + conta.DigitoAgencia + u'/' + N(ATitulo.Carteira, 3) + u'/'
+                   + N(ATitulo.NossoNumero, 10) + u'-' + CalcularDigitoNossoNumero(ATitulo);
+    ACarteira = N(ATitulo.Carteira, 3);
+    AEspecieDocumento = QStringLiteral("DM");
+    AUsoBanco = conta.UsoBanco;
+}
+
+bool TBolBanco707::LerRetorno(TBolCobranca&, const QStringList&) { return false; }
+
+bool TBolBanco707::GerarRemessa(TBolCobranca&, QStringList&) { return false; }
+
+} // namespace skorv::boleto

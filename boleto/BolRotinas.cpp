@@ -1,0 +1,308 @@
+#include "boleto/BolRotinas.h"
+
+#include "platform/core/duedate.h"
+#include "platform/core/errors.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace skorv::boleto {
+namespace {
+
+bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
+bool isAsciiLower(char16_t c) { return c >= u'a' && c <= u'z'; }
+
+// Characters outside ASCII: accented capitals fold to their letter, every
+// other character becomes a blank.
+char16_t foldOutsideAscii(char16_t c)
+{
+    switch (QChar(c).toUpper().unicode()) {
+    case 0xC0: case 0xC1: case 0xC2: case 0xC3: case 0xC4:
+        return u'A';
+    case 0xC7:
+        return u'C';
+    case 0xC8: case 0xC9: case 0xCA: case 0xCB:
+        return u'E';
+    case 0xCC: case 0xCD: case 0xCE: case 0xCF:
+        return u'I';
+    case 0xD1:
+        return u'N';
+    case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xD6:
+        return u'O';
+    case 0xD9: case 0xDA: case 0xDB: case 0xDC:
+        return u'U';
+    default:
+        return u' ';
+    }
+}
+
+// One upper-cased character as the fixed-width fields accept it.
+inline char16_t foldChar(char16_t c)
+{
+    if (c >= 0x80)
+        return foldOutsideAscii(c);
+    if (isAsciiLower(c))
+        return c - (u'a' - u'A');
+    if (c < 0x20 || c == 0x7F || c == u'?')
+        return u' ';
+    return c;
+}
+
+int digitAt(QStringView texto, qsizetype i)
+{
+    const char16_t c = texto[i].unicode();
+    if (!isAsciiDigit(c))
+        throw EInvalidInteger(QString(texto[i]));
+    return c - u'0';
+}
+
+// The part of the text left after trimming control characters and blanks
+// at both ends.
+void limitesAparados(const QString& texto, qsizetype& begin, qsizetype& end)
+{
+    const QChar* data = texto.constData();
+    begin = 0;
+    end = texto.size();
+    while (begin < end && data[begin].unicode() <= u' ')
+        ++begin;
+    while (end > begin && data[end - 1].unicode() <= u' ')
+        --end;
+}
+
+// One-character results come from static texts: a boleto computes a dozen
+// check digits, and copying a literal costs no allocation.
+QString textoDigito(int d)
+{
+    static const QString digitos[11] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+    return digitos[d];
+}
+
+} // namespace
+
+void FormatarTextoEm(QChar* destino, const QString& texto, int largura, bool alinhadoEsquerda, QChar preenchimento)
+{
+    char16_t fill = preenchimento.unicode();
+    if (isAsciiLower(fill))
+        fill -= u'a' - u'A';
+    else if (!isAsciiDigit(fill) && !isAsciiUpper(fill))
+        fill = u' ';
+
+    const QChar* data = texto.constData();
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    limitesAparados(texto, begin, end);
+    const qsizetype length = end - begin;
+    const qsizetype width = largura < 0 ? 0 : largura;
+    const qsizetype pad = width > length ? width - length : 0;
+    const qsizetype kept = std::min(length, width);
+
+    QChar* o = destino;
+    if (alinhadoEsquerda) {
+        for (qsizetype i = begin; i < begin + kept; ++i)
+            *o++ = QChar(foldChar(data[i].unicode()));
+        for (qsizetype i = 0; i < pad; ++i)
+            *o++ = QChar(fill);
+    } else {
+        for (qsizetype i = 0; i < pad; ++i)
+            *o++ = QChar(fill);
+        for (qsizetype i = end - kept; i < end; ++i)
+            *o++ = QChar(foldChar(data[i].unicode()));
+    }
+}
+
+QString FormatarTexto(const QString& texto, int largura, bool alinhadoEsquerda, QChar preenchimento)
+{
+    const qsizetype width = largura < 0 ? 0 : largura;
+    // A text that needs no change is shared, not copied.
+    if (texto.size() == width) {
+        bool limpo = width == 0 || (texto.front().unicode() > u' ' && texto.back().unicode() > u' ');
+        for (qsizetype i = 0; i < width && limpo; ++i)
+            limpo = foldChar(texto[i].unicode()) == texto[i].unicode();
+        if (limpo)
+            return texto;
+    }
+    QString out(width, Qt::Uninitialized);
+    FormatarTextoEm(out.data(), texto, largura, alinhadoEsquerda, preenchimento);
+    return out;
+}
+
+QString PrepararTexto(const QString& texto)
+{
+    const QChar* data = texto.constData();
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    limitesAparados(texto, begin, end);
+    QString out(end - begin, Qt::Uninitialized);
+    QChar* o = out.data();
+    for (qsizetype i = begin; i < end; ++i)
+        *o++ = QChar(foldChar(data[i].unicode()));
+    return out;
+}
+
+namespace {
+
+enum class MaskKind { Literal, Slot, Directive };
+
+struct MaskChar {
+    MaskKind kind;
+    QChar ch;
+};
+
+// Splits an edit mask into its character kinds, the "save literals" flag and
+// the blank character, the way the original platform's mask routines read it.
+struct ParsedMask {
+    QList<MaskChar> chars;
+    bool reverse = false;
+    bool saveLiterals = true;
+    QChar blank = u' ';
+};
+
+ParsedMask parseMask(const QString& mask)
+{
+    ParsedMask p;
+    qsizetype body = mask.size();
+    // The sections ";save;blank" sit in the last four characters of the mask.
+    const qsizetype tail = mask.size() >= 4 ? mask.size() - 4 : mask.size();
+    for (qsizetype i = tail; i < mask.size(); ++i) {
+        const bool escaped = i > 0 && mask[i - 1] == u'\\' && !(i > 1 && mask[i - 2] == u'\\');
+        if (mask[i] == u';' && !escaped) {
+            body = i;
+            break;
+        }
+    }
+    if (body < mask.size()) {
+        const QString rest = mask.mid(body + 1);
+        const qsizetype semi = rest.indexOf(u';');
+        const QString save = semi < 0 ? rest : rest.left(semi);
+        p.saveLiterals = save != QStringLiteral("0");
+        if (semi >= 0 && semi + 1 < rest.size())
+            p.blank = rest[semi + 1];
+    }
+    for (qsizetype i = 0; i < body; ++i) {
+        const QChar c = mask[i];
+        if (c == u'\\' && i + 1 < body) {
+            p.chars.append({MaskKind::Literal, mask[++i]});
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'!':
+            p.reverse = true;
+            p.chars.append({MaskKind::Directive, c});
+            break;
+        case u'>':
+        case u'<':
+            p.chars.append({MaskKind::Directive, c});
+            break;
+        case u'L': case u'l': case u'A': case u'a': case u'C': case u'c':
+        case u'0': case u'9': case u'#':
+            p.chars.append({MaskKind::Slot, c});
+            break;
+        default:
+            p.chars.append({MaskKind::Literal, c});
+            break;
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+QString FormatarMascara(const QString& mascara, const QString& texto)
+{
+    const ParsedMask p = parseMask(mascara);
+    const QChar blank = p.blank;
+    QString result;
+    if (p.saveLiterals) {
+        // The text already carries the literals: lay it over the mask as it is.
+        qsizetype t = 0;
+        for (const MaskChar& m : p.chars) {
+            if (m.kind == MaskKind::Literal) {
+                if (t < texto.size() && texto[t] == m.ch)
+                    ++t;
+                result += m.ch;
+            } else if (m.kind == MaskKind::Slot) {
+                result += t < texto.size() ? texto[t++] : blank;
+            }
+        }
+        return result;
+    }
+    result = texto;
+    if (!p.reverse) {
+        qsizetype offset = 0;
+        for (const MaskChar& m : p.chars) {
+            if (m.kind == MaskKind::Literal) {
+                result.insert(offset, m.ch);
+                ++offset;
+            } else if (m.kind == MaskKind::Slot) {
+                if (offset >= result.size())
+                    result += blank;
+                ++offset;
+            }
+        }
+    } else {
+        qsizetype offset = result.size();
+        for (qsizetype i = p.chars.size() - 1; i >= 0; --i) {
+            const MaskChar& m = p.chars[i];
+            if (m.kind == MaskKind::Literal) {
+                result.insert(offset, m.ch);
+            } else if (m.kind == MaskKind::Slot) {
+                if (offset < 1)
+                    result.prepend(blank);
+                else
+                    --offset;
+            }
+        }
+    }
+    return result;
+}
+
+QString RetiraZerosEsquerda(const QString& texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c == u'-' || (c >= u'1' && c <= u'9'))
+            return texto.mid(i);
+    }
+    return {};
+}
+
+QString Modulo10(QStringView texto)
+{
+    // Sum of the digits of 2 x d, for the digits that weigh 2.
+    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    int soma = 0;
+    bool pesoDois = true;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        const int d = digitAt(texto, i);
+        soma += pesoDois ? dobro[d] : d;
+        pesoDois = !pesoDois;
+    }
+    const int r = soma % 10;
+    return textoDigito(r == 0 ? 0 : 10 - r);
+}
+
+QString Modulo11(QStringView texto, int base, bool resto)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        soma += digitAt(texto, i) * peso;
+        peso = peso >= base ? 2 : peso + 1;
+    }
+    const int r = soma % 11;
+    if (resto)
+        return textoDigito(r);
+    return textoDigito(r <= 1 ? 0 : 11 - r);
+}
+
+QString Modulo11Base9(const QString& texto) { return Modulo11(texto, 9, false); }
+
+QString FatorVencimento(const QDate& data) { return QString::number(dueDateFactor(data)); }
+
+QDate DataOuDiaZero(const QDate& data) { return data.isValid() ? data : QDate(1899, 12, 30); }
+
+} // namespace skorv::boleto

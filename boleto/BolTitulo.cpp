@@ -1,0 +1,151 @@
+#include "boleto/BolTitulo.h"
+
+#include "boleto/BolRegistro.h"
+#include "boleto/BolRotinas.h"
+#include "platform/core/duedate.h"
+#include "platform/core/formats.h"
+
+#include <QVarLengthArray>
+
+namespace skorv::boleto {
+
+namespace {
+
+// Writes the number zero-filled to at least `largura` digits at `destino`;
+// returns the number of characters written.
+qsizetype escreveNumero(char16_t* destino, qint64 numero, int largura)
+{
+    char16_t digitos[20];
+    int n = 0;
+    do {
+        digitos[n++] = char16_t(u'0' + numero % 10);
+        numero /= 10;
+    } while (numero > 0);
+    qsizetype k = 0;
+    for (int i = n; i < largura; ++i)
+        destino[k++] = u'0';
+    while (n > 0)
+        destino[k++] = digitos[--n];
+    return k;
+}
+
+qsizetype copia(char16_t* destino, QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        destino[i] = texto[i].unicode();
+    return texto.size();
+}
+
+} // namespace
+
+TBolTitulo::TBolTitulo(QObject* AOwner) : QObject(AOwner) {}
+
+TBolTitulo::~TBolTitulo() = default;
+
+void TBolTitulo::Assign(const TBolTitulo& ATitulo)
+{
+    OcorrenciaOriginal = ATitulo.OcorrenciaOriginal;
+    TipoOcorrencia = ATitulo.TipoOcorrencia;
+    MotivoRejeicaoComando = ATitulo.MotivoRejeicaoComando;
+    Cedente.Assign(ATitulo.Cedente);
+    Sacado.Assign(ATitulo.Sacado);
+    SacadoAvalista.Assign(ATitulo.SacadoAvalista);
+    LocalPagamento = ATitulo.LocalPagamento;
+    SeuNumero = ATitulo.SeuNumero;
+    NossoNumero = ATitulo.NossoNumero;
+    NumeroDocumento = ATitulo.NumeroDocumento;
+    Carteira = ATitulo.Carteira;
+    AceiteDocumento = ATitulo.AceiteDocumento;
+    ImprimeComprovanteEntrega = ATitulo.ImprimeComprovanteEntrega;
+    ImprimeFichaRegistro = ATitulo.ImprimeFichaRegistro;
+    EspecieDocumento = ATitulo.EspecieDocumento;
+    DataProcessamento = ATitulo.DataProcessamento;
+    DataDocumento = ATitulo.DataDocumento;
+    DataVencimento = ATitulo.DataVencimento;
+    DataOcorrencia = ATitulo.DataOcorrencia;
+    DataCredito = ATitulo.DataCredito;
+    DataAbatimento = ATitulo.DataAbatimento;
+    DataDesconto = ATitulo.DataDesconto;
+    DataMoraJuros = ATitulo.DataMoraJuros;
+    DataProtesto = ATitulo.DataProtesto;
+    DataBaixa = ATitulo.DataBaixa;
+    ValorDocumento = ATitulo.ValorDocumento;
+    ValorDespesaCobranca = ATitulo.ValorDespesaCobranca;
+    ValorAbatimento = ATitulo.ValorAbatimento;
+    ValorDesconto = ATitulo.ValorDesconto;
+    ValorMoraJuros = ATitulo.ValorMoraJuros;
+    ValorIOF = ATitulo.ValorIOF;
+    ValorOutrasDespesas = ATitulo.ValorOutrasDespesas;
+    ValorOutrosCreditos = ATitulo.ValorOutrosCreditos;
+    Instrucoes = ATitulo.Instrucoes;
+    EmissaoBoleto = ATitulo.EmissaoBoleto;
+    DescontoAbatimento = ATitulo.DescontoAbatimento;
+    ValorCobrado = ATitulo.ValorCobrado;
+    Parcela = ATitulo.Parcela;
+    TipoIdentificadorBoleto = ATitulo.TipoIdentificadorBoleto;
+    CobrancaRegistrada = ATitulo.CobrancaRegistrada;
+    GeraObsevacaoPadraoVariaveis = ATitulo.GeraObsevacaoPadraoVariaveis;
+}
+
+QString TBolTitulo::CodigoBancoRegras() const
+{
+    const QString codigo = FormatarTexto(Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0');
+    return codigo == QStringLiteral("229") ? QStringLiteral("237") : codigo;
+}
+
+TBolCobCodBar TBolTitulo::CodigoBarra()
+{
+    const QString banco = CodigoBancoRegras();
+    const auto campoLivre = OperacaoBanco(
+        banco, &TBolBancoClasse::GetCampoLivreCodigoBarra,
+        QStringLiteral("Os boletos para o banco %1 não estão disponíveis"),
+        QStringLiteral("A geração de código de barras para títulos do banco %1 não está disponível"));
+    const QString livre = campoLivre(*this);
+
+    // Composed in place: a batch of boletos reads thousands of barcodes.
+    QString fator;
+    const int dias = dueDateFactor(DataVencimento);
+    if (dias < 0)
+        fator = FormatarTexto(FatorVencimento(DataVencimento), 4, false, u'0');
+    QString centavosNegativos;
+    const qint64 centavos = ValorDocumento.cents();
+    if (centavos < 0)
+        centavosNegativos = QString::number(centavos).rightJustified(10, u'0');
+
+    QVarLengthArray<char16_t, 64> texto(4 + 4 + 20 + livre.size() + 1);
+    char16_t* p = texto.data();
+    qsizetype n = copia(p, banco);
+    p[n++] = u'9';
+    n += dias >= 0 ? escreveNumero(p + n, dias, 4) : copia(p + n, fator);
+    n += centavos >= 0 ? escreveNumero(p + n, centavos, 10) : copia(p + n, centavosNegativos);
+    n += copia(p + n, livre);
+
+    ChaveASBACE = Cedente.ContaBancaria.Banco.Codigo() == QStringLiteral("021") ? livre : QString();
+
+    QString digito = Modulo11(QStringView(p, n), 9, false);
+    if (digito == QStringLiteral("0"))
+        digito = QStringLiteral("1");
+
+    TBolCobCodBar codigoBarras;
+    codigoBarras.Codigo.reserve(n + 1);
+    codigoBarras.Codigo.append(reinterpret_cast<const QChar*>(p), 4);
+    codigoBarras.Codigo.append(digito);
+    codigoBarras.Codigo.append(reinterpret_cast<const QChar*>(p + 4), n - 4);
+    return codigoBarras;
+}
+
+QString TBolTitulo::CalcularDigitoNossoNumero() const
+{
+    const auto digito = OperacaoBanco(
+        CodigoBancoRegras(), &TBolBancoClasse::CalcularDigitoNossoNumero,
+        QStringLiteral("Os boletos para o banco %1 não estão disponíveis"),
+        QStringLiteral("O cálculo do dígito do nosso número para o banco %1 não está disponível"));
+    return digito(*this);
+}
+
+QString TBolTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const
+{
+    return fmt::floatToStr(fmt::strToFloat(Valor1) + fmt::strToFloat(Valor2) + fmt::strToFloat(Valor3));
+}
+
+} // namespace skorv::boleto
