@@ -3,6 +3,7 @@
 // and unloads the library, as the host program does.
 
 #include "host/host_run.h"
+#include "host/remessa_host.h"
 #include "platform/core/errors.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ struct RunnerEntry {
 // subsystem adds its runner here.
 const std::vector<RunnerEntry>& runners()
 {
-    static const std::vector<RunnerEntry> table = {};
+    static const std::vector<RunnerEntry> table = {
+        {"ex_gera_pagamento_eletronico_", runRemittanceExport},
+    };
     return table;
 }
 

@@ -25,7 +25,10 @@ struct Library {
 
 const Library kLibraries[] = {
     {"payplug", PAYPLUG_PATH, {QStringLiteral("DBSync"), QStringLiteral("LibExit")}},
-    {"bankplug", BANKPLUG_PATH, {QStringLiteral("DBSync"), QStringLiteral("LibExit")}},
+    {"bankplug", BANKPLUG_PATH,
+     {QStringLiteral("DBSync"), QStringLiteral("LibExit"),
+      QStringLiteral("ex_gera_pagamento_eletronico_bradesco"), QStringLiteral("ex_gera_pagamento_eletronico_safra"),
+      QStringLiteral("ex_gera_pagamento_eletronico_citibank"), QStringLiteral("ex_gera_pagamento_eletronico_unibanco")}},
 };
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.name; }

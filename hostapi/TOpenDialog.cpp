@@ -1,0 +1,6 @@
+#include "hostapi/TOpenDialog.h"
+
+bool TOpenDialog::Execute()
+{
+    return OnExecute ? OnExecute(*this) : false;
+}

@@ -1,0 +1,82 @@
+#include "remittance/CamposRemessa.h"
+
+#include "frame/Rotinas.h"
+#include "platform/core/money.h"
+
+#include <cmath>
+
+QString ZerosEsquerda(const QString& texto, int largura)
+{
+    if (texto.size() >= largura)
+        return texto;
+    return QString(largura - texto.size(), u'0') + texto;
+}
+
+QString EspacosDireita(const QString& texto, int largura)
+{
+    if (texto.size() >= largura)
+        return texto;
+    return texto + QString(largura - texto.size(), u' ');
+}
+
+namespace remessa {
+
+QString MaiusculasAZ(const QString& texto)
+{
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return r;
+}
+
+QString Texto(const QString& texto, int largura)
+{
+    return EspacosDireita(MaiusculasAZ(RetiraAcentos(texto.left(largura))), largura);
+}
+
+QString Centavos(double valor)
+{
+    return QString::number(skorv::money::toCents(valor));
+}
+
+QString Valor(double valor, int largura)
+{
+    return ZerosEsquerda(Centavos(valor), largura);
+}
+
+QString NumeroDocumento(const QString& numeroTitulo)
+{
+    QString s = numeroTitulo.left(10);
+    const int traco = s.indexOf(u'-');
+    if (traco >= 0)
+        s.remove(traco, 1);
+    const int barra = s.indexOf(u'/');
+    if (barra >= 0)
+        s.remove(barra, 1);
+    return s;
+}
+
+QString Contagem(double contador, int largura)
+{
+    return ZerosEsquerda(QString::number(qint64(std::llround(contador))), largura);
+}
+
+namespace {
+QString comFormato(const QDate& data, const char* formato)
+{
+    return data.isValid() ? data.toString(QString::fromLatin1(formato)) : QString();
+}
+} // namespace
+
+QString DDMMYYYY(const QDate& data) { return comFormato(data, "ddMMyyyy"); }
+QString YYYYMMDD(const QDate& data) { return comFormato(data, "yyyyMMdd"); }
+QString DDMMYY(const QDate& data) { return comFormato(data, "ddMMyy"); }
+QString YYMMDD(const QDate& data) { return comFormato(data, "yyMMdd"); }
+
+QString HHNNSS(const QTime& hora)
+{
+    return hora.isValid() ? hora.toString(QStringLiteral("HHmmss")) : QString();
+}
+
+} // namespace remessa

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+class TArquivoRemessa;
+
+namespace remessa {
+
+/// How a field's value is brought to its width. Values are never cut: a
+/// longer value is written whole and the line comes out longer.
+enum class Preenche : char {
+    Zeros,   ///< "0" in front (Z)
+    Brancos, ///< blanks behind (B)
+    Nada,    ///< written as given (constants and values already formatted)
+};
+
+/// One field of a record layout, as the bank manual prints it.
+struct Campo {
+    const char* nome;
+    int inicio; ///< first position, counted from 1
+    int tamanho;
+    Preenche preenche;
+};
+
+/// True when the fields follow each other without gap or overlap from
+/// position 1 and end exactly at `total`.
+template <std::size_t N>
+constexpr bool LeiauteContiguo(const std::array<Campo, N>& campos, int total)
+{
+    int proximo = 1;
+    for (const Campo& c : campos) {
+        if (c.inicio != proximo || c.tamanho <= 0)
+            return false;
+        proximo += c.tamanho;
+    }
+    return proximo == total + 1;
+}
+
+/// Writes one record of a layout into the remittance file, field by field in
+/// layout order, each field as soon as it is formatted, so that a record cut
+/// short by an error leaves in the file what was written before it.
+class RegistroRemessa {
+public:
+    template <std::size_t N>
+    RegistroRemessa(TArquivoRemessa& arquivo, const std::array<Campo, N>& leiaute)
+        : arquivo_(arquivo), leiaute_(leiaute.data(), N)
+    {
+    }
+
+    /// The next field's value, padded as its layout says.
+    RegistroRemessa& operator()(const QString& valor);
+    /// Ends the record with a carriage return and a line feed. Every field of
+    /// the layout must have been given (a missing field is a program error).
+    void fim();
+
+private:
+    TArquivoRemessa& arquivo_;
+    std::span<const Campo> leiaute_;
+    std::size_t proximo_ = 0;
+};
+
+/// The field of a layout that holds a position (for messages about a line).
+const Campo* CampoNaPosicao(std::span<const Campo> leiaute, int posicao);
+
+} // namespace remessa

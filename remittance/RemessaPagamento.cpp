@@ -1,0 +1,318 @@
+#include "remittance/RemessaPagamento.h"
+
+#include "frame/U_SKORV.h"
+#include "hostapi/TControleRemessa.h"
+#include "hostapi/TLotePagamentoEletronico.h"
+#include "platform/core/clock.h"
+#include "platform/core/errors.h"
+#include "platform/core/formats.h"
+#include "platform/core/money.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/report/label.h"
+#include "remittance/ArquivoRemessa.h"
+#include "remittance/CamposRemessa.h"
+#include "remittance/MensagemRemessa.h"
+#include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "remittance/VerificaArquivoRemessa.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cmath>
+
+using skorv::db::Query;
+
+namespace {
+
+qint64 chave(double valor) { return qint64(std::llround(valor)); }
+
+// The keys as one bound text "1,2,3", read back by the statement; the values
+// never become part of the SQL text.
+QString listaDeChaves(const QSet<qint64>& chaves)
+{
+    QStringList partes;
+    partes.reserve(chaves.size());
+    for (qint64 c : chaves)
+        partes << QString::number(c);
+    return partes.join(u',');
+}
+
+} // namespace
+
+RemessaPagamento::RemessaPagamento(TLotePagamentoEletronico& lote, TControleRemessa& controle, QString tagPrograma)
+    : lote_(lote)
+    , controle_(controle)
+    , tag_(std::move(tagPrograma))
+    , item_(lote.Q_Arquivo)
+    , cabecalho_(lote.Q_Pagamento)
+    , parametro_(lote.Q_Parametro)
+{
+}
+
+QString RemessaPagamento::sql(const QString& comando, const QString& resto) const
+{
+    return comando + u' ' + tag_ + u' ' + resto;
+}
+
+void RemessaPagamento::ReabreItens()
+{
+    Query& q = lote_.Q_Arquivo;
+    q.close();
+    q.clearSql();
+    q.setSqlText(lote_.SQLArquivo);
+    q.paramByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).setAsFloat(cabecalho_.valor("sequencial_pagamento"));
+    q.paramByName(QStringLiteral("DATA_PAGAMENTO"))
+        .setAsDateTime(lote_.Q_Pagamento.fieldByName(QStringLiteral("data_pagamento")).asDateTime());
+    q.open();
+}
+
+bool RemessaPagamento::SemItens() const
+{
+    return lote_.Q_Arquivo.isEmpty();
+}
+
+QDate RemessaPagamento::DataPagamento() const
+{
+    // Read once: the header stays on its batch for the whole run, and every
+    // item's amounts compare against it.
+    if (!dataPagamento_.isValid())
+        dataPagamento_ = cabecalho_.data("data_pagamento");
+    return dataPagamento_;
+}
+
+int RemessaPagamento::ValidarCnpjCpf() const
+{
+    bool ok = false;
+    const int valor = ValorConfiguracao(QStringLiteral("validar_cnpj_cpf")).toString().trimmed().toInt(&ok);
+    return ok ? valor : 0;
+}
+
+void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
+{
+    QSet<qint64> titulos;
+    QSet<qint64> fornecedores;
+    Query& itens = lote_.Q_Arquivo;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        if (item_.aparado("tipo") != u"D")
+            continue;
+        titulos.insert(chave(item_.valor("sequencial_titulo_pagar")));
+        fornecedores.insert(chave(item_.valor("codigo_fornecedor")));
+    }
+    itens.first();
+
+    liquidados_.clear();
+    tiposPessoa_.clear();
+    if (titulos.isEmpty())
+        return;
+    Query q;
+    q.setSqlText(sql(QStringLiteral("SELECT"),
+                     QStringLiteral("SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR FROM SKORV_FIN.TITULO_PAGAR "
+                                    "WHERE DATA_BAIXA IS NOT NULL AND SEQUENCIAL_TITULO_PAGAR IN "
+                                    "(SELECT CAST(K AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:titulos, ',')) K)")));
+    q.paramByName(QStringLiteral("titulos")).setAsString(listaDeChaves(titulos));
+    q.open();
+    for (; !q.eof(); q.next())
+        liquidados_.insert(q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger(),
+                           q.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asInteger());
+    if (!tipoPessoa)
+        return;
+    q.close();
+    q.setSqlText(sql(QStringLiteral("SELECT"),
+                     QStringLiteral("CODIGO_FORNECEDOR, TIPO_PESSOA FROM SKORV_MAT.FORNECEDOR "
+                                    "WHERE CODIGO_FORNECEDOR IN "
+                                    "(SELECT CAST(K AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:fornecedores, ',')) K)")));
+    q.paramByName(QStringLiteral("fornecedores")).setAsString(listaDeChaves(fornecedores));
+    q.open();
+    for (; !q.eof(); q.next())
+        tiposPessoa_.insert(q.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asInteger(),
+                            q.fieldByName(QStringLiteral("TIPO_PESSOA")).asString());
+}
+
+void RemessaPagamento::GravaLogRemessa(const QString& mensagem, double titulo, double fornecedor)
+{
+    if (execucao_ == 0)
+        execucao_ = ProximoSequencial(QStringLiteral("SKORV_FIN.SQ_LOG_REMESSA_PAGFOR"));
+    Query q;
+    q.setSqlText(sql(QStringLiteral("INSERT"),
+                     QStringLiteral("INTO SKORV_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, "
+                                    "OBSERVACAO, ID_EXECUCAO) VALUES (:titulo, :fornecedor, :observacao, :execucao)")));
+    q.paramByName(QStringLiteral("titulo")).setAsFloat(titulo);
+    q.paramByName(QStringLiteral("fornecedor")).setAsFloat(fornecedor);
+    q.paramByName(QStringLiteral("observacao")).setAsString(mensagem);
+    q.paramByName(QStringLiteral("execucao")).setAsFloat(execucao_);
+    q.execSql();
+}
+
+void RemessaPagamento::LogItem(const QString& mensagem)
+{
+    GravaLogRemessa(mensagem, item_.valor("sequencial_titulo_pagar"), item_.valor("codigo_fornecedor"));
+}
+
+void RemessaPagamento::VerificaTituloLiquidado()
+{
+    const auto it = liquidados_.constFind(chave(item_.valor("sequencial_titulo_pagar")));
+    if (it != liquidados_.constEnd())
+        GravaLogRemessa(QStringLiteral("Título já está liquidado!"), double(it.key()), double(it.value()));
+}
+
+void RemessaPagamento::VerificaCpfCnpj()
+{
+    const QString inscricao = item_.texto("cgc_fornecedor");
+    if (tiposPessoa_.value(chave(item_.valor("codigo_fornecedor"))) == u"F") {
+        controle_.CheckCPF1.setText(inscricao);
+        if (!controle_.CheckCPF1.valid())
+            LogItem(QStringLiteral("CPF %1 está inválido!").arg(inscricao));
+    } else {
+        controle_.CheckCGC1.setText(inscricao);
+        if (!controle_.CheckCGC1.valid())
+            LogItem(QStringLiteral("CNPJ %1 está inválido!").arg(inscricao));
+    }
+}
+
+bool RemessaPagamento::VerificaModalidade()
+{
+    if (!item_.vazio("modalidade_pagamento"))
+        return true;
+    LogItem(QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
+    return false;
+}
+
+void RemessaPagamento::VerificaValorNaoNegativo(double valor)
+{
+    if (skorv::money::toCents(valor) < 0)
+        LogItem(QStringLiteral("O valor a pagar ficou negativo (%1)! Verifique valor, descontos, abatimento, multa e "
+                               "juros do título!")
+                    .arg(skorv::fmt::formatFloat(QStringLiteral("#,0.00"), valor)));
+}
+
+void RemessaPagamento::RecusaModalidade(const QString& leiaute)
+{
+    LogItem(QStringLiteral("A modalidade de pagamento %1 não é aceita no leiaute %2!")
+                .arg(item_.aparado("modalidade_pagamento"), leiaute));
+}
+
+bool RemessaPagamento::NumeroTituloValido(const QString& numeroTitulo)
+{
+    try {
+        skorv::fmt::strToFloat(remessa::NumeroDocumento(numeroTitulo));
+        return true;
+    } catch (const skorv::EConvertError&) {
+        return false;
+    }
+}
+
+void RemessaPagamento::TestaLog()
+{
+    if (execucao_ == 0)
+        return;
+    Query q;
+    q.setSqlText(sql(QStringLiteral("SELECT"),
+                     QStringLiteral("COUNT(*) AS LINHAS FROM SKORV_FIN.LOG_REMESSA_PAGFOR WHERE ID_EXECUCAO = :execucao")));
+    q.paramByName(QStringLiteral("execucao")).setAsFloat(execucao_);
+    q.open();
+    if (q.fieldByName(QStringLiteral("LINHAS")).asInteger() == 0)
+        return;
+    ErroArquivoRemessa = 1;
+    try {
+        TF_Relatorio_Log_Remessa_Pagfor relatorio(execucao_);
+        relatorio.QRLabel2->setText(QStringLiteral("Empresa: ") + cabecalho_.texto("razao_social_empresa"));
+        relatorio.QRLabel3->setText(QStringLiteral("Data Pagamento: ") + skorv::fmt::dateToStr(DataPagamento()));
+        relatorio.QRLabel11->setText(QStringLiteral("Número Pagamento: ") + cabecalho_.texto("Sequencial_Pagamento"));
+        relatorio.Mostra();
+    } catch (const skorv::EAbort&) {
+    } catch (const std::exception&) {
+        // The run is cancelled either way; the message below says so.
+    }
+    remessa::Informa(QStringLiteral("Envio do arquivo cancelado !"));
+    skorv::Abort();
+}
+
+void RemessaPagamento::MontaNomeArquivo()
+{
+    Query& q = lote_.Q_Remessa;
+    q.close();
+    q.paramByName(QStringLiteral("data"))
+        .setAsDateTime(lote_.Q_Pagamento.fieldByName(QStringLiteral("data_pagamento")).asDateTime());
+    q.open();
+    // The day and month are cut from today written "dd/mm/yyyy".
+    const QString hoje = skorv::fmt::dateToStr(skorv::clock::today());
+    nome_ = QStringLiteral("PG") + hoje.mid(0, 2) + hoje.mid(3, 2)
+          + ZerosEsquerda(q.fieldByName(QStringLiteral("remessa")).asString(), 2);
+    caminho_ = parametro_.texto("diretorio_arquivo_remessa") + nome_ + QStringLiteral(".REM");
+}
+
+void RemessaPagamento::TestaDiretorio(bool aparaBrancos)
+{
+    const bool semParametro = lote_.Q_Parametro.isEmpty();
+    const QString diretorio = semParametro ? QString() : parametro_.texto("diretorio_arquivo_remessa");
+    if (semParametro || (aparaBrancos ? diretorio.trimmed() : diretorio).isEmpty()) {
+        remessa::Erro(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"));
+        skorv::Abort();
+    }
+}
+
+void RemessaPagamento::ConfirmaArquivoNovo()
+{
+    while (QFileInfo::exists(caminho_)) {
+        remessa::Adverte(
+            QStringLiteral("O arquivo %1 já existe no diretório! Por favor, digite outro nome!").arg(caminho_));
+        TOpenDialog& dialogo = controle_.OpenDialog1;
+        dialogo.FileName = caminho_;
+        if (!dialogo.Execute())
+            skorv::Abort();
+        caminho_ = dialogo.FileName;
+        nome_ = QFileInfo(caminho_).completeBaseName();
+    }
+}
+
+void RemessaPagamento::AbreArquivo()
+{
+    ArquivoRemessa.abre(caminho_);
+}
+
+void RemessaPagamento::FechaEVerifica()
+{
+    ArquivoRemessa.fecha();
+    VerificaArquivoRemessa(lote_, controle_);
+}
+
+void RemessaPagamento::Contabiliza()
+{
+    skorv::db::Database* base = skorv::db::Database::find(QStringLiteral("Data_Base"));
+    if (!base)
+        throw skorv::Exception(QStringLiteral("Banco de dados Data_Base não encontrado!"));
+    // Inside the host's own transaction the booking becomes part of it.
+    const bool propria = !base->inTransaction();
+    if (propria)
+        base->startTransaction();
+    try {
+        Query q;
+        q.setSqlText(sql(QStringLiteral("UPDATE"),
+                         QStringLiteral("SKORV_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = "
+                                        "NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 WHERE SEQUENCIAL_CONTA_CORRENTE = :conta")));
+        q.paramByName(QStringLiteral("conta")).setAsFloat(cabecalho_.valor("sequencial_conta_corrente"));
+        q.execSql();
+
+        const double lote = cabecalho_.valor("sequencial_pagamento");
+        q.setSqlText(sql(QStringLiteral("UPDATE"),
+                         QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome "
+                                        "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
+        q.paramByName(QStringLiteral("nome")).setAsString(nome_);
+        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
+        q.execSql();
+
+        q.setSqlText(sql(QStringLiteral("UPDATE"),
+                         QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' "
+                                        "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
+        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
+        q.execSql();
+        if (propria)
+            base->commit();
+    } catch (...) {
+        if (propria && base->inTransaction())
+            base->rollback();
+        throw;
+    }
+    remessa::Informa(QStringLiteral("Arquivo %1 gerado !").arg(caminho_));
+}

@@ -1,0 +1,83 @@
+#include "remittance/ValoresItem.h"
+
+#include "remittance/ItemRemessa.h"
+
+namespace {
+
+double descontoDoItem(const DadosValoresItem& item, OrdemPercentual ordem)
+{
+    if (item.tipoDesconto != u"P")
+        return item.desconto;
+    return ordem == OrdemPercentual::ValorVezesPercentual ? item.desconto * item.valorBruto / 100
+                                                          : item.desconto / 100 * item.valorBruto;
+}
+
+// A missing date is never "on or after" another.
+bool emOuDepois(const QDate& data, const QDate& referencia)
+{
+    return data.isValid() && referencia.isValid() && data >= referencia;
+}
+
+} // namespace
+
+ValoresItem CalculaValoresItem(const DadosValoresItem& item, const QDate& dataPagamento, const QDate& hoje,
+                               OrdemPercentual ordem)
+{
+    ValoresItem v;
+    if (!item.titulo)
+        return v;
+
+    if (item.despesas != 0)
+        v.despesa = item.despesas;
+    if (item.diasAtraso > 0) {
+        if (v.despesa == 0) {
+            v.despesa = item.multa;
+            v.mora = item.valorMora;
+        } else if (item.multa > 0) {
+            v.mora = item.multa;
+        } else if (item.moraDiaria > 0) {
+            v.mora = item.valorMora;
+        }
+    }
+
+    if (item.abatimento > 0)
+        v.abatimento = item.abatimento;
+
+    auto descontoDiario = [&] {
+        if (emOuDepois(item.dataVencimentoOriginal, dataPagamento) && item.descontoDiario > 0)
+            v.desconto = double(hoje.daysTo(item.dataVencimentoOriginal)) * item.descontoDiario;
+    };
+    if (v.abatimento == 0) {
+        if (emOuDepois(item.dataDesconto1, dataPagamento))
+            v.abatimento = descontoDoItem(item, ordem);
+        descontoDiario();
+    } else if (emOuDepois(item.dataDesconto1, dataPagamento) && item.desconto > 0) {
+        v.desconto = descontoDoItem(item, ordem);
+    } else {
+        descontoDiario();
+    }
+    return v;
+}
+
+DadosValoresItem LeDadosValoresItem(const ItemRemessa& item)
+{
+    DadosValoresItem d;
+    d.titulo = item.aparado("tipo") == u"D";
+    d.despesas = item.valor("DESPESAS");
+    d.multa = item.valor("MULTA");
+    d.valorMora = item.valor("VALOR_MORA");
+    d.moraDiaria = item.valor("MORA_DIARIA");
+    d.abatimento = item.valor("ABATIMENTO");
+    d.desconto = item.valor("DESCONTO");
+    d.descontoDiario = item.valor("DESCONTO_DIARIO");
+    d.valorBruto = item.valor("VALOR_BRUTO");
+    d.diasAtraso = item.valor("DIAS_ATRASO");
+    d.tipoDesconto = item.aparado("TIPO_DESCONTO");
+    // A date is read only when an amount depends on it: reading one costs a
+    // time-zone conversion, and most items have neither discount.
+    if (d.desconto != 0)
+        d.dataDesconto1 = item.data("DATA_DESCONTO1");
+    if (d.descontoDiario > 0)
+        d.dataVencimentoOriginal = item.data("DATA_VENCIMENTO_ORIGINAL");
+    return d;
+}

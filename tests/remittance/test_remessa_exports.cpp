@@ -1,0 +1,201 @@
+// The four remittance exports of bankplug as the host calls them: the library
+// loaded with dlopen, attached through DBSync, each export called with the
+// host's batch and control; the written files compared byte for byte.
+#include "host/remessa_host.h"
+#include "hostapi/TControleRemessa.h"
+#include "hostapi/TLotePagamentoEletronico.h"
+#include "platform/core/errors.h"
+#include "platform/db/database.h"
+#include "remittance/LeiauteCitibankPay.h"
+#include "remittance/LeiautePagfor500.h"
+#include "remittance/LeiauteSafra400.h"
+#include "remittance/LeiauteUnibanco320.h"
+#include "tests/remittance/remessa_teste.h"
+#include "tests/support/pgtest.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+using namespace remessa_teste;
+using skorv::test::scalar;
+
+namespace {
+
+using ExportRemessa = void (*)(TLotePagamentoEletronico**, TControleRemessa*);
+using DBSyncFn = void (*)(void*, pg_conn*, void*);
+using LibExitFn = void (*)();
+
+std::span<const remessa::Campo> leiautePagfor(const QByteArray& l)
+{
+    if (l.startsWith('0'))
+        return remessa::pagfor500::Header;
+    if (l.startsWith('9'))
+        return remessa::pagfor500::Trailer;
+    return remessa::pagfor500::Detalhe;
+}
+
+std::span<const remessa::Campo> leiauteSafra(const QByteArray& l)
+{
+    if (l.startsWith('0'))
+        return remessa::safra400::Header;
+    if (l.startsWith('9'))
+        return remessa::safra400::Trailer;
+    return remessa::safra400::Detalhe;
+}
+
+std::span<const remessa::Campo> leiauteCitibank(const QByteArray& l)
+{
+    return l.startsWith("TRL") ? std::span<const remessa::Campo>(remessa::citibank::Trl) : remessa::citibank::Pay;
+}
+
+std::span<const remessa::Campo> leiauteUnibanco(const QByteArray& l)
+{
+    namespace u = remessa::unibanco320;
+    if (l.startsWith('0'))
+        return u::Header;
+    if (l.startsWith('9'))
+        return u::Trailer;
+    if (l.startsWith('1'))
+        return u::Cobranca;
+    return u::Credito;
+}
+
+struct Caso {
+    const char* exportacao;
+    int lote;
+    const char* esperado;
+    LeiauteDaLinha leiaute;
+    int contaCorrente;
+    const char* sequenciaDepois;
+};
+
+const Caso kCasos[] = {
+    {"ex_gera_pagamento_eletronico_bradesco", 1, "bradesco_pagfor500.REM", leiautePagfor, 10, "8"},
+    {"ex_gera_pagamento_eletronico_safra", 2, "safra400.REM", leiauteSafra, 20, "1"},
+    {"ex_gera_pagamento_eletronico_citibank", 3, "citibank_pay.REM", leiauteCitibank, 30, "4"},
+    {"ex_gera_pagamento_eletronico_unibanco", 4, "unibanco320.REM", leiauteUnibanco, 40, "1"},
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.esperado; }
+
+// The library loaded once for the whole program, as a host keeps it.
+class Biblioteca : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("SKORV_CLOCK", kRelogio);
+        static int argc = 1;
+        static char nome[] = "test_remessa_exports";
+        static char* argv[] = {nome, nullptr};
+        app = new QApplication(argc, argv);
+        conn = skorv::test::connectTestDatabase();
+        CarregaFixture(conn);
+        base = new skorv::db::Database(QStringLiteral("Data_Base"));
+        base->attach(conn);
+        handle = dlopen(BANKPLUG_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle, nullptr) << dlerror();
+        reinterpret_cast<DBSyncFn>(dlsym(handle, "DBSync"))(nullptr, conn, nullptr);
+    }
+
+    void TearDown() override
+    {
+        reinterpret_cast<LibExitFn>(dlsym(handle, "LibExit"))();
+        dlclose(handle);
+        delete base;
+        PQfinish(conn);
+        delete app;
+    }
+
+    static inline QApplication* app = nullptr;
+    static inline pg_conn* conn = nullptr;
+    static inline skorv::db::Database* base = nullptr;
+    static inline void* handle = nullptr;
+};
+
+[[maybe_unused]] const auto* const kBiblioteca = ::testing::AddGlobalTestEnvironment(new Biblioteca);
+
+class ExportacaoRemessa : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override { RestauraLotes(conn_); }
+
+    ExportRemessa exportacao(const char* nome)
+    {
+        return reinterpret_cast<ExportRemessa>(dlsym(Biblioteca::handle, nome));
+    }
+
+    pg_conn* const conn_ = Biblioteca::conn;
+};
+
+TEST_P(ExportacaoRemessa, WritesTheFileAndBooksTheBatch)
+{
+    const Caso& caso = GetParam();
+    QTemporaryDir pasta;
+    const QString diretorio = pasta.path() + u'/';
+    TLotePagamentoEletronico lote;
+    MontaLotePagamento(lote, caso.lote, diretorio);
+    TControleRemessa controle;
+    TLotePagamentoEletronico* variavel = &lote;
+
+    RespondeJanelas janelas;
+    ASSERT_NO_THROW(exportacao(caso.exportacao)(&variavel, &controle));
+
+    const QString caminho = diretorio + QStringLiteral("PG141200.REM");
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho;
+    const QByteArray obtido = arquivo.readAll();
+    const QString diferenca = Diferenca(Arquivo(QString::fromLatin1(caso.esperado)), obtido, caso.leiaute);
+    EXPECT_TRUE(diferenca.isEmpty()) << diferenca;
+    if (!diferenca.isEmpty()) {
+        // Kept in the build folder for a look; the golden file is never touched.
+        QFile copia(QStringLiteral(SKORV_BINARY_DIR "/obtido_") + QString::fromLatin1(caso.esperado));
+        if (copia.open(QIODevice::WriteOnly))
+            copia.write(obtido);
+    }
+
+    EXPECT_EQ(janelas.mensagens, QStringList{QStringLiteral("Arquivo %1 gerado !").arg(caminho)});
+    const QString chave = QString::number(caso.lote);
+    EXPECT_EQ(scalar(conn_, QStringLiteral("select situacao || ' ' || nome_arquivo from skorv_fin.pagamento_eletronico "
+                                           "where sequencial_pagamento = %1").arg(chave)),
+              QStringLiteral("E PG141200"));
+    EXPECT_EQ(scalar(conn_, QStringLiteral("select sequencial_paga_eletronico from skorv_fin.parametro_pagamento_eletronico "
+                                           "where sequencial_conta_corrente = %1").arg(caso.contaCorrente)),
+              QString::fromLatin1(caso.sequenciaDepois));
+}
+
+// A refused batch ends the export with the silent abort, caught by its type
+// across the library boundary, after the log report and the cancel message.
+TEST_F(ExportacaoRemessa, ARefusedBatchEndsWithTheSilentAbort)
+{
+    skorv::test::execOrDie(conn_, QStringLiteral("update skorv_fin.titulo_pagar set data_baixa = '10/12/2024' "
+                                                 "where sequencial_titulo_pagar = 1001"));
+    QTemporaryDir pasta;
+    TLotePagamentoEletronico lote;
+    MontaLotePagamento(lote, 1, pasta.path() + u'/');
+    TControleRemessa controle;
+    TLotePagamentoEletronico* variavel = &lote;
+    RespondeJanelas janelas;
+    QStringList janelasVistas;
+    janelas.outraJanela = [&janelasVistas](QWidget* janela) { janelasVistas << janela->windowTitle(); };
+
+    EXPECT_THROW(exportacao("ex_gera_pagamento_eletronico_bradesco")(&variavel, &controle), skorv::EAbort);
+    skorv::test::execOrDie(conn_, QStringLiteral("update skorv_fin.titulo_pagar set data_baixa = null "
+                                                 "where sequencial_titulo_pagar = 1001"));
+    EXPECT_EQ(janelasVistas, QStringList{QStringLiteral("Inconsistências Arquivo Remessa Pag-For")});
+    EXPECT_EQ(janelas.mensagens, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+    EXPECT_EQ(scalar(conn_, QStringLiteral("select situacao from skorv_fin.pagamento_eletronico where sequencial_pagamento = 1")),
+              QStringLiteral("A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, ExportacaoRemessa, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                             return std::string(info.param.esperado).substr(0, std::string(info.param.esperado).find('.'));
+                         });
+
+} // namespace
