@@ -111,4 +111,12 @@ bool TBolCobranca::LerRetorno()
     return ler(*this, retorno);
 }
 
+QStringList TBolCobranca::GerarRelatorio() const
+{
+    if (!Relatorio)
+        throw Exception(
+            QStringLiteral("O relatório da cobrança não está disponível: nenhum gerador de relatório foi definido"));
+    return Relatorio->GerarRelatorio(*this);
+}
+
 } // namespace skorv::boleto
