@@ -2,8 +2,16 @@
 
 #include "boleto/BolRegistro.h"
 #include "boleto/DeDadosParaJSON.h"
+#include "forms/C_FiltroGlobal.h"
+#include "forms/C_FiltroGlobal2.h"
+#include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal2.h"
+#include "forms/C_PesquisaGlobal5.h"
+#include "forms/C_PesquisaGlobal5Report.h"
+#include "forms/U_Listagem.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/plugin/U_Erro.h"
+#include "frame/plugin/U_RelatorioInconsistencia.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
 #include "platform/ui/application.h"
@@ -28,7 +36,15 @@ void executaInicializacao()
         skorv::services::RegistraServicos();
         skorv::boleto::RegistraClassesBancos();
         skorv::boleto::CriaListasMapeamento();
+        skorv::forms::RegistraFiltroGlobal();
+        skorv::forms::RegistraFiltroGlobal2();
+        skorv::forms::RegistraListagens();
+        RegistraImpressaoInconsistencia();
         QWidget* aplicacao = skorv::ui::applicationOwner();
+        F_PesquisaGlobal = skorv::ui::Form::create<TF_PesquisaGlobal>(aplicacao);
+        F_PesquisaGlobal2 = skorv::ui::Form::create<TF_PesquisaGlobal2>(aplicacao);
+        F_PesquisaGlobal5 = skorv::ui::Form::create<TF_PesquisaGlobal5>(aplicacao);
+        F_PesquisaGlobal5Report = skorv::ui::Form::create<TF_PesquisaGlobal5Report>(aplicacao);
         F_Erro = new TF_Erro(aplicacao);
         DataModule_Library = new TDataModule_Library(aplicacao);
     } catch (...) {
@@ -97,6 +113,9 @@ void DBSync(pg_conn* handle)
 
 void LibExit()
 {
+    liberaVariavel(F_PesquisaGlobal);
+    liberaVariavel(F_PesquisaGlobal2);
+    liberaVariavel(F_PesquisaGlobal5);
     liberaVariavel(F_Erro);
     liberaVariavel(DataModule_Library);
 }

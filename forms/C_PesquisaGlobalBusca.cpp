@@ -1,0 +1,115 @@
+#include "forms/C_PesquisaGlobalBusca.h"
+
+#include "platform/db/field.h"
+#include "platform/db/query.h"
+
+namespace skorv::forms {
+
+int ultimaLinhaCom(const QStringList& linhas, const QString& marca)
+{
+    for (int i = int(linhas.size()) - 1; i >= 0; --i)
+        if (linhas[i].contains(marca))
+            return i;
+    return -1;
+}
+
+bool comparacaoPorPadrao(const QString& operador)
+{
+    return operador == u"Contendo" || operador == u"Iniciado" || operador == u"Finalizado";
+}
+
+QString predicadoPesquisa(const QString& operador, const QString& valor, QString& valorLigado)
+{
+    const QString v = valor.trimmed();
+    const QString marcador = u':' + ParametroPesquisa;
+    if (operador == u"Contendo") {
+        valorLigado = u'%' + v + u'%';
+        return QStringLiteral("LIKE ") + marcador;
+    }
+    if (operador == u"Iniciado") {
+        valorLigado = v + u'%';
+        return QStringLiteral("LIKE ") + marcador;
+    }
+    if (operador == u"Finalizado") {
+        valorLigado = u'%' + v;
+        return QStringLiteral("LIKE ") + marcador;
+    }
+    valorLigado = v;
+    return operador + u' ' + marcador;
+}
+
+QString colunaComoTexto(const QString& expressao, const db::Field* campo)
+{
+    if (!campo)
+        return expressao;
+    switch (campo->dataType()) {
+    case db::FieldType::String:
+    case db::FieldType::Memo:
+    case db::FieldType::Unknown:
+        return expressao;
+    case db::FieldType::Date:
+    case db::FieldType::DateTime:
+        return QStringLiteral("TO_CHAR(") + expressao + QStringLiteral(", 'DD/MM/YYYY')");
+    default:
+        return QStringLiteral("CAST(") + expressao + QStringLiteral(" AS varchar)");
+    }
+}
+
+QString expressaoColunaPesquisa(const QString& coluna, const db::Field* campo, CaixaPesquisa caixa, bool porPadrao)
+{
+    QString expressao = u'"' + coluna + u'"';
+    if (porPadrao || caixa != CaixaPesquisa::Identico)
+        expressao = colunaComoTexto(expressao, campo);
+    switch (caixa) {
+    case CaixaPesquisa::Maiusculas: return QStringLiteral("Upper(") + expressao + u')';
+    case CaixaPesquisa::Minusculas: return QStringLiteral("Lower(") + expressao + u')';
+    case CaixaPesquisa::Identico: break;
+    }
+    return expressao;
+}
+
+QString valorNaCaixa(const QString& valor, CaixaPesquisa caixa)
+{
+    switch (caixa) {
+    case CaixaPesquisa::Maiusculas: return valor.toUpper();
+    case CaixaPesquisa::Minusculas: return valor.toLower();
+    case CaixaPesquisa::Identico: break;
+    }
+    return valor;
+}
+
+void trocaClausulaWhere(db::Query& consulta, const QString& condicao)
+{
+    QStringList linhas = consulta.sql();
+    const int ordem = ultimaLinhaCom(linhas, MarcaOrderBy);
+    int onde = ultimaLinhaCom(linhas, MarcaWhere);
+    if (onde < 0) {
+        onde = ordem >= 0 ? ordem : int(linhas.size());
+    } else {
+        const int fim = ordem > onde ? ordem : int(linhas.size());
+        linhas.erase(linhas.begin() + onde, linhas.begin() + fim);
+    }
+    linhas.insert(onde, condicao);
+    linhas.insert(onde, MarcaWhere);
+    consulta.setSql(linhas);
+}
+
+void trocaClausulaOrderBy(db::Query& consulta, const QString& campo)
+{
+    QStringList linhas = consulta.sql();
+    const int ordem = ultimaLinhaCom(linhas, MarcaOrderBy);
+    if (ordem >= 0)
+        linhas.erase(linhas.begin() + ordem, linhas.end());
+    linhas << MarcaOrderBy << QStringLiteral("ORDER BY \"") + campo + u'"';
+    consulta.setSql(linhas);
+}
+
+QStringList envolveSqlPesquisa(const QString& sql, const QString& abre, const QString& fecha)
+{
+    QStringList linhas{abre};
+    linhas << sql.split(u'\n');
+    linhas << fecha << MarcaWhere << MarcaOrderBy;
+    return linhas;
+}
+
+} // namespace skorv::forms
