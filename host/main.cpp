@@ -4,6 +4,7 @@
 
 #include "host/host_run.h"
 #include "host/remessa_host.h"
+#include "host/retorno_host.h"
 #include "platform/core/errors.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ const std::vector<RunnerEntry>& runners()
 {
     static const std::vector<RunnerEntry> table = {
         {"ex_gera_pagamento_eletronico_", runRemittanceExport},
+        {"ex_processar_retorno_", runReturnExport},
     };
     return table;
 }

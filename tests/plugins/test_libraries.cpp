@@ -28,7 +28,12 @@ const Library kLibraries[] = {
     {"bankplug", BANKPLUG_PATH,
      {QStringLiteral("DBSync"), QStringLiteral("LibExit"),
       QStringLiteral("ex_gera_pagamento_eletronico_bradesco"), QStringLiteral("ex_gera_pagamento_eletronico_safra"),
-      QStringLiteral("ex_gera_pagamento_eletronico_citibank"), QStringLiteral("ex_gera_pagamento_eletronico_unibanco")}},
+      QStringLiteral("ex_gera_pagamento_eletronico_citibank"), QStringLiteral("ex_gera_pagamento_eletronico_unibanco"),
+      QStringLiteral("ex_processar_retorno_bradesco"), QStringLiteral("ex_processar_retorno_brasil"),
+      QStringLiteral("ex_processar_retorno_hsbc"), QStringLiteral("ex_processar_retorno_itau"),
+      QStringLiteral("ex_processar_retorno_real"), QStringLiteral("ex_processar_retorno_santander"),
+      QStringLiteral("ex_processar_retorno_unibanco"), QStringLiteral("ex_processar_retorno_safra"),
+      QStringLiteral("ex_processar_retorno_cnab240"), QStringLiteral("ex_processar_retorno_bradescocnab240")}},
 };
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.name; }

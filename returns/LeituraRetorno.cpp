@@ -1,0 +1,50 @@
+#include "returns/LeituraRetorno.h"
+
+#include "returns/ArquivoRetorno.h"
+
+#include <vector>
+
+namespace skorv::retorno {
+
+bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, LocalizadorItens& localizador,
+               EstadoTela& estado, const RecebeLinha& recebe)
+{
+    leitor.aposLeitura(estado);
+
+    int indice = 0;
+    if (leitor.leCabecalho()) {
+        const QString texto = arquivo.quantidadeLinhas() > 0 ? arquivo.linha(0) : QString();
+        const CamposLinha cabecalho(texto, 1);
+        indice = 1;
+        if (!leitor.cabecalho(cabecalho, estado))
+            return false;
+    }
+
+    std::vector<int> contados;
+    std::vector<BuscaItem> buscas;
+    for (; indice < arquivo.quantidadeLinhas(); ++indice) {
+        const QString texto = arquivo.linha(indice);
+        const CamposLinha linha(texto, indice + 1);
+        BuscaItem busca;
+        const LeitorRetorno::Acao acao = leitor.le(linha, busca);
+        if (acao == LeitorRetorno::Acao::Termina)
+            break;
+        if (acao == LeitorRetorno::Acao::Conta) {
+            contados.push_back(indice);
+            buscas.push_back(std::move(busca));
+        }
+    }
+
+    localizador.localiza(buscas);
+
+    for (size_t k = 0; k < contados.size(); ++k) {
+        const QString texto = arquivo.linha(contados[k]);
+        const CamposLinha linha(texto, contados[k] + 1);
+        if (const auto v = leitor.preenche(linha, int(k), buscas[k], localizador.encontrado(buscas[k]), estado))
+            recebe(int(k) + 1, *v);
+    }
+    leitor.fim(estado);
+    return true;
+}
+
+} // namespace skorv::retorno

@@ -1,0 +1,152 @@
+#include "returns/LocalizadorBanco.h"
+
+#include "platform/db/query.h"
+
+
+namespace skorv::retorno {
+
+namespace {
+
+// The keys travel as one array parameter; the server reads the literal, so a
+// key is never part of the statement's text.
+QString listaNumeros(const QStringList& chaves)
+{
+    return u'{' + chaves.join(u',') + u'}';
+}
+
+QString listaTextos(const QStringList& textos)
+{
+    QStringList citados;
+    citados.reserve(textos.size());
+    for (QString t : textos) {
+        t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        citados << u'"' + t + u'"';
+    }
+    return u'{' + citados.join(u',') + u'}';
+}
+
+QString chaveDe(skorv::db::Field& campo)
+{
+    return campo.asString();
+}
+
+} // namespace
+
+LocalizadorBanco::LocalizadorBanco(const QString& etiqueta, skorv::db::Query& localizaPagamento)
+    : etiqueta_(etiqueta.isEmpty() ? QString() : etiqueta + u' '), localizaPagamento_(localizaPagamento)
+{
+}
+
+void LocalizadorBanco::localiza(const std::vector<BuscaItem>& buscas)
+{
+    titulos_.clear();
+    transferencias_.clear();
+    rastreamentos_.clear();
+    // A key that repeats costs the server nothing more: no need to weed them out.
+    QStringList chaves[4];
+    for (const BuscaItem& b : buscas)
+        if (b.tabela != BuscaItem::Tabela::Nenhuma)
+            chaves[int(b.tabela)] << b.chave;
+    if (!chaves[int(BuscaItem::Tabela::Titulo)].isEmpty())
+        localizaTitulos(chaves[int(BuscaItem::Tabela::Titulo)]);
+    if (!chaves[int(BuscaItem::Tabela::Transferencia)].isEmpty())
+        localizaTransferencias(chaves[int(BuscaItem::Tabela::Transferencia)]);
+    if (!chaves[int(BuscaItem::Tabela::Rastreamento)].isEmpty())
+        localizaRastreamentos(chaves[int(BuscaItem::Tabela::Rastreamento)]);
+}
+
+const ItemEncontrado* LocalizadorBanco::encontrado(const BuscaItem& busca) const
+{
+    const QHash<QString, ItemEncontrado>* tabela = nullptr;
+    switch (busca.tabela) {
+    case BuscaItem::Tabela::Titulo:
+        tabela = &titulos_;
+        break;
+    case BuscaItem::Tabela::Transferencia:
+        tabela = &transferencias_;
+        break;
+    case BuscaItem::Tabela::Rastreamento:
+        tabela = &rastreamentos_;
+        break;
+    case BuscaItem::Tabela::Nenhuma:
+        return nullptr;
+    }
+    const auto it = tabela->constFind(busca.chave);
+    return it == tabela->constEnd() ? nullptr : &it.value();
+}
+
+void LocalizadorBanco::localizaTitulos(const QStringList& chaves)
+{
+    skorv::db::Query q;
+    q.setSql({
+        QStringLiteral("SELECT %1CAST(CAST(SEQUENCIAL_ITEM_PAGAMENTO AS numeric(38,0)) AS varchar(40)) AS CHAVE,")
+            .arg(etiqueta_),
+        QStringLiteral("       SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE"),
+        QStringLiteral("  FROM SKORV_FIN.ITEM_PAGAMENTO_ELETRONICO"),
+        QStringLiteral(" WHERE SEQUENCIAL_ITEM_PAGAMENTO = ANY (CAST(:sequencial AS numeric[]))"),
+        QStringLiteral("   AND (retorno <> 'O' or retorno is null)"),
+    });
+    q.paramByName(QStringLiteral("sequencial")).setAsString(listaNumeros(chaves));
+    q.open();
+    titulos_.reserve(q.recordCount());
+    skorv::db::Field& chave = q.fieldByName(QStringLiteral("CHAVE"));
+    skorv::db::Field& titulo = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+    skorv::db::Field& modalidade = q.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"));
+    for (; !q.eof(); q.next()) {
+        const QString k = chaveDe(chave);
+        if (!titulos_.contains(k))
+            titulos_.insert(k, ItemEncontrado{titulo.value(), modalidade.value(), {}});
+    }
+}
+
+void LocalizadorBanco::localizaTransferencias(const QStringList& chaves)
+{
+    skorv::db::Query q;
+    q.setSql({
+        QStringLiteral("SELECT %1CAST(CAST(ID_ITEM_PAGAMENTO_TRANSF AS numeric(38,0)) AS varchar(40)) AS CHAVE")
+            .arg(etiqueta_),
+        QStringLiteral("  FROM SKORV_FIN.ITEM_PAGAMENTO_TRANSFERENCIA"),
+        QStringLiteral(" WHERE ID_ITEM_PAGAMENTO_TRANSF = ANY (CAST(:sequencial AS numeric[]))"),
+        QStringLiteral("   AND (retorno <> 'O' or retorno is null)"),
+    });
+    q.paramByName(QStringLiteral("sequencial")).setAsString(listaNumeros(chaves));
+    q.open();
+    skorv::db::Field& chave = q.fieldByName(QStringLiteral("CHAVE"));
+    for (; !q.eof(); q.next())
+        transferencias_.insert(chaveDe(chave), ItemEncontrado{});
+}
+
+void LocalizadorBanco::localizaRastreamentos(const QStringList& codigos)
+{
+    skorv::db::Query q;
+    q.setSql({
+        QStringLiteral("SELECT %1CODIGO_RASTREAMENTO, ID_TITULO_PAGAR_MODALIDADE").arg(etiqueta_),
+        QStringLiteral("  FROM SKORV_FIN.TITULO_PAGAR_MODALIDADE"),
+        QStringLiteral(" WHERE CODIGO_RASTREAMENTO = ANY (CAST(:codigo_rastreamento AS varchar[]))"),
+    });
+    q.paramByName(QStringLiteral("codigo_rastreamento")).setAsString(listaTextos(codigos));
+    q.open();
+    skorv::db::Field& codigo = q.fieldByName(QStringLiteral("CODIGO_RASTREAMENTO"));
+    skorv::db::Field& modalidade = q.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"));
+    for (; !q.eof(); q.next()) {
+        const QString k = codigo.asString();
+        if (!rastreamentos_.contains(k))
+            rastreamentos_.insert(k, ItemEncontrado{{}, modalidade.value(), {}});
+    }
+
+    // The batch item that pays each modality row found, through the host's query.
+    for (ItemEncontrado& item : rastreamentos_) {
+        if (item.idTituloPagarModalidade.isNull())
+            continue;
+        localizaPagamento_.close();
+        localizaPagamento_.paramByName(QStringLiteral("id_titulo_pagar_modalidade"))
+            .setAsFloat(item.idTituloPagarModalidade.toDouble());
+        localizaPagamento_.open();
+        if (!localizaPagamento_.isEmpty())
+            item.sequencialItemPagamento
+                = localizaPagamento_.fieldByName(QStringLiteral("sequencial_item_pagamento")).value();
+        localizaPagamento_.close();
+    }
+}
+
+} // namespace skorv::retorno
