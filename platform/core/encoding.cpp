@@ -26,27 +26,27 @@ char encodeOne(char16_t u)
 
 QByteArray toCp1252(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character at most: fill a buffer of that size, then cut.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* p = out.data();
+    qsizetype n = 0;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i; // one character outside the BMP: one "?"
-        out += encodeOne(c.unicode());
+        p[n++] = encodeOne(c.unicode());
     }
+    out.truncate(n);
     return out;
 }
 
 QString fromCp1252(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] != 0)
-            out += QChar(kHigh[u - 0x80]);
-        else
-            out += QChar(u);
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* p = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        p[i] = u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] != 0 ? QChar(kHigh[u - 0x80]) : QChar(u);
     }
     return out;
 }

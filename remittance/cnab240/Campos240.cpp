@@ -1,0 +1,158 @@
+#include "remittance/cnab240/Campos240.h"
+
+#include "frame/Rotinas.h"
+#include "platform/core/duedate.h"
+#include "platform/core/errors.h"
+#include "platform/core/money.h"
+#include "remittance/CamposRemessa.h"
+#include "remittance/ItemRemessa.h"
+
+#include <cmath>
+
+namespace remessa::cnab240 {
+
+QString Data(const QDate& data)
+{
+    int ano = 1899, mes = 12, dia = 30;
+    if (data.isValid())
+        data.getDate(&ano, &mes, &dia);
+    if (ano < 0 || ano > 9999)
+        return DDMMYYYY(data);
+    const char16_t texto[8] = {char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),
+                               char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),
+                               char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
+                               char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
+    return QString(reinterpret_cast<const QChar*>(texto), 8);
+}
+
+QString Texto(const QString& texto, int largura)
+{
+    QString r = RetiraAcentos(texto.left(largura));
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return r;
+}
+
+QString Inteiro(const ItemRemessa& item, const char* coluna)
+{
+    if (item.nulo(coluna))
+        return {};
+    return QString::number(qint64(std::llround(item.valor(coluna))));
+}
+
+QString TipoInscricao(const QString& tipoPessoa)
+{
+    return tipoPessoa == u"F" ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString Digitos(const QString& texto, int n)
+{
+    return SomenteNumeros(texto).left(n);
+}
+
+QString SomenteAlfanumericos(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            r += c;
+    return r;
+}
+
+QString SeuNumero(const ItemRemessa& item)
+{
+    return (item.texto("tipo") + Inteiro(item, "sequencial_item_pagamento")).trimmed();
+}
+
+QString CodigoBarras(const ItemRemessa& item, const char* colunaVencimento)
+{
+    const QString banco = ZerosEsquerda(Inteiro(item, "codigo_banco_fornecedor"), 3);
+    const QString livre = EspacosDireita(MaiusculasAZ(RetiraAcentos(item.texto("campo_livre"))), 25);
+    const double documento = item.valor("valor_documento");
+    if (documento != 0)
+        return MaiusculasAZ(banco + u'9' + ZerosEsquerda(item.texto("DIGITO_CODIGO_BARRA").left(1), 1)
+                            + ZerosEsquerda(item.texto("fator_vencimento"), 4) + Valor(documento, 10) + livre);
+    QString codigo = banco + QStringLiteral("90")
+                   + ZerosEsquerda(QString::number(skorv::dueDateFactor(item.data(colunaVencimento))), 4)
+                   + Valor(item.valor("VALOR_BRUTO"), 10) + livre;
+    codigo[4] = QChar(u'0' + DigitoCodigoBarras(codigo));
+    return MaiusculasAZ(codigo);
+}
+
+QString PercentualReceitaBruta(double valor, double receitaBruta)
+{
+    const qint64 base = skorv::money::toCents(receitaBruta);
+    if (base == 0)
+        throw skorv::Exception(QStringLiteral("O percentual do DARF Simples não pode ser calculado: o campo "
+                                              "VALOR_RECEITA_BRUTA_ACUMULADA está zerado!"));
+    // On whole cents, so that an exact half is a half and goes to the even side.
+    const qint64 parte = skorv::money::toCents(valor) * 10000;
+    const qint64 n = parte < 0 ? -parte : parte;
+    const qint64 d = base < 0 ? -base : base;
+    qint64 q = n / d;
+    const qint64 resto2 = (n % d) * 2;
+    if (resto2 > d || (resto2 == d && q % 2 == 1))
+        ++q;
+    return QString::number((parte < 0) != (base < 0) ? -q : q);
+}
+
+double DescontoEmValor(const ItemRemessa& item)
+{
+    const double desconto = item.valor("DESCONTO");
+    return item.aparado("TIPO_DESCONTO") == u"P" ? item.valor("VALOR_BRUTO") * desconto / 100 : desconto;
+}
+
+Valores240 ValoresFebraban(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje)
+{
+    if (item.aparado("tipo") != u"D")
+        return {};
+    Valores240 v;
+    v.acrescimos = item.valor("DESPESAS") + item.valor("TAXA_BOLETO") + item.valor("VALOR_MORA") + item.valor("MULTA");
+    v.deducoes = item.valor("ABATIMENTO");
+    // A date is read only when there is a discount it can bring.
+    if (item.valor("DESCONTO") != 0) {
+        const QDate limiteDesconto = item.data("DATA_DESCONTO1");
+        if (limiteDesconto.isValid() && limiteDesconto >= dataPagamento)
+            v.deducoes += DescontoEmValor(item);
+    }
+    if (const double diario = item.valor("DESCONTO_DIARIO"); diario != 0) {
+        const QDate vencimento = item.data("DATA_VENCIMENTO_ORIGINAL");
+        if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
+            v.deducoes += diario * double(hoje.daysTo(vencimento));
+    }
+    return v;
+}
+
+ValoresItem ValoresDoBanco(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje,
+                           bool descontoDiarioAntesDoVencimento)
+{
+    DadosValoresItem dados;
+    dados.titulo = item.aparado("tipo") == u"D";
+    if (!dados.titulo)
+        return {};
+    dados.despesas = item.valor("DESPESAS");
+    dados.multa = item.valor("MULTA");
+    dados.valorMora = item.valor("VALOR_MORA");
+    dados.moraDiaria = item.valor("MORA_DIARIA");
+    dados.abatimento = item.valor("ABATIMENTO");
+    dados.desconto = item.valor("DESCONTO");
+    dados.descontoDiario = item.valor("DESCONTO_DIARIO");
+    dados.valorBruto = item.valor("VALOR_BRUTO");
+    dados.diasAtraso = item.valor("DIAS_ATRASO");
+    dados.tipoDesconto = item.aparado("TIPO_DESCONTO");
+    // A date is read only when there is a discount it can bring.
+    if (dados.desconto != 0)
+        dados.dataDesconto1 = item.data("DATA_DESCONTO1");
+    if (dados.descontoDiario != 0)
+        dados.dataVencimentoOriginal = item.data("DATA_VENCIMENTO_ORIGINAL");
+    ValoresItem v = CalculaValoresItem(dados, dataPagamento, hoje);
+    // In place of a rebate the only discount part is the daily one.
+    if (descontoDiarioAntesDoVencimento && dados.titulo && dados.abatimento <= 0
+        && !(dados.dataVencimentoOriginal.isValid() && hoje < dados.dataVencimentoOriginal))
+        v.desconto = 0;
+    return v;
+}
+
+} // namespace remessa::cnab240

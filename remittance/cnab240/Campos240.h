@@ -1,0 +1,75 @@
+#pragma once
+
+#include "remittance/ValoresItem.h"
+
+#include <QDate>
+#include <QString>
+
+class ItemRemessa;
+
+// Values that several CNAB 240 writers put into their records. The record's
+// layout pads every value; these only build it.
+namespace remessa::cnab240 {
+
+/// DDMMYYYY. A missing date is written as day zero of the date system,
+/// 30/12/1899, as these files have always carried it.
+QString Data(const QDate& data);
+
+/// A name or free text of a record: its first n characters, accents removed,
+/// then upper-cased (the record pads it). Accents go first so that "Ação"
+/// becomes "ACAO" and not "AcAO".
+QString Texto(const QString& texto, int largura);
+
+/// A numeric code column (bank, agency, item key) as its digits; empty when
+/// null.
+QString Inteiro(const ItemRemessa& item, const char* coluna);
+
+/// "1" for a person ("F"), "2" for anything else.
+QString TipoInscricao(const QString& tipoPessoa);
+
+/// L(N(x), n): the first n digits of the text.
+QString Digitos(const QString& texto, int n);
+
+/// The letters A to Z and a to z and the digits of the text, in order.
+QString SomenteAlfanumericos(const QString& texto);
+
+/// The company's own reference of an item: its kind and key, T("D" + key).
+QString SeuNumero(const ItemRemessa& item);
+
+/// The 44 characters of a boleto's barcode as the payment segment J carries
+/// it. With `valor_documento` filled: the bank, "9", the stored check digit
+/// and due factor, the document value and the free field. Without it the
+/// due factor comes from the due date in `colunaVencimento` (one factor
+/// routine, restarting at 1000 after 9999), the value from `VALOR_BRUTO`, and
+/// position 5 gets the barcode's own check digit.
+QString CodigoBarras(const ItemRemessa& item, const char* colunaVencimento);
+
+/// The tax paid as a share of the gross revenue of a DARF Simples, in
+/// hundredths of a per cent, a half rounded to the even neighbour. A revenue
+/// of 0 has no share: it raises an error naming the field.
+QString PercentualReceitaBruta(double valor, double receitaBruta);
+
+/// The additions and deductions of an item as the FEBRABAN records compute
+/// them: every expense, fee, late charge and fine is added; the rebate, the
+/// discount valid on the payment date and the daily discount until the
+/// original due date (counted from today, while today is before it) are
+/// deducted. A percentage discount ("P") is that share of VALOR_BRUTO.
+/// Transfers carry neither.
+struct Valores240 {
+    double acrescimos = 0;
+    double deducoes = 0;
+};
+Valores240 ValoresFebraban(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje);
+
+/// The amount rules of the banks' own manuals (expense and late parts,
+/// rebate and discount parts). With `descontoDiarioAntesDoVencimento`, a
+/// daily discount in place of a rebate counts only while today is before the
+/// original due date.
+ValoresItem ValoresDoBanco(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje,
+                           bool descontoDiarioAntesDoVencimento);
+
+/// The discount of an item as an amount: DESCONTO itself, or that share of
+/// VALOR_BRUTO when it is a percentage ("P").
+double DescontoEmValor(const ItemRemessa& item);
+
+} // namespace remessa::cnab240

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace skorv::db {
+class DataSet;
+} // namespace skorv::db
+
+namespace remessa::cnab240 {
+
+/// The lote being written: one row of the batch's lote groups.
+struct LoteCnab240 {
+    int numero = 0;
+    QString modalidade; ///< trimmed
+    QString finalidade; ///< trimmed
+    int quantidade = 0; ///< lotes of the file
+};
+
+/// The lotes of a batch one after the other, and the items of each.
+class FonteLotes {
+public:
+    virtual ~FonteLotes() = default;
+    /// Moves to the next lote and tells which it is; false after the last.
+    virtual bool Proximo(LoteCnab240& lote) = 0;
+    /// The current lote's items, open, in the order they are written.
+    virtual skorv::db::DataSet& Itens() = 0;
+};
+
+} // namespace remessa::cnab240

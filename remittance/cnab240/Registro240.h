@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/core/fixedwidth.h"
+#include "remittance/cnab240/Problemas.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// One 240-character record of a FEBRABAN payment remittance, filled field by
+// field by name from a layout of platform/core/fixedwidth.h. A value is never
+// cut here: the writers cut where the bank's layout says so, and any other
+// value that does not fit its field, or an amount that came out negative, is
+// a problem of the record. While the items are checked the problems are
+// collected and logged against the item; while the file is written a problem
+// is an error, so a wrong line never reaches the bank.
+namespace remessa::cnab240 {
+
+using skorv::fixedwidth::Field;
+
+inline constexpr int kTamanhoRegistro = 240;
+
+/// A field that must be filled to its whole width (a check digit): a shorter
+/// value is a problem instead of being padded.
+constexpr Field exato(std::string_view name, int first, int width)
+{
+    return {name, first, width, skorv::fixedwidth::Kind::Left, '\0'};
+}
+
+/// A record layout of these writers: contiguous over 240 positions, every
+/// field that takes a value named once, and small enough for the record's
+/// bookkeeping.
+constexpr bool LeiauteValido(std::span<const Field> leiaute)
+{
+    if (leiaute.size() > 64 || !skorv::fixedwidth::isContiguous(leiaute, kTamanhoRegistro))
+        return false;
+    for (std::size_t i = 0; i < leiaute.size(); ++i)
+        for (std::size_t j = i + 1; j < leiaute.size(); ++j)
+            if (leiaute[i].kind != skorv::fixedwidth::Kind::Constant && leiaute[i].name == leiaute[j].name)
+                return false;
+    return true;
+}
+
+/// A layout made of parts that follow each other (the common positions of a
+/// segment and the block that its modality puts after them).
+template <std::size_t... N>
+constexpr std::array<Field, (N + ...)> junta(const std::array<Field, N>&... partes)
+{
+    std::array<Field, (N + ...)> r{};
+    std::size_t i = 0;
+    ((std::copy(partes.begin(), partes.end(), r.begin() + i), i += N), ...);
+    return r;
+}
+
+class Registro240 {
+public:
+    /// `nome` names the record in messages ("Segmento A"). With `problemas`
+    /// null a problem raises skorv::Exception when the line is taken.
+    Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas);
+
+    /// Sets a field (again): encoded in Windows-1252, zero-filled on the left
+    /// or blank-filled on the right as its layout says.
+    Registro240& operator()(std::string_view campo, const QString& valor);
+
+    /// The finished line, without its line end. A field that was never set is
+    /// a program error (std::logic_error).
+    QByteArray linha() const;
+
+private:
+    enum class Falha : std::uint8_t { Nenhuma, Longo, Negativo, Incompleto };
+
+    std::size_t indice(std::string_view campo);
+    QString mensagem(std::size_t i) const;
+
+    std::span<const Field> leiaute_;
+    const char* nome_;
+    Problemas* problemas_;
+    QByteArray linha_;
+    std::array<bool, 64> definido_{};
+    std::array<Falha, 64> falha_{};
+    std::array<int, 64> tamanho_{};
+    std::size_t proximo_ = 0;
+};
+
+} // namespace remessa::cnab240

@@ -1,0 +1,310 @@
+// The pieces under every CNAB 240 writer: the record builder, the lote's SQL,
+// the rebuilt barcode, the DARF Simples share and the amount rules.
+#include "frame/Rotinas.h"
+#include "platform/core/errors.h"
+#include "platform/db/memdataset.h"
+#include "remittance/ItemRemessa.h"
+#include "remittance/cnab240/Campos240.h"
+#include "remittance/cnab240/EscritorCnab240.h"
+#include "remittance/cnab240/Leiaute240.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace remessa::cnab240;
+using skorv::fixedwidth::alpha;
+using skorv::fixedwidth::blanks;
+using skorv::fixedwidth::literal;
+using skorv::fixedwidth::numeric;
+
+namespace {
+
+// A small layout over the 240 positions: a number, a name, a check digit.
+inline constexpr auto kTeste = std::to_array<Field>({
+    literal("tipo", 1, "3"),
+    numeric("valor", 2, 5),
+    alpha("nome", 7, 10),
+    exato("digito", 17, 1),
+    blanks(18, 223),
+});
+static_assert(LeiauteValido(kTeste));
+
+// What the compile-time check of a layout refuses.
+inline constexpr auto kDuplicado = std::to_array<Field>({numeric("valor", 1, 5), numeric("valor", 6, 235)});
+inline constexpr auto kComBuraco = std::to_array<Field>({numeric("valor", 1, 5), blanks(7, 234)});
+inline constexpr auto kCurto = std::to_array<Field>({numeric("valor", 1, 5), blanks(6, 234)});
+static_assert(!LeiauteValido(kDuplicado));
+static_assert(!LeiauteValido(kComBuraco));
+static_assert(!LeiauteValido(kCurto));
+
+QByteArray Linha(const QByteArray& inicio)
+{
+    return inicio + QByteArray(kTamanhoRegistro - inicio.size(), ' ');
+}
+
+struct CasoRegistro {
+    const char* nome;
+    QString valor;
+    QString nomeCampo;
+    QString digito;
+    QByteArray linha;      // with no problem
+    QString problema;      // the one problem, or empty
+};
+
+class Registro : public ::testing::TestWithParam<CasoRegistro> {};
+
+TEST_P(Registro, FillsOrReportsTheField)
+{
+    const CasoRegistro& c = GetParam();
+    Problemas problemas;
+    Registro240 r(kTeste, "Teste", &problemas);
+    r("valor", c.valor)("nome", c.nomeCampo)("digito", c.digito);
+    const QByteArray linha = r.linha();
+    EXPECT_EQ(linha.size(), kTamanhoRegistro);
+    if (c.problema.isEmpty()) {
+        EXPECT_EQ(linha, Linha(c.linha));
+        EXPECT_TRUE(problemas.lista().isEmpty()) << problemas.lista().join(u'\n').toStdString();
+    } else {
+        EXPECT_EQ(problemas.lista(), QStringList{c.problema});
+    }
+}
+
+// Columns:                                                 1.....6....11...16.
+const CasoRegistro kRegistros[] = {
+    {"Padded", QStringLiteral("123"), QStringLiteral("Ana"), QStringLiteral("7"), "300123Ana       7", {}},
+    {"ExactWidth", QStringLiteral("99999"), QStringLiteral("ABCDEFGHIJ"), QStringLiteral("0"),
+     "399999ABCDEFGHIJ0", {}},
+    {"OneByteForEveryCharacter", QStringLiteral("1"), QStringLiteral("Çé€ж"), QStringLiteral("1"),
+     "300001\xC7\xE9\x80?      1", {}},
+    {"LongerValueIsAProblem", QStringLiteral("1"), QStringLiteral("ABCDEFGHIJK"), QStringLiteral("1"), {},
+     QStringLiteral("O campo nome tem 11 caracteres e o leiaute do banco comporta 10 (Teste, posições 7 a 16)!")},
+    {"NegativeAmountIsAProblem", QStringLiteral("-150"), QStringLiteral("A"), QStringLiteral("1"), {},
+     QStringLiteral("O valor do campo valor ficou negativo (Teste, posições 2 a 6)! Verifique valor, descontos, "
+                    "abatimento, multa e juros do título!")},
+    {"ShortExactFieldIsAProblem", QStringLiteral("1"), QStringLiteral("A"), QString(), {},
+     QStringLiteral("O campo digito não está preenchido (Teste, posição 17)!")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Campos, Registro, ::testing::ValuesIn(kRegistros),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Registro240, ProblemRaisesWhileWriting)
+{
+    Registro240 r(kTeste, "Teste", nullptr);
+    r("valor", QStringLiteral("1234567"))("nome", QString())("digito", QStringLiteral("1"));
+    try {
+        r.linha();
+        FAIL() << "a value longer than its field was written";
+    } catch (const skorv::Exception& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("O campo valor tem 7 caracteres e o leiaute do banco comporta 5 (Teste, posições 2 a 6)!"));
+    }
+}
+
+TEST(Registro240, SettingAFieldAgainReplacesValueAndProblem)
+{
+    Problemas problemas;
+    Registro240 r(kTeste, "Teste", &problemas);
+    r("valor", QStringLiteral("1234567"))("nome", QStringLiteral("Longo demais aqui"))("digito", QStringLiteral("1"));
+    r("valor", QStringLiteral("12"))("nome", QStringLiteral("Curto"));
+    EXPECT_EQ(r.linha(), Linha("300012Curto     1"));
+    EXPECT_TRUE(problemas.lista().isEmpty());
+}
+
+TEST(Registro240, FieldNeverSetIsAProgramError)
+{
+    Registro240 r(kTeste, "Teste", nullptr);
+    r("valor", QStringLiteral("1"));
+    EXPECT_THROW(r.linha(), std::logic_error);
+    EXPECT_THROW(r("inexistente", QString()), std::logic_error);
+}
+
+struct CasoSql {
+    const char* nome;
+    QString base;
+    QString esperado;
+};
+
+class SqlLote : public ::testing::TestWithParam<CasoSql> {};
+
+TEST_P(SqlLote, FilterFollowsTheOuterQuery)
+{
+    const QStringList filtro = {QStringLiteral("WHERE V.X = :X"), QStringLiteral("  AND V.Y = :Y ")};
+    EXPECT_EQ(SqlDoLote(GetParam().base, filtro), GetParam().esperado);
+}
+
+const CasoSql kSqls[] = {
+    {"NoOrder", QStringLiteral("SELECT * FROM (SELECT 1 X) V"),
+     QStringLiteral("SELECT * FROM (SELECT 1 X) V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
+    {"OuterOrder", QStringLiteral("SELECT * FROM (SELECT 1 X) V\nORDER BY V.X"),
+     QStringLiteral("SELECT * FROM (SELECT 1 X) V\nWHERE V.X = :X\n  AND V.Y = :Y \nORDER BY V.X")},
+    {"InnerOrderOnly", QStringLiteral("SELECT * FROM (SELECT 1 X ORDER BY 1) V"),
+     QStringLiteral("SELECT * FROM (SELECT 1 X ORDER BY 1) V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
+    {"OrderInTextAndComment",
+     QStringLiteral("SELECT 'ORDER BY' T /* ORDER BY */ FROM (SELECT 1 X) V -- ORDER BY\n order   by v.x"),
+     QStringLiteral("SELECT 'ORDER BY' T /* ORDER BY */ FROM (SELECT 1 X) V -- ORDER BY\n \nWHERE V.X = :X\n"
+                    "  AND V.Y = :Y \norder   by v.x")},
+    {"WordThatContainsOrder", QStringLiteral("SELECT V.BORDER BY_X FROM T V"),
+     QStringLiteral("SELECT V.BORDER BY_X FROM T V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, SqlLote, ::testing::ValuesIn(kSqls),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoPercentual {
+    double valor;
+    double receita;
+    const char* esperado;
+};
+
+TEST(PercentualReceitaBruta, HundredthsOfAPerCentHalfToEven)
+{
+    const CasoPercentual casos[] = {
+        {3750.00, 250000.00, "150"}, {1.5, 10000, "2"}, {2.5, 10000, "2"}, {0.35, 10000, "0"}, {0, 1000, "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(PercentualReceitaBruta(c.valor, c.receita), QString::fromLatin1(c.esperado));
+    }
+}
+
+TEST(PercentualReceitaBruta, ZeroRevenueIsRefusedNamingTheField)
+{
+    try {
+        PercentualReceitaBruta(100, 0);
+        FAIL() << "a share of nothing was computed";
+    } catch (const skorv::Exception& e) {
+        EXPECT_TRUE(e.message().contains(u"VALOR_RECEITA_BRUTA_ACUMULADA")) << e.message().toStdString();
+    }
+}
+
+// One item row in memory, with the columns the amount rules and the barcode read.
+class ItemEmMemoria : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using skorv::db::FieldType;
+        for (const char* texto : {"tipo", "TIPO_DESCONTO", "codigo_banco_fornecedor", "campo_livre", "DIGITO_CODIGO_BARRA",
+                                  "fator_vencimento"})
+            dados_.addFieldDef(QString::fromLatin1(texto), FieldType::String, 50);
+        for (const char* numero : {"DESPESAS", "TAXA_BOLETO", "VALOR_MORA", "MULTA", "MORA_DIARIA", "ABATIMENTO",
+                                   "DESCONTO", "DESCONTO_DIARIO", "VALOR_BRUTO", "DIAS_ATRASO", "valor_documento"})
+            dados_.addFieldDef(QString::fromLatin1(numero), FieldType::Float);
+        for (const char* data : {"DATA_DESCONTO1", "DATA_VENCIMENTO_ORIGINAL"})
+            dados_.addFieldDef(QString::fromLatin1(data), FieldType::Date);
+        dados_.createDataSet();
+        dados_.append();
+        texto("tipo", QStringLiteral("D"));
+    }
+
+    void texto(const char* coluna, const QString& valor) { dados_.fieldByName(QString::fromLatin1(coluna)).setAsString(valor); }
+    void valor(const char* coluna, double v) { dados_.fieldByName(QString::fromLatin1(coluna)).setAsFloat(v); }
+    void data(const char* coluna, const QDate& d) { dados_.fieldByName(QString::fromLatin1(coluna)).setAsDate(d); }
+
+    skorv::db::MemDataSet dados_;
+    ItemRemessa item_{dados_};
+    const QDate pagamento_{2024, 12, 16};
+    const QDate hoje_{2024, 12, 14};
+};
+
+TEST_F(ItemEmMemoria, BarcodeKeepsTheStoredDigitAndFactor)
+{
+    texto("codigo_banco_fornecedor", QStringLiteral("237"));
+    texto("campo_livre", QStringLiteral("3456090012345678900123450"));
+    texto("DIGITO_CODIGO_BARRA", QStringLiteral("5"));
+    texto("fator_vencimento", QStringLiteral("9932"));
+    valor("valor_documento", 1000);
+    dados_.post();
+    EXPECT_EQ(CodigoBarras(item_, "DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("23795993200001000003456090012345678900123450"));
+}
+
+TEST_F(ItemEmMemoria, RebuiltBarcodeRestartsTheFactorAndTakesItsOwnDigit)
+{
+    texto("codigo_banco_fornecedor", QStringLiteral("341"));
+    texto("campo_livre", QStringLiteral("1570012345678120987654321"));
+    texto("DIGITO_CODIGO_BARRA", QStringLiteral("9"));
+    valor("valor_documento", 0);
+    valor("VALOR_BRUTO", 1200);
+    data("DATA_VENCIMENTO_ORIGINAL", QDate(2025, 3, 10));
+    dados_.post();
+    const QString codigo = CodigoBarras(item_, "DATA_VENCIMENTO_ORIGINAL");
+    ASSERT_EQ(codigo.size(), 44);
+    // 10/03/2025 is 16 days after the factor went back to 1000.
+    EXPECT_EQ(codigo.mid(5, 4), QStringLiteral("1016"));
+    EXPECT_EQ(codigo.mid(9, 10), QStringLiteral("0000120000"));
+    EXPECT_EQ(codigo.mid(4, 1), QString::number(DigitoCodigoBarras(codigo)));
+    EXPECT_TRUE(ValidaCodigoBarras(codigo));
+}
+
+struct CasoValores {
+    const char* nome;
+    const char* tipo;
+    double despesas, multa, mora, abatimento, desconto;
+    const char* tipoDesconto;
+    QDate limiteDesconto;
+    double descontoDiario;
+    QDate vencimento;
+    double acrescimos;
+    double deducoes;
+};
+
+class ValoresFebrabanCasos : public ItemEmMemoria, public ::testing::WithParamInterface<CasoValores> {};
+
+TEST_P(ValoresFebrabanCasos, AdditionsAndDeductions)
+{
+    const CasoValores& c = GetParam();
+    texto("tipo", QString::fromLatin1(c.tipo));
+    valor("DESPESAS", c.despesas);
+    valor("MULTA", c.multa);
+    valor("VALOR_MORA", c.mora);
+    valor("ABATIMENTO", c.abatimento);
+    valor("DESCONTO", c.desconto);
+    texto("TIPO_DESCONTO", QString::fromLatin1(c.tipoDesconto));
+    data("DATA_DESCONTO1", c.limiteDesconto);
+    valor("DESCONTO_DIARIO", c.descontoDiario);
+    data("DATA_VENCIMENTO_ORIGINAL", c.vencimento);
+    valor("VALOR_BRUTO", 1000);
+    dados_.post();
+    const Valores240 v = ValoresFebraban(item_, pagamento_, hoje_);
+    EXPECT_DOUBLE_EQ(v.acrescimos, c.acrescimos);
+    EXPECT_DOUBLE_EQ(v.deducoes, c.deducoes);
+}
+
+const CasoValores kValoresFebraban[] = {
+    {"LateTitle", "D", 5, 20, 15, 0, 0, "", {}, 0, QDate(2024, 12, 6), 40, 0},
+    {"PercentDiscountValidOnPaymentDay", "D", 0, 0, 0, 10, 2.5, "P", QDate(2024, 12, 16), 0, {}, 0, 35},
+    {"DiscountExpiredBeforePayment", "D", 0, 0, 0, 0, 30, "V", QDate(2024, 12, 15), 0, {}, 0, 0},
+    {"DailyDiscountUntilDueDate", "D", 0, 0, 0, 0, 0, "", {}, 1.5, QDate(2024, 12, 18), 0, 6},
+    {"DailyDiscountDueBeforeToday", "D", 0, 0, 0, 0, 0, "", {}, 1.5, QDate(2024, 12, 13), 0, 0},
+    {"TransferCarriesNothing", "T", 5, 20, 15, 10, 30, "V", QDate(2024, 12, 20), 1.5, QDate(2024, 12, 18), 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Regras, ValoresFebrabanCasos, ::testing::ValuesIn(kValoresFebraban),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// The banks' own rules put a daily discount in place of a rebate only while
+// today is before the original due date, where the manual says so.
+TEST_F(ItemEmMemoria, BankRulesDailyDiscountNeedsTodayBeforeDueDate)
+{
+    valor("VALOR_BRUTO", 1000);
+    valor("DESCONTO_DIARIO", 2);
+    data("DATA_VENCIMENTO_ORIGINAL", QDate(2024, 12, 16));
+    dados_.post();
+    // Due on the payment day, two days after today.
+    EXPECT_DOUBLE_EQ(ValoresDoBanco(item_, pagamento_, hoje_, true).deducoes(), 4);
+    EXPECT_DOUBLE_EQ(ValoresDoBanco(item_, pagamento_, QDate(2024, 12, 16), true).deducoes(), 0);
+    // Without the test the days are counted from today whatever they are.
+    EXPECT_DOUBLE_EQ(ValoresDoBanco(item_, pagamento_, QDate(2024, 12, 17), false).deducoes(), -2);
+}
+
+TEST_F(ItemEmMemoria, PercentDiscountAsAnAmount)
+{
+    valor("VALOR_BRUTO", 980);
+    valor("DESCONTO", 2.5);
+    texto("TIPO_DESCONTO", QStringLiteral("P"));
+    dados_.post();
+    EXPECT_DOUBLE_EQ(DescontoEmValor(item_), 24.5);
+}
+
+} // namespace
