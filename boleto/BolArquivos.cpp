@@ -1,12 +1,14 @@
 #include "boleto/BolArquivos.h"
 
+#include "boleto/BolCedente.h"
+#include "boleto/BolCobranca.h"
+#include "boleto/BolPessoa.h"
 #include "boleto/BolRotinas.h"
+#include "boleto/BolTitulo.h"
 #include "platform/core/errors.h"
 
 namespace skorv::boleto::arquivos {
 namespace {
-
-QDate ouDiaZero(const QDate& data) { return data.isValid() ? data : QDate(1899, 12, 30); }
 
 bool soDigitos(const QString& texto)
 {
@@ -30,9 +32,9 @@ bool soCaractere(const QString& texto, QChar c)
 
 QString T(const QString& texto) { return PrepararTexto(texto); }
 
-QString ddmmyy(const QDate& data) { return ouDiaZero(data).toString(QStringLiteral("ddMMyy")); }
+QString ddmmyy(const QDate& data) { return DataOuDiaZero(data).toString(QStringLiteral("ddMMyy")); }
 
-QString ddmmyyyy(const QDate& data) { return ouDiaZero(data).toString(QStringLiteral("ddMMyyyy")); }
+QString ddmmyyyy(const QDate& data) { return DataOuDiaZero(data).toString(QStringLiteral("ddMMyyyy")); }
 
 QString hhmmss(const QDateTime& momento)
 {
@@ -51,7 +53,92 @@ QString CodigoInscricao(TTipoInscricao tipo)
     }
 }
 
+TTipoInscricao TipoInscricaoRetorno(const QString& codigo)
+{
+    if (codigo == QStringLiteral("01"))
+        return tiPessoaFisica;
+    if (codigo == QStringLiteral("02"))
+        return tiPessoaJuridica;
+    return tiOutro;
+}
+
+bool TituloDoBanco(const TBolTitulo& titulo, const QString& codigoBanco)
+{
+    return FormatarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0') == codigoBanco;
+}
+
 QString InstrucoesEmUmaLinha(const QStringList& instrucoes) { return instrucoes.join(QStringLiteral("  ")); }
+
+void RecusaOcorrencia(const TBolTitulo& t)
+{
+    throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
+                        .arg(t.NossoNumero, t.SeuNumero));
+}
+
+void SacadoNaRemessa(fixedwidth::RecordWriter& registro, const TBolPessoa& sacado)
+{
+    const TBolEndereco& endereco = sacado.Endereco;
+    registro.set("CPFCNPJSacado", T(sacado.NumeroCPFCGC))
+        .set("NomeSacado", T(sacado.Nome))
+        .set("EnderecoSacado", T(endereco.Rua + u' ' + endereco.Numero + u' ' + endereco.Complemento))
+        .set("BairroSacado", T(endereco.Bairro))
+        .set("CEPSacado", T(endereco.CEP))
+        .set("CidadeSacado", T(endereco.Cidade))
+        .set("EstadoSacado", T(endereco.Estado));
+}
+
+QStringList LinhasRemessa400(const TBolCobranca& ACobranca, const QString& codigoBanco, const QString& nomeBanco,
+                             const std::function<QString(const TBolTitulo&)>& header,
+                             const std::function<QString(const TBolTitulo&, qint64 sequencial)>& detalhe)
+{
+    QStringList linhas;
+    for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
+        const TBolTitulo& t = *ACobranca.Titulos[i];
+        if (!TituloDoBanco(t, codigoBanco))
+            throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(codigoBanco, nomeBanco));
+        if (i == 0)
+            linhas << header(t);
+        linhas << detalhe(t, qint64(i + 2));
+    }
+    linhas << fixedwidth::RecordWriter(kTrailer400, kRegistro400)
+                  .set("Sequencial", qint64(ACobranca.Titulos.Count() + 2))
+                  .text();
+    return linhas;
+}
+
+void CedenteNoHeader400(fixedwidth::RecordWriter& header, const TBolCedente& ced, const QDateTime& dataArquivo)
+{
+    const TBolContaBancaria& conta = ced.ContaBancaria;
+    header.set("Agencia", T(conta.CodigoAgencia))
+        .set("Conta", T(conta.NumeroConta))
+        .set("DigitoConta", T(conta.DigitoConta))
+        .set("NomeCedente", T(ced.Nome))
+        .set("CodigoBanco", T(conta.Banco.Codigo()))
+        .set("DataArquivo", ddmmyy(dataArquivo.date()));
+}
+
+void TituloNoDetalhe400(fixedwidth::RecordWriter& detalhe, const TBolTitulo& t, const QString& movimento,
+                        qint64 sequencial)
+{
+    const TBolCedente& ced = t.Cedente;
+    const TBolContaBancaria& conta = ced.ContaBancaria;
+    detalhe.set("TipoInscricaoCedente", CodigoInscricao(ced.TipoInscricao))
+        .set("CPFCNPJCedente", T(ced.NumeroCPFCGC))
+        .set("Agencia", T(conta.CodigoAgencia))
+        .set("Conta", T(conta.NumeroConta))
+        .set("DigitoConta", T(conta.DigitoConta))
+        .set("SeuNumero", T(t.SeuNumero))
+        .set("NossoNumero", T(t.NossoNumero))
+        .set("Carteira", T(t.Carteira))
+        .set("Ocorrencia", movimento)
+        .set("Vencimento", ddmmyy(t.DataVencimento))
+        .set("Valor", t.ValorDocumento.cents())
+        .set("CodigoBanco", T(conta.Banco.Codigo()))
+        .set("DataDocumento", ddmmyy(t.DataDocumento))
+        .set("TipoInscricaoSacado", CodigoInscricao(t.Sacado.TipoInscricao))
+        .set("Sequencial", sequencial);
+    SacadoNaRemessa(detalhe, t.Sacado);
+}
 
 void RecusaLinha(int linha, const QString& motivo)
 {
@@ -130,6 +217,71 @@ QDate LinhaRetorno::dataOpcional(int primeira, int ultima, const char* nome) con
     if (soCaractere(texto, u'0') || soCaractere(texto, u' '))
         return {};
     return data(primeira, ultima, nome);
+}
+
+const QString& PrimeiraLinhaRetorno(TBolCobranca& ACobranca, const QStringList& Retorno)
+{
+    ACobranca.Titulos.Clear();
+    if (Retorno.isEmpty())
+        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    return Retorno.first();
+}
+
+void ConferirTamanhoRetorno(TBolCobranca& ACobranca, const QString& primeira, int tamanho, TLayoutArquivo layout)
+{
+    if (primeira.size() != tamanho) {
+        ACobranca.LayoutArquivo = laOutro;
+        throw Exception(QStringLiteral("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes")
+                            .arg(tamanho)
+                            .arg(primeira.size()));
+    }
+    ACobranca.LayoutArquivo = layout;
+}
+
+void ConferirBancoRetorno(const QString& codigoNoArquivo, const QString& codigoBanco, const QString& nomeBanco)
+{
+    if (codigoNoArquivo != codigoBanco)
+        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigoBanco, nomeBanco));
+}
+
+QString LerHeaderRetorno400(TBolCobranca& ACobranca, const QString& primeira, int primeiraNumero, int ultimaNumero)
+{
+    const LinhaRetorno header(primeira, 1, kRegistro400);
+    const QString nomeCedente = header.campo(47, 76).trimmed();
+    ACobranca.DataArquivo = QDateTime(header.data(95, 100, "DataArquivo"), QTime(0, 0));
+    ACobranca.NumeroArquivo = int(header.numeroAparado(primeiraNumero, ultimaNumero, "NumeroArquivo"));
+    return nomeCedente;
+}
+
+void LerDetalhesRetorno400(TBolCobranca& ACobranca, const QStringList& Retorno, const QString& codigoBanco,
+                           const QString& nomeCedente,
+                           const std::function<void(const LinhaRetorno&, TBolTitulo&)>& preencher)
+{
+    TBolTitulo titulo;
+    TBolCedente& ced = titulo.Cedente;
+    for (int i = 1; i < Retorno.size() - 1; ++i) {
+        if (!Retorno[i].startsWith(u'1'))
+            continue;
+        const LinhaRetorno linha(Retorno[i], i + 1, kRegistro400);
+        ced.TipoInscricao = TipoInscricaoRetorno(linha.campo(2, 3));
+        ced.NumeroCPFCGC = linha.campo(4, 17);
+        ced.Nome = nomeCedente;
+        ced.ContaBancaria.Banco.SetCodigo(codigoBanco);
+        ced.ContaBancaria.CodigoAgencia = linha.campo(18, 21);
+        titulo.SeuNumero = linha.campo(38, 62);
+        titulo.Sacado.Nome = linha.campo(325, 354);
+        preencher(linha, titulo);
+        ACobranca.Titulos.Add(titulo);
+    }
+}
+
+void ValoresDoDetalhe400(const LinhaRetorno& linha, TBolTitulo& titulo)
+{
+    titulo.ValorIOF = linha.valor(215, 227, "ValorIOF");
+    titulo.ValorAbatimento = linha.valor(228, 240, "ValorAbatimento");
+    titulo.ValorDesconto = linha.valor(241, 253, "ValorDesconto");
+    titulo.ValorMoraJuros = linha.valor(267, 279, "ValorMoraJuros");
+    titulo.ValorOutrosCreditos = linha.valorAparado(280, 292, "ValorOutrosCreditos");
 }
 
 } // namespace skorv::boleto::arquivos

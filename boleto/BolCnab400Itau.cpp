@@ -2,7 +2,6 @@
 
 #include "boleto/BolArquivos.h"
 #include "boleto/BolCobranca.h"
-#include "boleto/BolRotinas.h"
 #include "boleto/BolTitulo.h"
 #include "platform/core/errors.h"
 #include "platform/core/fixedwidth.h"
@@ -86,9 +85,7 @@ QString codigoMovimento(const TBolTitulo& t)
     case toRemessaProtestar: return QStringLiteral("09");
     case toRemessaCancelarInstrucaoProtesto: return QStringLiteral("18");
     case toRemessaDispensarJuros: return QStringLiteral("47");
-    default:
-        throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                            .arg(t.NossoNumero, t.SeuNumero));
+    default: RecusaOcorrencia(t);
     }
 }
 
@@ -154,115 +151,51 @@ TEspecieDocumento especieRetorno(qint64 codigo)
     }
 }
 
-TTipoInscricao inscricaoRetorno(const QString& codigo)
-{
-    if (codigo == QStringLiteral("01"))
-        return tiPessoaFisica;
-    if (codigo == QStringLiteral("02"))
-        return tiPessoaJuridica;
-    return tiOutro;
-}
-
 } // namespace
 
 bool GerarRemessaCnab400Itau(const QString& codigoBanco, const QString& nomeBanco, TBolCobranca& ACobranca,
                              QStringList& Remessa)
 {
     Remessa.clear();
-    QStringList linhas;
-    for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
-        const TBolTitulo& t = *ACobranca.Titulos[i];
-        const TBolCedente& ced = t.Cedente;
-        const TBolContaBancaria& conta = ced.ContaBancaria;
-        if (FormatarTexto(conta.Banco.Codigo(), 3, false, u'0') != codigoBanco)
-            throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(codigoBanco, nomeBanco));
-
-        if (i == 0) {
-            RecordWriter h(kHeader, kRegistro400);
-            h.set("Agencia", T(conta.CodigoAgencia))
-                .set("Conta", T(conta.NumeroConta))
-                .set("DigitoConta", T(conta.DigitoConta))
-                .set("NomeCedente", T(ced.Nome))
-                .set("CodigoBanco", T(conta.Banco.Codigo()))
-                .set("NomeBanco", T(conta.Banco.Nome()))
-                .set("DataArquivo", ddmmyy(ACobranca.DataArquivo.date()));
-            linhas << h.text();
-        }
-
-        const TBolPessoa& sacado = t.Sacado;
-        const TBolEndereco& endereco = sacado.Endereco;
+    const auto header = [&ACobranca](const TBolTitulo& t) {
+        RecordWriter h(kHeader, kRegistro400);
+        CedenteNoHeader400(h, t.Cedente, ACobranca.DataArquivo);
+        h.set("NomeBanco", T(t.Cedente.ContaBancaria.Banco.Nome()));
+        return h.text();
+    };
+    const auto detalhe = [](const TBolTitulo& t, qint64 sequencial) {
         RecordWriter d(kDetalhe, kRegistro400);
-        d.set("TipoInscricaoCedente", CodigoInscricao(ced.TipoInscricao))
-            .set("CPFCNPJCedente", T(ced.NumeroCPFCGC))
-            .set("Agencia", T(conta.CodigoAgencia))
-            .set("Conta", T(conta.NumeroConta))
-            .set("DigitoConta", T(conta.DigitoConta))
-            .set("SeuNumero", T(t.SeuNumero))
-            .set("NossoNumero", T(t.NossoNumero))
-            .set("Carteira", T(t.Carteira))
-            .set("Ocorrencia", codigoMovimento(t))
-            .set("NumeroDocumento", T(t.NumeroDocumento))
-            .set("Vencimento", ddmmyy(t.DataVencimento))
-            .set("Valor", t.ValorDocumento.cents())
-            .set("CodigoBanco", T(conta.Banco.Codigo()))
+        TituloNoDetalhe400(d, t, codigoMovimento(t), sequencial);
+        d.set("NumeroDocumento", T(t.NumeroDocumento))
             .set("Especie", codigoEspecie(t.EspecieDocumento))
             .set("Aceite", t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"))
-            .set("DataDocumento", ddmmyy(t.DataDocumento))
             .set("MoraJuros", t.ValorMoraJuros.cents())
             .set("DataDesconto", t.DataDesconto.isValid() ? ddmmyy(t.DataDesconto) : QStringLiteral("000000"))
             .set("Desconto", t.ValorDesconto.cents())
             .set("IOF", t.ValorIOF.cents())
-            .set("Abatimento", t.ValorAbatimento.cents())
-            .set("TipoInscricaoSacado", CodigoInscricao(sacado.TipoInscricao))
-            .set("CPFCNPJSacado", T(sacado.NumeroCPFCGC))
-            .set("NomeSacado", T(sacado.Nome))
-            .set("EnderecoSacado", T(endereco.Rua + u' ' + endereco.Numero + u' ' + endereco.Complemento))
-            .set("BairroSacado", T(endereco.Bairro))
-            .set("CEPSacado", T(endereco.CEP))
-            .set("CidadeSacado", T(endereco.Cidade))
-            .set("EstadoSacado", T(endereco.Estado))
-            .set("Sequencial", qint64(i + 2));
-        linhas << d.text();
-    }
-    linhas << RecordWriter(kTrailer400, kRegistro400).set("Sequencial", qint64(ACobranca.Titulos.Count() + 2)).text();
-    Remessa = linhas;
+            .set("Abatimento", t.ValorAbatimento.cents());
+        return d.text();
+    };
+    Remessa = LinhasRemessa400(ACobranca, codigoBanco, nomeBanco, header, detalhe);
     return true;
 }
 
 bool LerRetornoCnab400Itau(const QString& codigoBanco, const QString& nomeBanco, TBolCobranca& ACobranca,
                            const QStringList& Retorno)
 {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-
-    const QString& primeira = Retorno.first();
+    const QString& primeira = PrimeiraLinhaRetorno(ACobranca, Retorno);
     if (!primeira.startsWith(QStringLiteral("02RETORNO01COBRANCA")))
         throw Exception(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
-    if (primeira.mid(76, 3) != codigoBanco)
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigoBanco, nomeBanco));
-    const LinhaRetorno header(primeira, 1, kRegistro400);
-    const QString nomeCedente = header.campo(47, 76).trimmed();
-    ACobranca.DataArquivo = QDateTime(header.data(95, 100, "DataArquivo"), QTime(0, 0));
-    ACobranca.NumeroArquivo = int(header.numeroAparado(109, 113, "NumeroArquivo"));
+    ConferirBancoRetorno(primeira.mid(76, 3), codigoBanco, nomeBanco);
+    const QString nomeCedente = LerHeaderRetorno400(ACobranca, primeira, 109, 113);
 
-    TBolTitulo titulo;
-    for (int i = 1; i < Retorno.size() - 1; ++i) {
-        if (!Retorno[i].startsWith(u'1'))
-            continue;
-        const LinhaRetorno linha(Retorno[i], i + 1, kRegistro400);
+    const auto detalhe = [](const LinhaRetorno& linha, TBolTitulo& titulo) {
         TBolCedente& ced = titulo.Cedente;
         TBolContaBancaria& conta = ced.ContaBancaria;
-        ced.TipoInscricao = inscricaoRetorno(linha.campo(2, 3));
-        ced.NumeroCPFCGC = linha.campo(4, 17);
-        conta.Banco.SetCodigo(codigoBanco);
-        conta.CodigoAgencia = linha.campo(18, 21);
         conta.NumeroConta = linha.campo(24, 28);
         ced.CodigoCedente = conta.NumeroConta;
         conta.DigitoConta = linha.campo(29, 29);
         ced.DigitoCodigoCedente = conta.DigitoConta;
-        ced.Nome = nomeCedente;
-        titulo.SeuNumero = linha.campo(38, 62);
         titulo.NossoNumero = linha.campo(63, 70);
         titulo.Carteira = linha.campo(83, 85);
         titulo.TipoOcorrencia = ocorrenciaRetorno(linha.numeroInteiro(109, 110, "TipoOcorrencia"));
@@ -271,16 +204,11 @@ bool LerRetornoCnab400Itau(const QString& codigoBanco, const QString& nomeBanco,
                                       ? edOutros
                                       : especieRetorno(linha.numeroAparado(174, 175, "EspecieDocumento"));
         titulo.ValorDespesaCobranca = linha.valor(176, 188, "ValorDespesaCobranca");
-        titulo.ValorIOF = linha.valor(215, 227, "ValorIOF");
-        titulo.ValorAbatimento = linha.valor(228, 240, "ValorAbatimento");
-        titulo.ValorDesconto = linha.valor(241, 253, "ValorDesconto");
-        titulo.ValorMoraJuros = linha.valor(267, 279, "ValorMoraJuros");
-        titulo.ValorOutrosCreditos = linha.valorAparado(280, 292, "ValorOutrosCreditos");
+        ValoresDoDetalhe400(linha, titulo);
         titulo.DataCredito = linha.dataOpcional(296, 301, "DataCredito");
         titulo.Sacado.TipoInscricao = tiOutro;
-        titulo.Sacado.Nome = linha.campo(325, 354);
-        ACobranca.Titulos.Add(titulo);
-    }
+    };
+    LerDetalhesRetorno400(ACobranca, Retorno, codigoBanco, nomeCedente, detalhe);
     return true;
 }
 

@@ -39,8 +39,7 @@ void TBolBanco001::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                            + N(ced.CodigoCedente, 8) + u'-' + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaDigitoCodigoCedente(ced, 8);
     ANossoNumero = nossoNumero(ATitulo);
     if (conta.ImprimirDigitoBoleto == 1)
         ANossoNumero += u'-' + CalcularDigitoNossoNumero(ATitulo);

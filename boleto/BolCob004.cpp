@@ -29,8 +29,7 @@ void TBolBanco004::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                            + N(ced.CodigoCedente, 7) + u'-' + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaDigitoCodigoCedente(ced, 7);
     ANossoNumero = N(ATitulo.NossoNumero, 7) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = N(ATitulo.Carteira, 2);
     AEspecieDocumento = QStringLiteral("DM");

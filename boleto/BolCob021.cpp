@@ -8,18 +8,8 @@ namespace skorv::boleto {
 
 using namespace regras;
 
-QString PrimeiroDigitoAsbace(const QString& texto)
-{
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        const int produto = DigitoEm(texto, i) * peso;
-        soma += produto > 9 ? produto - 9 : produto;
-        peso = peso == 2 ? 1 : 2;
-    }
-    const int r = soma % 10;
-    return QString::number(r == 0 ? 0 : 10 - r);
-}
+// Weights 2 and 1 from the right, a product above 9 less 9: modulo 10.
+QString PrimeiroDigitoAsbace(const QString& texto) { return Modulo10(texto); }
 
 QString SegundoDigitoAsbace(const QString& texto, int& primeiroDigito)
 {
@@ -63,8 +53,7 @@ void TBolBanco021::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'/' + N(ced.CodigoCedente, 11) + u'-'
-                            + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaCodigoCedente(ced, 11);
     ANossoNumero = N(ATitulo.NossoNumero, 8) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = N(ATitulo.Carteira, 2);
     AEspecieDocumento = QStringLiteral("DM");

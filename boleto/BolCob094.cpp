@@ -4,8 +4,6 @@
 #include "boleto/BolRotinas.h"
 #include "boleto/BolTitulo.h"
 
-#include <algorithm>
-
 namespace skorv::boleto {
 
 using namespace regras;
@@ -29,14 +27,11 @@ void TBolBanco094::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    const int largura = std::max<int>(ced.CodigoCedente.size(), 7);
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                            + N(ced.CodigoCedente, largura) + u'-' + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaDigitoCodigoCedente(ced, LarguraCodigoCedente(ced));
     ANossoNumero = N(ATitulo.NossoNumero.left(10), 10) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = N(ATitulo.Carteira, 2);
     AEspecieDocumento = QStringLiteral("DM");
-    if (!conta.UsoBanco.trimmed().isEmpty())
-        AUsoBanco = N(conta.UsoBanco, 7);
+    UsoBancoSeteDigitos(conta, AUsoBanco);
 }
 
 bool TBolBanco094::LerRetorno(TBolCobranca&, const QStringList&) { return false; }

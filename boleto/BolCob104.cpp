@@ -72,8 +72,7 @@ void TBolBanco104::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'/'
-                            + N(ced.CodigoCedente, ced.Cedente7posicoes ? 7 : 6) + u'-' + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaCodigoCedente(ced, ced.Cedente7posicoes ? 7 : 6);
     ANossoNumero = N(ATitulo.NossoNumero, 17) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = A(ATitulo.Carteira, 2);
     AEspecieDocumento = especie(ATitulo.EspecieDocumento);

@@ -199,9 +199,7 @@ QString codigoMovimento(const TBolTitulo& t)
     case toRemessaCancelarInstrucaoProtesto: return QStringLiteral("10");
     case toRemessaDispensarJuros:
     case toRemessaAlterarNomeEnderecoSacado: return QStringLiteral("31");
-    default:
-        throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                            .arg(t.NossoNumero, t.SeuNumero));
+    default: RecusaOcorrencia(t);
     }
 }
 
@@ -285,7 +283,7 @@ TTipoInscricao inscricaoRetorno(const QString& codigo)
 void prazo(RecordWriter& p, const char* campoCodigo, const char* campoDias, const QDate& vencimento,
            const QDate& data, const char* outroCodigo)
 {
-    const QDate venc = vencimento.isValid() ? vencimento : QDate(1899, 12, 30);
+    const QDate venc = DataOuDiaZero(vencimento);
     if (data.isValid() && data > venc) {
         p.set(campoCodigo, QStringLiteral("1")).set(campoDias, venc.daysTo(data));
     } else {
@@ -295,9 +293,29 @@ void prazo(RecordWriter& p, const char* campoCodigo, const char* campoDias, cons
 
 void conferirBanco(const TBolTitulo& t, const QString& nomeBanco)
 {
-    if (FormatarTexto(t.Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0') != kCodigo)
+    if (!TituloDoBanco(t, kCodigo))
         throw Exception(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
                             .arg(t.NossoNumero, kCodigo, nomeBanco));
+}
+
+// The account as the headers and segment P carry it.
+void contaNoRegistro(RecordWriter& r, const TBolContaBancaria& conta, const QString& digito)
+{
+    r.set("Agencia", T(conta.CodigoAgencia))
+        .set("DigitoAgencia", T(conta.DigitoAgencia))
+        .set("Conta", T(conta.NumeroConta))
+        .set("DigitoConta", T(conta.DigitoConta))
+        .set("DigitoAgenciaConta", digito);
+}
+
+// The payee and its account as both headers carry them.
+void cedenteNoHeader(RecordWriter& r, const TBolCedente& ced, const QString& inscricao, const QString& digito)
+{
+    r.set("TipoInscricao", inscricao)
+        .set("CPFCNPJ", T(ced.NumeroCPFCGC))
+        .set("CodigoCedente", T(ced.CodigoCedente))
+        .set("NomeCedente", T(ced.Nome));
+    contaNoRegistro(r, ced.ContaBancaria, digito);
 }
 
 } // namespace
@@ -316,32 +334,16 @@ bool TBolBanco104::GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Rem
     const QString digito = digitoAgenciaConta(conta);
 
     RecordWriter ha(kHeaderArquivo, kRegistro240);
-    ha.set("TipoInscricao", inscricao)
-        .set("CPFCNPJ", T(ced.NumeroCPFCGC))
-        .set("CodigoCedente", T(ced.CodigoCedente))
-        .set("Agencia", T(conta.CodigoAgencia))
-        .set("DigitoAgencia", T(conta.DigitoAgencia))
-        .set("Conta", T(conta.NumeroConta))
-        .set("DigitoConta", T(conta.DigitoConta))
-        .set("DigitoAgenciaConta", digito)
-        .set("NomeCedente", T(ced.Nome))
-        .set("DataArquivo", ddmmyyyy(ACobranca.DataArquivo.date()))
+    cedenteNoHeader(ha, ced, inscricao, digito);
+    ha.set("DataArquivo", ddmmyyyy(ACobranca.DataArquivo.date()))
         .set("HoraArquivo", hhmmss(ACobranca.DataArquivo))
         .set("NumeroArquivo", qint64(ACobranca.NumeroArquivo))
         .set("Teste", ACobranca.TipoMovimento == tmRemessaTeste ? QStringLiteral("REMESSA-TESTE") : QString());
     linhas << ha.text();
 
     RecordWriter hl(kHeaderLote, kRegistro240);
-    hl.set("TipoInscricao", inscricao)
-        .set("CPFCNPJ", T(ced.NumeroCPFCGC))
-        .set("CodigoCedente", T(ced.CodigoCedente))
-        .set("Agencia", T(conta.CodigoAgencia))
-        .set("DigitoAgencia", T(conta.DigitoAgencia))
-        .set("Conta", T(conta.NumeroConta))
-        .set("DigitoConta", T(conta.DigitoConta))
-        .set("DigitoAgenciaConta", digito)
-        .set("NomeCedente", T(ced.Nome))
-        .set("NumeroArquivo", qint64(ACobranca.NumeroArquivo))
+    cedenteNoHeader(hl, ced, inscricao, digito);
+    hl.set("NumeroArquivo", qint64(ACobranca.NumeroArquivo))
         .set("DataArquivo", ddmmyyyy(ACobranca.DataArquivo.date()));
     linhas << hl.text();
 
@@ -354,13 +356,9 @@ bool TBolBanco104::GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Rem
         const bool comDesconto = t.ValorDesconto > money::Currency();
 
         RecordWriter p(kSegmentoP, kRegistro240);
+        contaNoRegistro(p, c, digitoAgenciaConta(c));
         p.set("Sequencial", qint64(2 * i + 1))
             .set("Movimento", movimento)
-            .set("Agencia", T(c.CodigoAgencia))
-            .set("DigitoAgencia", T(c.DigitoAgencia))
-            .set("Conta", T(c.NumeroConta))
-            .set("DigitoConta", T(c.DigitoConta))
-            .set("DigitoAgenciaConta", digitoAgenciaConta(c))
             .set("NossoNumero", T(t.NossoNumero))
             .set("EmissaoDistribuicao", codigoEmissao(t.EmissaoBoleto))
             .set("SeuNumero", T(t.SeuNumero))
@@ -388,19 +386,11 @@ bool TBolBanco104::GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Rem
         prazo(p, "CodigoBaixa", "DiasBaixa", t.DataVencimento, t.DataBaixa, "2");
         linhas << p.text();
 
-        const TBolPessoa& sacado = t.Sacado;
-        const TBolEndereco& endereco = sacado.Endereco;
         RecordWriter q(kSegmentoQ, kRegistro240);
         q.set("Sequencial", qint64(2 * i + 2))
             .set("Movimento", movimento)
-            .set("TipoInscricaoSacado", tipoInscricao(sacado.TipoInscricao, QStringLiteral("9")))
-            .set("CPFCNPJSacado", T(sacado.NumeroCPFCGC))
-            .set("NomeSacado", T(sacado.Nome))
-            .set("EnderecoSacado", T(endereco.Rua + u' ' + endereco.Numero + u' ' + endereco.Complemento))
-            .set("BairroSacado", T(endereco.Bairro))
-            .set("CEPSacado", T(endereco.CEP))
-            .set("CidadeSacado", T(endereco.Cidade))
-            .set("EstadoSacado", T(endereco.Estado));
+            .set("TipoInscricaoSacado", tipoInscricao(t.Sacado.TipoInscricao, QStringLiteral("9")));
+        SacadoNaRemessa(q, t.Sacado);
         linhas << q.text();
     }
 
@@ -413,19 +403,11 @@ bool TBolBanco104::GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Rem
 
 bool TBolBanco104::LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList& Retorno)
 {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const QString& primeira = Retorno.first();
-    if (primeira.size() != kRegistro240) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw Exception(QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(primeira.size()));
-    }
-    ACobranca.LayoutArquivo = laCNAB240;
+    const QString& primeira = PrimeiraLinhaRetorno(ACobranca, Retorno);
+    ConferirTamanhoRetorno(ACobranca, primeira, kRegistro240, laCNAB240);
     if (primeira[142] != u'2')
         throw Exception(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-    if (primeira.left(3) != kCodigo)
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(kCodigo, GetNomeBanco()));
+    ConferirBancoRetorno(primeira.left(3), kCodigo, GetNomeBanco());
     if (primeira[7] != u'0')
         throw Exception(QStringLiteral("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
     const LinhaRetorno header(primeira, 1, kRegistro240);

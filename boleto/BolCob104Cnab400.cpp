@@ -2,7 +2,6 @@
 #include "boleto/BolArquivos.h"
 #include "boleto/BolCob104.h"
 #include "boleto/BolCobranca.h"
-#include "boleto/BolRotinas.h"
 #include "boleto/BolTitulo.h"
 #include "platform/core/errors.h"
 #include "platform/core/fixedwidth.h"
@@ -89,9 +88,7 @@ QString codigoMovimento(const TBolTitulo& t)
     case toRemessaConcederAbatimento: return QStringLiteral("03");
     case toRemessaCancelarAbatimento: return QStringLiteral("04");
     case toRemessaAlterarVencimento: return QStringLiteral("05");
-    default:
-        throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                            .arg(t.NossoNumero, t.SeuNumero));
+    default: RecusaOcorrencia(t);
     }
 }
 
@@ -117,115 +114,46 @@ TTipoOcorrencia ocorrenciaRetorno(qint64 codigo)
     }
 }
 
-TTipoInscricao inscricaoRetorno(const QString& codigo)
-{
-    if (codigo == QStringLiteral("01"))
-        return tiPessoaFisica;
-    if (codigo == QStringLiteral("02"))
-        return tiPessoaJuridica;
-    return tiOutro;
-}
-
 } // namespace
 
 bool TBolBanco104::GerarRemessaCNAB400(TBolCobranca& ACobranca, QStringList& Remessa)
 {
     Remessa.clear();
-    QStringList linhas;
-    for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
-        const TBolTitulo& t = *ACobranca.Titulos[i];
-        const TBolCedente& ced = t.Cedente;
-        const TBolContaBancaria& conta = ced.ContaBancaria;
-        if (FormatarTexto(conta.Banco.Codigo(), 3, false, u'0') != kCodigo)
-            throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(kCodigo, GetNomeBanco()));
-
-        if (i == 0) {
-            RecordWriter h(kHeader, kRegistro400);
-            h.set("Agencia", T(conta.CodigoAgencia))
-                .set("Conta", T(conta.NumeroConta))
-                .set("DigitoConta", T(conta.DigitoConta))
-                .set("NomeCedente", T(ced.Nome))
-                .set("CodigoBanco", T(conta.Banco.Codigo()))
-                .set("DataArquivo", ddmmyy(ACobranca.DataArquivo.date()))
-                .set("NumeroArquivo", qint64(ACobranca.NumeroArquivo));
-            linhas << h.text();
-        }
-
-        const TBolPessoa& sacado = t.Sacado;
-        const TBolEndereco& endereco = sacado.Endereco;
+    const auto header = [&ACobranca](const TBolTitulo& t) {
+        RecordWriter h(kHeader, kRegistro400);
+        CedenteNoHeader400(h, t.Cedente, ACobranca.DataArquivo);
+        h.set("NumeroArquivo", qint64(ACobranca.NumeroArquivo));
+        return h.text();
+    };
+    const auto detalhe = [](const TBolTitulo& t, qint64 sequencial) {
+        // The digit is worked out before the movement code, so a title wrong
+        // in both is refused for its nosso número.
+        const QString digito = T(t.CalcularDigitoNossoNumero());
         RecordWriter d(kDetalhe, kRegistro400);
-        d.set("TipoInscricaoCedente", CodigoInscricao(ced.TipoInscricao))
-            .set("CPFCNPJCedente", T(ced.NumeroCPFCGC))
-            .set("Agencia", T(conta.CodigoAgencia))
-            .set("Conta", T(conta.NumeroConta))
-            .set("DigitoConta", T(conta.DigitoConta))
-            .set("SeuNumero", T(t.SeuNumero))
-            .set("NossoNumero", T(t.NossoNumero))
-            .set("DigitoNossoNumero", T(t.CalcularDigitoNossoNumero()))
+        TituloNoDetalhe400(d, t, codigoMovimento(t), sequencial);
+        d.set("DigitoNossoNumero", digito)
             .set("Instrucoes", T(InstrucoesEmUmaLinha(t.Instrucoes)))
-            .set("Carteira", T(t.Carteira))
-            .set("Ocorrencia", codigoMovimento(t))
-            .set("SeuNumeroResumido", T(t.SeuNumero))
-            .set("Vencimento", ddmmyy(t.DataVencimento))
-            .set("Valor", t.ValorDocumento.cents())
-            .set("CodigoBanco", T(conta.Banco.Codigo()))
-            .set("DataDocumento", ddmmyy(t.DataDocumento))
-            .set("TipoInscricaoSacado", CodigoInscricao(sacado.TipoInscricao))
-            .set("CPFCNPJSacado", T(sacado.NumeroCPFCGC))
-            .set("NomeSacado", T(sacado.Nome))
-            .set("EnderecoSacado", T(endereco.Rua + u' ' + endereco.Numero + u' ' + endereco.Complemento))
-            .set("BairroSacado", T(endereco.Bairro))
-            .set("CEPSacado", T(endereco.CEP))
-            .set("CidadeSacado", T(endereco.Cidade))
-            .set("EstadoSacado", T(endereco.Estado))
-            .set("Sequencial", qint64(i + 2));
-        linhas << d.text();
-    }
-    linhas << RecordWriter(kTrailer400, kRegistro400).set("Sequencial", qint64(ACobranca.Titulos.Count() + 2)).text();
-    Remessa = linhas;
+            .set("SeuNumeroResumido", T(t.SeuNumero));
+        return d.text();
+    };
+    Remessa = LinhasRemessa400(ACobranca, kCodigo, GetNomeBanco(), header, detalhe);
     return true;
 }
 
 bool TBolBanco104::LerRetornoCNAB400(TBolCobranca& ACobranca, const QStringList& Retorno)
 {
-    ACobranca.Titulos.Clear();
-    if (Retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const QString& primeira = Retorno.first();
-    if (primeira.size() != kRegistro400) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw Exception(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(primeira.size()));
-    }
-    ACobranca.LayoutArquivo = laCNAB400;
+    const QString& primeira = PrimeiraLinhaRetorno(ACobranca, Retorno);
+    ConferirTamanhoRetorno(ACobranca, primeira, kRegistro400, laCNAB400);
     if (!primeira.startsWith(QStringLiteral("02RETORNO01COBRANCA")))
         throw Exception(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    if (primeira.mid(76, 3) != kCodigo)
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(kCodigo, GetNomeBanco()));
-    const LinhaRetorno header(primeira, 1, kRegistro400);
-    const QString nomeCedente = header.campo(47, 76).trimmed();
-    ACobranca.DataArquivo = QDateTime(header.data(95, 100, "DataArquivo"), QTime(0, 0));
-    ACobranca.NumeroArquivo = int(header.numeroAparado(390, 394, "NumeroArquivo"));
+    ConferirBancoRetorno(primeira.mid(76, 3), kCodigo, GetNomeBanco());
+    const QString nomeCedente = LerHeaderRetorno400(ACobranca, primeira, 390, 394);
 
-    TBolTitulo titulo;
-    for (int i = 1; i < Retorno.size() - 1; ++i) {
-        if (!Retorno[i].startsWith(u'1'))
-            continue;
-        const LinhaRetorno linha(Retorno[i], i + 1, kRegistro400);
-        TBolCedente& ced = titulo.Cedente;
-        TBolContaBancaria& conta = ced.ContaBancaria;
-        ced.TipoInscricao = inscricaoRetorno(linha.campo(2, 3));
-        ced.NumeroCPFCGC = linha.campo(4, 17);
-        conta.Banco.SetCodigo(kCodigo);
-        ced.Nome = nomeCedente;
-        titulo.SeuNumero = linha.campo(38, 62);
+    const auto detalhe = [](const LinhaRetorno& linha, TBolTitulo& titulo) {
+        TBolContaBancaria& conta = titulo.Cedente.ContaBancaria;
         titulo.ValorDocumento = linha.valor(153, 165, "ValorDocumento");
-        titulo.ValorIOF = linha.valor(215, 227, "ValorIOF");
-        titulo.ValorAbatimento = linha.valor(228, 240, "ValorAbatimento");
-        titulo.ValorDesconto = linha.valor(241, 253, "ValorDesconto");
-        titulo.ValorMoraJuros = linha.valor(267, 279, "ValorMoraJuros");
-        titulo.ValorOutrosCreditos = linha.valorAparado(280, 292, "ValorOutrosCreditos");
+        ValoresDoDetalhe400(linha, titulo);
         titulo.NossoNumero = linha.campo(63, 72);
-        conta.CodigoAgencia = linha.campo(18, 21);
         conta.NumeroConta = linha.campo(22, 32);
         conta.DigitoConta = linha.campo(33, 33);
         titulo.TipoOcorrencia = ocorrenciaRetorno(linha.numeroInteiro(80, 82, "TipoOcorrencia"));
@@ -233,9 +161,8 @@ bool TBolBanco104::LerRetornoCNAB400(TBolCobranca& ACobranca, const QStringList&
         titulo.Carteira = linha.campo(107, 108);
         titulo.ValorDespesaCobranca = linha.valor(176, 188, "ValorDespesaCobranca");
         titulo.DataCredito = linha.dataOpcional(294, 299, "DataCredito");
-        titulo.Sacado.Nome = linha.campo(325, 354);
-        ACobranca.Titulos.Add(titulo);
-    }
+    };
+    LerDetalhesRetorno400(ACobranca, Retorno, kCodigo, nomeCedente, detalhe);
     return true;
 }
 

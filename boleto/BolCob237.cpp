@@ -4,8 +4,6 @@
 #include "boleto/BolRotinas.h"
 #include "boleto/BolTitulo.h"
 
-#include <algorithm>
-
 namespace skorv::boleto {
 
 using namespace regras;
@@ -52,17 +50,14 @@ void TBolBanco237::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    const int largura = std::max<int>(ced.CodigoCedente.size(), 7);
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                            + N(ced.CodigoCedente, largura) + u'-' + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaDigitoCodigoCedente(ced, LarguraCodigoCedente(ced));
     AEspecieDocumento = QStringLiteral("DM");
     const QString digito = CalcularDigitoNossoNumero(ATitulo);
     if (correspondente(ATitulo).isEmpty() && conta.NossoNumeroRegraPadrao == 1) {
         ANossoNumero = N(ATitulo.Carteira, 3) + u'/' + N(ATitulo.NossoNumero.left(4), 4) + u'/'
                        + N(ATitulo.NossoNumero, 7) + u'-' + digito;
         ACarteira = N(ATitulo.Carteira, 3);
-        if (!conta.UsoBanco.trimmed().isEmpty())
-            AUsoBanco = N(conta.UsoBanco, 7);
+        UsoBancoSeteDigitos(conta, AUsoBanco);
     } else if (correspondente(ATitulo) == QStringLiteral("422")) {
         ANossoNumero = N(ATitulo.Carteira, 2) + u'/' + AnoAtual() + N(ATitulo.NossoNumero, 8)
                        + Modulo11Safra(ATitulo.NossoNumero, 9, false) + u'-' + digito;

@@ -4,8 +4,6 @@
 #include "boleto/BolRotinas.h"
 #include "boleto/BolTitulo.h"
 
-#include <algorithm>
-
 namespace skorv::boleto {
 
 using namespace regras;
@@ -30,14 +28,11 @@ void TBolBanco329::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    const int largura = std::max<int>(ced.CodigoCedente.size(), 7);
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'/' + N(ced.CodigoCedente, largura) + u'-'
-                            + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaCodigoCedente(ced, LarguraCodigoCedente(ced));
     ANossoNumero = N(ATitulo.NossoNumero.left(11), 11) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = N(ATitulo.Carteira, 3);
     AEspecieDocumento = QStringLiteral("DM");
-    if (!conta.UsoBanco.trimmed().isEmpty())
-        AUsoBanco = N(conta.UsoBanco, 7);
+    UsoBancoSeteDigitos(conta, AUsoBanco);
 }
 
 bool TBolBanco329::LerRetorno(TBolCobranca&, const QStringList&) { return false; }

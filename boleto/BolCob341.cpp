@@ -32,8 +32,7 @@ void TBolBanco341::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'/' + N(ced.CodigoCedente, 5) + u'-'
-                            + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaCodigoCedente(ced, 5);
     ANossoNumero = N(ATitulo.Carteira, 3) + u'/' + N(ATitulo.NossoNumero, 8) + u'-'
                    + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = N(ATitulo.Carteira, 3);

@@ -1,5 +1,6 @@
 #include "boleto/BolCob356.h"
 
+#include "boleto/BolCob275.h"
 #include "boleto/BolRegras.h"
 #include "boleto/BolRotinas.h"
 #include "boleto/BolTitulo.h"
@@ -12,8 +13,7 @@ QString TBolBanco356::GetNomeBanco() { return QStringLiteral("Banco Real ABN AMR
 
 QString TBolBanco356::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo)
 {
-    const auto& conta = ATitulo.Cedente.ContaBancaria;
-    return Modulo10(N(ATitulo.NossoNumero, 15) + N(conta.CodigoAgencia, 4) + N(conta.NumeroConta, 7));
+    return TBolBanco275::CalcularDigitoNossoNumero(ATitulo);
 }
 
 QString TBolBanco356::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo)

@@ -4,8 +4,6 @@
 #include "boleto/BolRegras.h"
 #include "boleto/BolTitulo.h"
 
-#include <algorithm>
-
 namespace skorv::boleto {
 
 using namespace regras;
@@ -28,9 +26,7 @@ void TBolBanco457::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    const int largura = std::max<int>(ced.CodigoCedente.size(), 7);
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                            + N(ced.CodigoCedente, largura) + u'-' + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaDigitoCodigoCedente(ced, LarguraCodigoCedente(ced));
     ANossoNumero = N(ATitulo.Carteira, 2) + u'/' + N(ATitulo.NossoNumero, 11) + u'-'
                    + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = N(ATitulo.Carteira, 2);

@@ -28,8 +28,7 @@ void TBolBanco653::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
 {
     const auto& ced = ATitulo.Cedente;
     const auto& conta = ced.ContaBancaria;
-    AAgenciaCodigoCedente = N(conta.CodigoAgencia, 4) + u'/' + N(ced.CodigoCedente, 9) + u'-'
-                            + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaCodigoCedente(ced, 9);
     ANossoNumero = N(ATitulo.NossoNumero, 8);
     ACarteira = N(ATitulo.Carteira, 3);
     AEspecieDocumento = QStringLiteral("DM");

@@ -50,8 +50,7 @@ void TBolBanco748::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
                    + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = N(ATitulo.Carteira, 3);
     AEspecieDocumento = QStringLiteral("DM");
-    if (!conta.UsoBanco.trimmed().isEmpty())
-        AUsoBanco = N(conta.UsoBanco, 7);
+    UsoBancoSeteDigitos(conta, AUsoBanco);
 }
 
 bool TBolBanco748::LerRetorno(TBolCobranca&, const QStringList&) { return false; }

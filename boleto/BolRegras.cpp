@@ -1,8 +1,11 @@
 #include "boleto/BolRegras.h"
 
+#include "boleto/BolCedente.h"
 #include "boleto/BolRotinas.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
+
+#include <algorithm>
 
 namespace skorv::boleto::regras {
 
@@ -39,6 +42,27 @@ QString Modulo11Safra(const QString& texto, int base, bool resto)
     if (r == 1)
         return QStringLiteral("0");
     return QString::number(11 - r);
+}
+
+QString AgenciaDigitoCodigoCedente(const TBolCedente& ced, int largura)
+{
+    const TBolContaBancaria& conta = ced.ContaBancaria;
+    return N(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/' + N(ced.CodigoCedente, largura) + u'-'
+           + ced.DigitoCodigoCedente;
+}
+
+QString AgenciaCodigoCedente(const TBolCedente& ced, int largura)
+{
+    return N(ced.ContaBancaria.CodigoAgencia, 4) + u'/' + N(ced.CodigoCedente, largura) + u'-'
+           + ced.DigitoCodigoCedente;
+}
+
+int LarguraCodigoCedente(const TBolCedente& ced) { return std::max<int>(ced.CodigoCedente.size(), 7); }
+
+void UsoBancoSeteDigitos(const TBolContaBancaria& conta, QString& AUsoBanco)
+{
+    if (!conta.UsoBanco.trimmed().isEmpty())
+        AUsoBanco = N(conta.UsoBanco, 7);
 }
 
 void RecusaRemessa(const QString& codigo, const QString& nome)

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringBuilder>
 
+namespace skorv::boleto {
+class TBolCedente;
+class TBolContaBancaria;
+} // namespace skorv::boleto
+
 // Pieces shared by the bank-rule classes (BolCobNNN).
 namespace skorv::boleto::regras {
 
@@ -42,6 +47,17 @@ QString DigitoRegraP(const QString& texto);
 // Modulo 11 with weights 2 to base; the remainder form gives r, the digit
 // form 1 for r = 0, 0 for r = 1 and 11 - r otherwise.
 QString Modulo11Safra(const QString& texto, int base, bool resto);
+
+// The agency and payee code as the boleto prints them, the agency in four
+// digits and the code fitted to `largura`: "aaaa-d/cccccc-d" with the agency's
+// digit, "aaaa/cccccc-d" without it.
+QString AgenciaDigitoCodigoCedente(const TBolCedente& ced, int largura);
+QString AgenciaCodigoCedente(const TBolCedente& ced, int largura);
+// The width of a payee code printed with at least seven digits.
+int LarguraCodigoCedente(const TBolCedente& ced);
+// A bank-use text that is filled is printed in seven digits; a blank one
+// leaves AUsoBanco as it was.
+void UsoBancoSeteDigitos(const TBolContaBancaria& conta, QString& AUsoBanco);
 
 // A bank without collection files refuses them naming its code and name.
 [[noreturn]] void RecusaRemessa(const QString& codigo, const QString& nome);

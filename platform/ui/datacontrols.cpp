@@ -5,19 +5,9 @@
 #include "platform/ui/controlclass.h"
 
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 
 namespace skorv::ui {
-namespace {
-
-bool hasDigits(const QString& s)
-{
-    for (QChar c : s)
-        if (c.isDigit())
-            return true;
-    return false;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- DBEdit
 
@@ -26,15 +16,7 @@ DBEdit::DBEdit(const QString& name, QWidget* parent, const QString& className)
 {
     link->onRefresh = [this] { show(); };
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (link->modified)
-            return;
-        if (!link->field())
-            return;
-        bool ok = false;
-        guard([&] { ok = link->edit(); });
-        if (ok)
-            link->modified = true;
-        else
+        if (!link->markModified())
             show();
     });
 }
@@ -84,23 +66,23 @@ void DBEdit::focusOutEvent(QFocusEvent* event)
 DBDateEdit::DBDateEdit(const QString& name, QWidget* parent, const QString& className)
     : DBEdit(name, parent, className)
 {
-    setEditMask(QStringLiteral("!99/99/9999;1;_"));
+    setEditMask(kDateMask);
 }
 
 QString DBDateEdit::valueText() const
 {
-    return hasDigits(text()) ? text() : QString();
+    return typedText(text());
 }
 
 DBTimeEdit::DBTimeEdit(const QString& name, QWidget* parent, const QString& className)
     : DBEdit(name, parent, className)
 {
-    setEditMask(QStringLiteral("!99:99:99;1;_"));
+    setEditMask(kTimeMask);
 }
 
 QString DBTimeEdit::valueText() const
 {
-    return hasDigits(text()) ? text() : QString();
+    return typedText(text());
 }
 
 DBNumEdit::DBNumEdit(const QString& name, QWidget* parent, const QString& className)
@@ -132,12 +114,8 @@ DBMemo::DBMemo(const QString& name, QWidget* parent, const QString& className)
         showing_ = false;
     };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (showing_ || link->modified || !link->field())
-            return;
-        bool ok = false;
-        guard([&] { ok = link->edit(); });
-        if (ok)
-            link->modified = true;
+        if (!showing_)
+            link->markModified();
     });
 }
 
@@ -171,21 +149,17 @@ void DBCheckBox::show()
 
 void DBCheckBox::nextCheckState()
 {
-    db::Field* f = link->field();
-    if (!f) {
-        CheckBox::nextCheckState();
-        return;
-    }
-    guard([&] {
-        if (!link->edit())
-            return;
+    const bool bound = link->store([this](db::Field& f) {
         const bool on = !isChecked();
-        if (f->dataType() == db::FieldType::Boolean)
-            f->setAsBoolean(on);
+        if (f.dataType() == db::FieldType::Boolean)
+            f.setAsBoolean(on);
         else
-            f->setAsString(on ? ValueChecked : ValueUnchecked);
+            f.setAsString(on ? ValueChecked : ValueUnchecked);
     });
-    show();
+    if (bound)
+        show();
+    else
+        CheckBox::nextCheckState();
 }
 
 // ---------------------------------------------------------------- DBRadioGroup
@@ -215,23 +189,18 @@ void DBRadioGroup::show()
         setItemIndex(-1);
         return;
     }
-    const QString v = f->asString();
-    const QStringList& keys = values_.isEmpty() ? items() : values_;
-    setItemIndex(int(keys.indexOf(v)));
+    setItemIndex(int(keys().indexOf(f->asString())));
 }
 
 void DBRadioGroup::chosen(int index)
 {
-    db::Field* f = link->field();
-    if (!f)
-        return;
-    guard([&] {
-        if (!link->edit())
-            return;
-        const QStringList& keys = values_.isEmpty() ? items() : values_;
-        f->setAsString(keys.value(index));
-    });
-    show();
+    if (link->store([&](db::Field& f) { f.setAsString(keys().value(index)); }))
+        show();
+}
+
+QStringList DBRadioGroup::keys() const
+{
+    return values_.isEmpty() ? items() : values_;
 }
 
 // ---------------------------------------------------------------- DBComboBox
@@ -241,14 +210,8 @@ DBComboBox::DBComboBox(const QString& name, QWidget* parent, const QString& clas
 {
     link->onRefresh = [this] { show(); };
     connect(this, &QComboBox::activated, this, [this](int index) {
-        db::Field* f = link->field();
-        if (!f)
-            return;
-        guard([&] {
-            if (link->edit())
-                f->setAsString(itemText(index));
-        });
-        show();
+        if (link->store([&](db::Field& f) { f.setAsString(itemText(index)); }))
+            show();
     });
 }
 
@@ -270,14 +233,8 @@ DBLookupComboBox::DBLookupComboBox(const QString& name, QWidget* parent, const Q
 {
     link->onRefresh = [this] { show(); };
     connect(this, &QComboBox::activated, this, [this](int index) {
-        db::Field* f = link->field();
-        if (!f)
-            return;
-        guard([&] {
-            if (link->edit())
-                f->setValue(itemData(index));
-        });
-        show();
+        if (link->store([&](db::Field& f) { f.setValue(itemData(index)); }))
+            show();
     });
 }
 
@@ -307,6 +264,11 @@ void DBLookupComboBox::setListField(const QString& name)
 
 void DBLookupComboBox::reloadList()
 {
+    // Walking the list source makes it announce a change once it is back on
+    // its record, which would read the list again without end.
+    if (loading_)
+        return;
+    const QScopedValueRollback<bool> loading(loading_, true);
     clear();
     db::DataSet* ds = list_ ? list_->dataSet() : nullptr;
     if (!ds || !ds->active() || keyField_.isEmpty())

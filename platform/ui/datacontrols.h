@@ -119,6 +119,8 @@ protected:
 private:
     void show();
     void chosen(int index);
+    // What the items store: the values, or the captions when there are none.
+    QStringList keys() const;
     QStringList values_;
 };
 
@@ -158,6 +160,7 @@ private:
     QPointer<DataSource> list_;
     QString keyField_;
     QString listField_;
+    bool loading_ = false;
 };
 
 } // namespace skorv::ui

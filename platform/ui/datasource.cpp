@@ -1,6 +1,7 @@
 #include "platform/ui/datasource.h"
 
 #include "platform/db/dataset.h"
+#include "platform/ui/guard.h"
 
 namespace skorv::ui {
 
@@ -118,6 +119,28 @@ bool FieldLink::edit()
         source_->dataSet()->edit();
     }
     return editing();
+}
+
+bool FieldLink::markModified()
+{
+    if (modified || !field())
+        return true;
+    bool ok = false;
+    guard([&] { ok = edit(); });
+    modified = ok;
+    return ok;
+}
+
+bool FieldLink::store(const std::function<void(db::Field& field)>& write)
+{
+    db::Field* f = field();
+    if (!f)
+        return false;
+    guard([&] {
+        if (edit())
+            write(*f);
+    });
+    return true;
 }
 
 void FieldLink::refresh()

@@ -58,6 +58,15 @@ public:
     /// Puts the data set into edit state when it may (auto edit); answers
     /// whether the field can take a value now.
     bool edit();
+    /// The user changed the control's text. On the first change puts the data
+    /// set into edit state (under the guard) and marks the control modified;
+    /// false when the field refuses, so the control shows the field again.
+    /// True when the control is already modified or bound to no field.
+    bool markModified();
+    /// Stores a value the user chose in the field at once: puts the data set
+    /// into edit state and, when the field can take it, runs `write`, all
+    /// under the guard. False, doing nothing, when bound to no field.
+    bool store(const std::function<void(db::Field& field)>& write);
     /// The control holds a value that the field does not have yet.
     bool modified = false;
 

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 namespace skorv::ui {
@@ -74,22 +75,13 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
 
 namespace {
 
-QList<GridColumn*> visibleOf(const QList<GridColumn*>& all)
-{
-    QList<GridColumn*> out;
-    for (GridColumn* c : all)
-        if (c->Visible)
-            out << c;
-    return out;
-}
-
 } // namespace
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_.size())
         return {};
-    const QList<GridColumn*> cols = visibleOf(columns());
+    const QList<GridColumn*> cols = visibleColumns(columns());
     if (index.column() >= cols.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -103,7 +95,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QList<GridColumn*> cols = visibleOf(columns());
+    const QList<GridColumn*> cols = visibleColumns(columns());
     if (section < 0 || section >= cols.size())
         return {};
     GridColumn* c = cols[section];
@@ -118,7 +110,7 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (readOnly || !index.isValid())
         return f;
-    const QList<GridColumn*> cols = visibleOf(columns());
+    const QList<GridColumn*> cols = visibleColumns(columns());
     if (index.column() < cols.size())
         if (db::Field* field = cols[index.column()]->Field(); field && !field->readOnly())
             f |= Qt::ItemIsEditable;
@@ -129,7 +121,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (role != Qt::EditRole || readOnly || !source_ || !source_->dataSet())
         return false;
-    const QList<GridColumn*> cols = visibleOf(columns());
+    const QList<GridColumn*> cols = visibleColumns(columns());
     if (index.column() >= cols.size())
         return false;
     return guard([&] {
@@ -170,11 +162,7 @@ void DataSetModel::reload()
 {
     if (loading_)
         return;
-    loading_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{loading_};
+    const QScopedValueRollback<bool> loading(loading_, true);
     beginResetModel();
     rows_.clear();
     values_.clear();
@@ -193,7 +181,7 @@ void DataSetModel::reload()
                 ownColumns_ << c;
             }
         }
-        const QList<GridColumn*> cols = visibleOf(columns());
+        const QList<GridColumn*> cols = visibleColumns(columns());
         QList<db::Field*> fields;
         for (GridColumn* c : cols)
             fields << ds->findField(c->FieldName);
@@ -244,7 +232,7 @@ void DataSetModel::updateCurrent(db::Field*)
         return;
     QStringList texts;
     QVariantList vals;
-    for (GridColumn* c : visibleOf(columns())) {
+    for (GridColumn* c : visibleColumns(columns())) {
         db::Field* f = ds->findField(c->FieldName);
         texts << (f ? f->displayText() : QString());
         vals << (f ? f->value() : QVariant());
@@ -352,7 +340,7 @@ GridColumn* DBGrid::addColumn(const QString& fieldName, const QString& title, in
 
 GridColumn* DBGrid::column(int index) const
 {
-    const QList<GridColumn*> cols = visibleOf(model_->columns());
+    const QList<GridColumn*> cols = visibleColumns(model_->columns());
     return index >= 0 && index < cols.size() ? cols[index] : nullptr;
 }
 

@@ -23,6 +23,18 @@ struct GridColumn {
     DataSource* source = nullptr;
 };
 
+/// The visible columns of a list, in order: the i-th shows in section i of
+/// the table.
+template <typename Column>
+QList<Column*> visibleColumns(const QList<Column*>& columns)
+{
+    QList<Column*> visible;
+    for (Column* c : columns)
+        if (c->Visible)
+            visible << c;
+    return visible;
+}
+
 /// The records of a data source as rows of a table, for the data grids:
 /// texts of every record, the current record as current row. Rows are read
 /// again when the data set opens, refreshes, gains or loses records, or

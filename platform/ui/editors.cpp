@@ -6,27 +6,24 @@
 #include <QFocusEvent>
 
 namespace skorv::ui {
-namespace {
 
-bool hasDigits(const QString& s)
+QString typedText(const QString& text)
 {
-    for (QChar c : s)
+    for (QChar c : text)
         if (c.isDigit())
-            return true;
-    return false;
+            return text;
+    return {};
 }
-
-} // namespace
 
 DateEdit::DateEdit(const QString& name, QWidget* parent, const QString& className) : Edit(name, parent, className)
 {
-    setEditMask(QStringLiteral("!99/99/9999;1;_"));
+    setEditMask(kDateMask);
 }
 
 QDate DateEdit::date() const
 {
-    const QString t = text();
-    if (!hasDigits(t))
+    const QString t = typedText(text());
+    if (t.isEmpty())
         return {};
     return fmt::strToDate(t);
 }
@@ -43,13 +40,13 @@ void DateEdit::commitValue()
 
 TimeEdit::TimeEdit(const QString& name, QWidget* parent, const QString& className) : Edit(name, parent, className)
 {
-    setEditMask(QStringLiteral("!99:99:99;1;_"));
+    setEditMask(kTimeMask);
 }
 
 QTime TimeEdit::time() const
 {
-    const QString t = text();
-    if (!hasDigits(t))
+    const QString t = typedText(text());
+    if (t.isEmpty())
         return {};
     const QTime v = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
     if (!v.isValid())

@@ -7,6 +7,14 @@
 
 namespace skorv::ui {
 
+/// The edit masks of the date and time editors, data-aware ones included.
+inline const QString kDateMask = QStringLiteral("!99/99/9999;1;_");
+inline const QString kTimeMask = QStringLiteral("!99:99:99;1;_");
+
+/// The text of a date or time editor as typed: empty while it holds no digit
+/// (only the mask's literals and blanks).
+QString typedText(const QString& text);
+
 /// Date editor with an empty state (an invalid date): "dd/mm/yyyy".
 class DateEdit : public Edit {
     Q_OBJECT

@@ -28,73 +28,83 @@ QString formatSummary(const QString& picture, double value)
 
 // ---------------------------------------------------------------- bars
 
-class CxGrid::BandBar : public QWidget {
+// A strip over or under the table, painted in step with its column sections.
+class CxGrid::Bar : public QWidget {
 public:
-    explicit BandBar(CxGrid* grid) : QWidget(grid), grid_(grid) { setFixedHeight(20); }
+    explicit Bar(CxGrid* grid) : QWidget(grid), grid_(grid) { setFixedHeight(20); }
 
 protected:
+    // A visible column and where its section lies across the bar.
+    struct Section {
+        ViewColumn* column;
+        int left;
+        int width;
+    };
+    virtual void paintSections(QPainter& p, const QList<Section>& sections) = 0;
+
+    void drawBox(QPainter& p, const QRect& frame, const QRect& textArea, int flags, const QString& text) const
+    {
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(textArea, flags, text);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Button));
         QHeaderView* h = grid_->table_->horizontalHeader();
         const int offset = grid_->table_->verticalHeader()->width() + grid_->table_->frameWidth();
-        const QStringList bands = grid_->view_->bands();
-        for (int b = 0; b < bands.size(); ++b) {
-            int left = INT_MAX, right = INT_MIN, section = 0;
-            for (ViewColumn* c : grid_->view_->columns()) {
-                if (!c->Visible)
-                    continue;
-                if (c->Band == b) {
-                    left = qMin(left, h->sectionViewportPosition(section));
-                    right = qMax(right, h->sectionViewportPosition(section) + h->sectionSize(section));
-                }
-                ++section;
-            }
-            if (left > right)
-                continue;
-            const QRect r(offset + left, 0, right - left, height() - 1);
-            p.setPen(palette().color(QPalette::Mid));
-            p.drawRect(r);
-            p.setPen(palette().color(QPalette::ButtonText));
-            p.drawText(r, Qt::AlignCenter, bands[b]);
-        }
+        const QList<ViewColumn*> visible = visibleColumns(grid_->view_->columns());
+        QList<Section> sections;
+        for (int s = 0; s < visible.size(); ++s)
+            sections.append({visible[s], offset + h->sectionViewportPosition(s), h->sectionSize(s)});
+        paintSections(p, sections);
     }
 
-private:
     CxGrid* grid_;
 };
 
-class CxGrid::FooterBar : public QWidget {
+class CxGrid::BandBar : public Bar {
 public:
-    explicit FooterBar(CxGrid* grid) : QWidget(grid), grid_(grid) { setFixedHeight(20); }
+    using Bar::Bar;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintSections(QPainter& p, const QList<Section>& sections) override
     {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Button));
-        QHeaderView* h = grid_->table_->horizontalHeader();
-        const int offset = grid_->table_->verticalHeader()->width() + grid_->table_->frameWidth();
-        int section = 0;
-        for (ViewColumn* c : grid_->view_->columns()) {
-            if (!c->Visible)
-                continue;
-            const QString text = grid_->view_->footerText(c->Name);
-            if (!text.isEmpty()) {
-                const QRect r(offset + h->sectionViewportPosition(section) + 2, 1, h->sectionSize(section) - 4,
-                              height() - 2);
-                p.setPen(palette().color(QPalette::Mid));
-                p.drawRect(r);
-                p.setPen(palette().color(QPalette::ButtonText));
-                p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+        const QStringList bands = grid_->view_->bands();
+        for (int b = 0; b < bands.size(); ++b) {
+            int left = INT_MAX, right = INT_MIN;
+            for (const Section& s : sections) {
+                if (s.column->Band == b) {
+                    left = qMin(left, s.left);
+                    right = qMax(right, s.left + s.width);
+                }
             }
-            ++section;
+            if (left > right)
+                continue;
+            const QRect r(left, 0, right - left, height() - 1);
+            drawBox(p, r, r, Qt::AlignCenter, bands[b]);
         }
     }
+};
 
-private:
-    CxGrid* grid_;
+class CxGrid::FooterBar : public Bar {
+public:
+    using Bar::Bar;
+
+protected:
+    void paintSections(QPainter& p, const QList<Section>& sections) override
+    {
+        for (const Section& s : sections) {
+            const QString text = grid_->view_->footerText(s.column->Name);
+            if (text.isEmpty())
+                continue;
+            const QRect r(s.left + 2, 1, s.width - 4, height() - 2);
+            drawBox(p, r, r.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+        }
+    }
 };
 
 // ---------------------------------------------------------------- view
@@ -161,30 +171,17 @@ ViewColumn* CxGridTableView::columnByName(const QString& name) const
 ViewColumn* CxGridTableView::focusedColumn() const
 {
     const QModelIndex i = grid_->table_->currentIndex();
-    int wanted = i.isValid() ? i.column() : 0;
-    for (ViewColumn* c : columns_) {
-        if (!c->Visible)
-            continue;
-        if (wanted-- == 0)
-            return c;
-    }
-    return nullptr;
+    return visibleColumns(columns_).value(i.isValid() ? i.column() : 0);
 }
 
 void CxGridTableView::setFocusedColumn(ViewColumn* column)
 {
-    int section = 0;
-    for (ViewColumn* c : columns_) {
-        if (!c->Visible)
-            continue;
-        if (c == column) {
-            const int row = qMax(0, grid_->table_->currentIndex().row());
-            if (grid_->model_->rowCount() > 0)
-                grid_->table_->setCurrentIndex(grid_->model_->index(row, section));
-            return;
-        }
-        ++section;
-    }
+    const int section = int(visibleColumns(columns_).indexOf(column));
+    if (section < 0)
+        return;
+    const int row = qMax(0, grid_->table_->currentIndex().row());
+    if (grid_->model_->rowCount() > 0)
+        grid_->table_->setCurrentIndex(grid_->model_->index(row, section));
 }
 
 void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format)
@@ -195,14 +192,11 @@ void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary:
 
 QString CxGridTableView::footerText(const QString& columnName) const
 {
-    int section = 0, found = -1;
-    for (ViewColumn* c : columns_) {
-        if (!c->Visible)
-            continue;
-        if (c->Name == columnName)
+    const QList<ViewColumn*> visible = visibleColumns(columns_);
+    int found = -1;
+    for (int section = 0; section < visible.size(); ++section)
+        if (visible[section]->Name == columnName)
             found = section;
-        ++section;
-    }
     for (const FooterSummary& s : footer_) {
         if (s.ColumnName != columnName)
             continue;
@@ -313,14 +307,10 @@ void CxGrid::layoutView()
 {
     bands_->setVisible(view_->banded() && !view_->bands().isEmpty());
     footer_->setVisible(!view_->footerSummaries().isEmpty());
-    int section = 0;
-    for (ViewColumn* c : view_->columns()) {
-        if (!c->Visible)
-            continue;
-        if (c->Width > 0 && section < model_->columnCount())
-            table_->setColumnWidth(section, c->Width);
-        ++section;
-    }
+    const QList<ViewColumn*> visible = visibleColumns(view_->columns());
+    for (int section = 0; section < visible.size(); ++section)
+        if (visible[section]->Width > 0 && section < model_->columnCount())
+            table_->setColumnWidth(section, visible[section]->Width);
     bands_->update();
     footer_->update();
 }

@@ -79,6 +79,7 @@ public:
 
 private:
     friend class CxGridTableView;
+    class Bar;
     class BandBar;
     class FooterBar;
     CxGridTableView* view_;
