@@ -32,24 +32,12 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* AOwner)
 
 void TF_DetailGrid2::NovoRegistro(db::DataSet* MTable)
 {
-    lePermissoes();
-    desfazVisualizacao();
-    MainTable = MTable;
-    SaveObjectsNow = false;
-    Novo();
-    ShowModal();
-    cancelaLinhaPendente();
+    editaNovo(MTable, [this] { Novo(); });
 }
 
 void TF_DetailGrid2::AlteraRegistro(db::DataSet* MTable)
 {
-    MainTable = MTable;
-    lePermissoes();
-    desfazVisualizacao();
-    SaveObjectsNow = NO_Update;
-    Altera();
-    ShowModal();
-    cancelaLinhaPendente();
+    editaAltera(MTable, [this] { Altera(); });
 }
 
 void TF_DetailGrid2::ExcluiRegistro(db::DataSet* MTable)

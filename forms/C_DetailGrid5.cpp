@@ -56,24 +56,12 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* AOwner)
 
 void TF_DetailGrid5::NovoRegistro(db::DataSet* MTable)
 {
-    lePermissoes();
-    desfazVisualizacao();
-    MainTable = MTable;
-    SaveObjectsNow = false;
-    Novo();
-    ShowModal();
-    cancelaLinhaPendente();
+    editaNovo(MTable, [this] { Novo(); });
 }
 
 void TF_DetailGrid5::AlteraRegistro(db::DataSet* MTable)
 {
-    MainTable = MTable;
-    lePermissoes();
-    desfazVisualizacao();
-    SaveObjectsNow = NO_Update;
-    Altera();
-    ShowModal();
-    cancelaLinhaPendente();
+    editaAltera(MTable, [this] { Altera(); });
 }
 
 void TF_DetailGrid5::ExcluiRegistro(db::DataSet* MTable, bool Pergunta, int Retorno)

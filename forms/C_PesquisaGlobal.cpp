@@ -1,30 +1,19 @@
 #include "forms/C_PesquisaGlobal.h"
 
 #include "forms/C_Global_Form.h"
+#include "forms/C_PesquisaGlobalBusca.h"
 #include "platform/core/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
+#include <QScopeGuard>
 
 using namespace skorv;
 using namespace skorv::ui;
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
-
-namespace {
-
-QRadioButton* radio(const QString& name, const QString& caption, const QString& hint, QWidget* parent)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    setControlClass(r, QStringLiteral("TRadioButton"));
-    r->setToolTip(hint);
-    return r;
-}
-
-} // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* AOwner) : Form(AOwner)
 {
@@ -45,13 +34,13 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* AOwner) : Form(AOwner)
     Label1 = new Label(QStringLiteral("Label1"), QStringLiteral("Modo de Pesquisa:"), Panel1);
     Word_Search = new Edit(QStringLiteral("Word_Search"), Panel1);
     Word_Search->setText(QStringLiteral("%"));
-    RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"),
-                         QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"), Panel1);
+    RadioButton1 = forms::radioPesquisa(QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"), Panel1,
+                         QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
-    RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"),
-                         QStringLiteral("Considera o início do campo para executar a pesquisa"), Panel1);
-    RadioButton3 = radio(QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"),
-                         QStringLiteral("Considera o final do campo para executar a pesquisa"), Panel1);
+    RadioButton2 = forms::radioPesquisa(QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"), Panel1,
+                         QStringLiteral("Considera o início do campo para executar a pesquisa"));
+    RadioButton3 = forms::radioPesquisa(QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"), Panel1,
+                         QStringLiteral("Considera o final do campo para executar a pesquisa"));
     auto* linha = new QHBoxLayout(Panel1);
     linha->addWidget(B_Pesquisa);
     linha->addWidget(Word_Search, 1);
@@ -101,10 +90,7 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal()
 
 QVariant TF_PesquisaGlobal::Open()
 {
-    struct Fecha {
-        db::Query* q;
-        ~Fecha() { q->close(); }
-    } fecha{Query};
+    const auto fecha = qScopeGuard([this] { Query->close(); });
     if (ShowModal() != mrOk)
         return {};
     Results.clear();

@@ -5,23 +5,12 @@
 #include "platform/ui/controlclass.h"
 
 #include <QHBoxLayout>
+#include <QScopeGuard>
 
 using namespace skorv;
 using namespace skorv::ui;
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
-
-namespace {
-
-QRadioButton* radio(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    setControlClass(r, QStringLiteral("TRadioButton"));
-    return r;
-}
-
-} // namespace
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* AOwner) : Form(AOwner)
 {
@@ -46,10 +35,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* AOwner) : Form(AOwner)
                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                          QStringLiteral(">="), QStringLiteral("<>")});
     Word_Search = new Edit(QStringLiteral("Word_Search"), Panel1);
-    RadioMinuscula = radio(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
-    RadioMaiuscula = radio(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMinuscula = forms::radioPesquisa(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
+    RadioMaiuscula = forms::radioPesquisa(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
     RadioMaiuscula->setChecked(true);
-    RadioIdentico = radio(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
+    RadioIdentico = forms::radioPesquisa(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
     auto* linha = new QHBoxLayout(Panel1);
     linha->addWidget(B_Pesquisa);
     linha->addWidget(ComboBox1);
@@ -99,10 +88,7 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2()
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style)
 {
-    struct Fecha {
-        db::Query* q;
-        ~Fecha() { q->close(); }
-    } fecha{Query};
+    const auto fecha = qScopeGuard([this] { Query->close(); });
     Query->close();
     Query->setSql(forms::envolveSqlPesquisa(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(") X")));
     Query->open();
@@ -129,15 +115,10 @@ QString TF_PesquisaGlobal2::Predicado(const QString& operador, const QString& va
 void TF_PesquisaGlobal2::B_PesquisaClick(QObject*)
 {
     WaitCursor espera;
-    const QString coluna = ComboBox1->currentText();
-    const QString operador = ComboBox2->currentText();
-    const forms::CaixaPesquisa caixa = RadioMinuscula->isChecked()  ? forms::CaixaPesquisa::Minusculas
-                                       : RadioIdentico->isChecked() ? forms::CaixaPesquisa::Identico
-                                                                    : forms::CaixaPesquisa::Maiusculas;
-    const QString expressao = forms::expressaoColunaPesquisa(coluna, Query->findField(coluna), caixa,
-                                                             forms::comparacaoPorPadrao(operador));
-    const QString predicado = Predicado(operador, forms::valorNaCaixa(Word_Search->text(), caixa));
-    forms::trocaClausulaWhere(*Query, QStringLiteral("WHERE ") + expressao + u' ' + predicado);
+    forms::trocaClausulaWhere(*Query, forms::condicaoPesquisa(*Query, ComboBox1->currentText(), ComboBox2->currentText(),
+                                                              Word_Search->text(),
+                                                              forms::caixaEscolhida(RadioMinuscula, RadioIdentico),
+                                                              valorPredicado_));
     Query->paramByName(forms::ParametroPesquisa).setAsString(valorPredicado_);
     Query->open();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/controlclass.h"
 
 #include <QHBoxLayout>
+#include <QScopeGuard>
 
 using namespace skorv;
 using namespace skorv::ui;
@@ -12,14 +13,6 @@ using namespace skorv::ui;
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 namespace {
-
-QRadioButton* radio(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    setControlClass(r, QStringLiteral("TRadioButton"));
-    return r;
-}
 
 bool ehRowid(const QString& nome)
 {
@@ -53,10 +46,10 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* AOwner) : Form(AOwner)
     ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                          QStringLiteral(">="), QStringLiteral("<>")});
-    RadioMaiuscula = radio(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = forms::radioPesquisa(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = radio(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
-    RadioIdentico = radio(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
+    RadioMinuscula = forms::radioPesquisa(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
+    RadioIdentico = forms::radioPesquisa(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
     auto* linha = new QHBoxLayout(Panel1);
     linha->addWidget(ComboBox1);
     linha->addWidget(ComboBox2);
@@ -106,10 +99,7 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5()
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField)
 {
-    struct Fecha {
-        db::Query* q;
-        ~Fecha() { q->close(); }
-    } fecha{Query};
+    const auto fecha = qScopeGuard([this] { Query->close(); });
     Query->close();
     QStringList linhas = forms::envolveSqlPesquisa(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(") X"));
     if (!OrderField.trimmed().isEmpty())
@@ -144,23 +134,14 @@ void TF_PesquisaGlobal5::B_LocalizaClick(QObject*)
 {
     {
         WaitCursor espera;
-        const QString coluna = ComboBox1->currentText();
-        const QString operador = ComboBox2->currentText();
-        const forms::CaixaPesquisa caixa = RadioMinuscula->isChecked()  ? forms::CaixaPesquisa::Minusculas
-                                           : RadioIdentico->isChecked() ? forms::CaixaPesquisa::Identico
-                                                                        : forms::CaixaPesquisa::Maiusculas;
-        const QString expressao = forms::expressaoColunaPesquisa(coluna, Query->findField(coluna), caixa,
-                                                                 forms::comparacaoPorPadrao(operador));
-        const QString predicado = Predicado(operador, forms::valorNaCaixa(Word_Search->text(), caixa));
-        forms::trocaClausulaWhere(*Query, QStringLiteral("WHERE ") + expressao + u' ' + predicado);
+        const QString condicao = forms::condicaoPesquisa(
+            *Query, ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(),
+            forms::caixaEscolhida(RadioMinuscula, RadioIdentico), valorPredicado_);
+        forms::trocaClausulaWhere(*Query, condicao);
         Query->paramByName(forms::ParametroPesquisa).setAsString(valorPredicado_);
         Query->open();
     }
-    const int linhas = Query->recordCount();
-    if (linhas == 1)
-        B_OK->Click();
-    else if (linhas > 1)
-        Query->first();
+    forms::concluiLocalizacao(*Query, B_OK);
 }
 
 void TF_PesquisaGlobal5::B_OKClick(QObject*)

@@ -7,6 +7,7 @@
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -20,14 +21,6 @@ namespace {
 
 constexpr int ColunasDeDados = 9;
 const QString CampoSel = QStringLiteral("SEL");
-
-QRadioButton* radio(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    setControlClass(r, QStringLiteral("TRadioButton"));
-    return r;
-}
 
 // Inactive rows in red while the active filter is offered; the leading
 // column as a check box under multiple selection.
@@ -78,10 +71,10 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* AOwner) : Form(AOwne
                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                          QStringLiteral(">="), QStringLiteral("<>")});
     Word_Search = new Edit(QStringLiteral("Word_Search"), Panel1);
-    RadioMaiuscula = radio(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
+    RadioMaiuscula = forms::radioPesquisa(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = radio(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
-    RadioIdentico = radio(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
+    RadioMinuscula = forms::radioPesquisa(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
+    RadioIdentico = forms::radioPesquisa(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
     pnlAtivo = new Panel(QStringLiteral("pnlAtivo"), Panel1);
     chkAtivos = new CheckBox(QStringLiteral("chkAtivos"), QStringLiteral("Ativos"), pnlAtivo);
     chkAtivos->setChecked(true);
@@ -194,10 +187,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
 {
     std::unique_ptr<QStringList> resultado;
     try {
-        struct Fecha {
-            db::Query* q;
-            ~Fecha() { q->close(); }
-        } fecha{Query};
+        const auto fecha = qScopeGuard([this] { Query->close(); });
         TParametrosPesquisa& p = parametrosPesquisa;
         const bool multipla = p.utilizaMultiplasSelecao;
         pnlMultiplasSelecao->setVisible(multipla);
@@ -297,28 +287,19 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*)
     }
     {
         WaitCursor espera;
-        const QString coluna = ComboBox1->currentText();
-        const QString operador = ComboBox2->currentText();
-        const forms::CaixaPesquisa caixa = RadioMinuscula->isChecked()  ? forms::CaixaPesquisa::Minusculas
-                                           : RadioIdentico->isChecked() ? forms::CaixaPesquisa::Identico
-                                                                        : forms::CaixaPesquisa::Maiusculas;
-        const QString expressao = forms::expressaoColunaPesquisa(coluna, Query->findField(coluna), caixa,
-                                                                 forms::comparacaoPorPadrao(operador));
-        const QString predicado = Predicado(operador, forms::valorNaCaixa(Word_Search->text(), caixa));
+        const QString condicao = forms::condicaoPesquisa(
+            *Query, ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(),
+            forms::caixaEscolhida(RadioMinuscula, RadioIdentico), valorPredicado_);
         Query->close();
         montaSql();
-        forms::trocaClausulaWhere(*Query, QStringLiteral("WHERE ") + expressao + u' ' + predicado);
+        forms::trocaClausulaWhere(*Query, condicao);
         if (comAtivo && chkAtivos->isChecked() != chkInativos->isChecked())
             Query->addSql(QStringLiteral(" AND ") + p.nomeCampoAtivo +
                           (chkAtivos->isChecked() ? QStringLiteral(" = 1 ") : QStringLiteral(" = 0 ")));
         Query->paramByName(forms::ParametroPesquisa).setAsString(valorPredicado_);
         Query->open();
     }
-    const int linhas = Query->recordCount();
-    if (linhas == 1)
-        B_OK->Click();
-    else if (linhas > 1)
-        Query->first();
+    forms::concluiLocalizacao(*Query, B_OK);
 }
 
 void TF_PesquisaGlobal5Report::B_OKClick(QObject*)

@@ -2,6 +2,10 @@
 
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/ui/controlclass.h"
+#include "platform/ui/controls.h"
+
+#include <QRadioButton>
 
 namespace skorv::forms {
 
@@ -110,6 +114,43 @@ QStringList envolveSqlPesquisa(const QString& sql, const QString& abre, const QS
     linhas << sql.split(u'\n');
     linhas << fecha << MarcaWhere << MarcaOrderBy;
     return linhas;
+}
+
+QRadioButton* radioPesquisa(const QString& nome, const QString& legenda, QWidget* pai, const QString& dica)
+{
+    auto* r = new QRadioButton(legenda, pai);
+    r->setObjectName(nome);
+    ui::setControlClass(r, QStringLiteral("TRadioButton"));
+    if (!dica.isEmpty())
+        r->setToolTip(dica);
+    return r;
+}
+
+CaixaPesquisa caixaEscolhida(const QRadioButton* minusculas, const QRadioButton* identico)
+{
+    if (minusculas->isChecked())
+        return CaixaPesquisa::Minusculas;
+    if (identico->isChecked())
+        return CaixaPesquisa::Identico;
+    return CaixaPesquisa::Maiusculas;
+}
+
+QString condicaoPesquisa(db::Query& consulta, const QString& coluna, const QString& operador,
+                         const QString& texto, CaixaPesquisa caixa, QString& valorLigado)
+{
+    const QString expressao =
+        expressaoColunaPesquisa(coluna, consulta.findField(coluna), caixa, comparacaoPorPadrao(operador));
+    const QString predicado = predicadoPesquisa(operador, valorNaCaixa(texto, caixa), valorLigado);
+    return QStringLiteral("WHERE ") + expressao + u' ' + predicado;
+}
+
+void concluiLocalizacao(db::Query& consulta, ui::SpeedButton* ok)
+{
+    const int linhas = consulta.recordCount();
+    if (linhas == 1)
+        ok->Click();
+    else if (linhas > 1)
+        consulta.first();
 }
 
 } // namespace skorv::forms

@@ -3,10 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+class QRadioButton;
+class QWidget;
+
 namespace skorv::db {
 class Field;
 class Query;
 } // namespace skorv::db
+
+namespace skorv::ui {
+class SpeedButton;
+} // namespace skorv::ui
 
 /// How a lookup dialog offers its search: no search panel, or the panel
 /// with column, comparison, letter case and typed value.
@@ -64,5 +71,23 @@ void trocaClausulaOrderBy(db::Query& consulta, const QString& campo);
 /// The caller's SQL wrapped for the search: "SELECT * FROM (", the SQL,
 /// the closing line and the two markers.
 QStringList envolveSqlPesquisa(const QString& sql, const QString& abre, const QString& fecha);
+
+/// A radio button of a search panel, known to the host by its class name.
+QRadioButton* radioPesquisa(const QString& nome, const QString& legenda, QWidget* pai,
+                            const QString& dica = QString());
+
+/// The letter case the panel's radio buttons choose: upper case unless
+/// lower case or identical is checked.
+CaixaPesquisa caixaEscolhida(const QRadioButton* minusculas, const QRadioButton* identico);
+
+/// The criterion line ("WHERE ...") that searches `coluna` of `consulta`
+/// with comparison `operador` for the typed `texto`; `valorLigado` gets
+/// what must be bound to ParametroPesquisa.
+QString condicaoPesquisa(db::Query& consulta, const QString& coluna, const QString& operador,
+                         const QString& texto, CaixaPesquisa caixa, QString& valorLigado);
+
+/// After a search: a single row answers at once through `ok`; several rows
+/// put the cursor back on the first.
+void concluiLocalizacao(db::Query& consulta, ui::SpeedButton* ok);
 
 } // namespace skorv::forms

@@ -224,4 +224,27 @@ bool RecordEditor::executaOnExitDBEdit()
     return true;
 }
 
+void RecordEditor::editaNovo(db::DataSet* tabela, const std::function<void()>& novo)
+{
+    lePermissoes();
+    desfazVisualizacao();
+    MainTable = tabela;
+    SaveObjectsNow = false;
+    novo();
+    ShowModal();
+    cancelaLinhaPendente();
+}
+
+void RecordEditor::editaAltera(db::DataSet* tabela, const std::function<void()>& altera)
+{
+    // The caller's query is kept even when reading the permissions fails.
+    MainTable = tabela;
+    lePermissoes();
+    desfazVisualizacao();
+    SaveObjectsNow = NO_Update;
+    altera();
+    ShowModal();
+    cancelaLinhaPendente();
+}
+
 } // namespace skorv::forms

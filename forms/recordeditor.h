@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 
 namespace skorv::forms {
 
@@ -61,6 +62,12 @@ protected:
     RecordEditor(QWidget* owner, const QString& name, const QString& className, const Hints& hints, bool glyphs);
 
     void lePermissoes();
+    /// Entry for a new record: `novo` opens the row on `tabela`, the editor
+    /// shows modally, and a row still open afterwards is cancelled.
+    void editaNovo(db::DataSet* tabela, const std::function<void()>& novo);
+    /// Entry for a change, read-only without the update right; otherwise
+    /// as editaNovo.
+    void editaAltera(db::DataSet* tabela, const std::function<void()>& altera);
     /// Gives back what the last read-only view changed.
     void desfazVisualizacao();
     /// Disables every save command and makes every plain data grid
