@@ -1,8 +1,7 @@
-// The return-file entries of bankplug. Each takes the address of the host's
-// variable that holds its return screen and hands it to the reader of its
-// bank; errors, the refusal of a remittance file and the silent abort reach
-// the host's call as exceptions.
-#include "platform/core/errors.h"
+// The return-file entries of bankplug, one per bank's reader. Each takes the
+// address of the host's variable that holds its return screen; the refusal
+// of a remittance file reaches the host's call as an exception too.
+#include "bankplug/exports_entradas.h"
 #include "returns/U_ProcessarRetornoBradesco.h"
 #include "returns/U_ProcessarRetornoBradescoCNAB240.h"
 #include "returns/U_ProcessarRetornoBrasil.h"
@@ -14,56 +13,13 @@
 #include "returns/U_ProcessarRetornoSantander.h"
 #include "returns/U_ProcessarRetornoUnibanco.h"
 
-extern "C" {
-
-SKORV_EXPORT void ex_processar_retorno_cnab240(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoCNAB240(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_brasil(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoBrasil(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_bradescocnab240(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoBradescoCNAB240(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_hsbc(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoHSBC(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_itau(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoItau(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_real(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoREAL(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_santander(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoSantander(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_bradesco(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoBradesco(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_safra(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoSafra(tela);
-}
-
-SKORV_EXPORT void ex_processar_retorno_unibanco(TProcessamentoRetorno** tela)
-{
-    ProcessarRetornoUnibanco(tela);
-}
-
-} // extern "C"
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_cnab240, ProcessarRetornoCNAB240)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_brasil, ProcessarRetornoBrasil)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_bradescocnab240, ProcessarRetornoBradescoCNAB240)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_hsbc, ProcessarRetornoHSBC)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_itau, ProcessarRetornoItau)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_real, ProcessarRetornoREAL)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_santander, ProcessarRetornoSantander)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_bradesco, ProcessarRetornoBradesco)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_safra, ProcessarRetornoSafra)
+SKORV_ENTRADA_RETORNO(ex_processar_retorno_unibanco, ProcessarRetornoUnibanco)

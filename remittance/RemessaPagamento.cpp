@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <exception>
 
 using skorv::db::Query;
 
@@ -228,6 +229,12 @@ void RemessaPagamento::TestaLog()
     skorv::Abort();
 }
 
+void RemessaPagamento::DefineArquivo(const QString& extensao, const QString& avisoGerado)
+{
+    extensao_ = extensao;
+    avisoGerado_ = avisoGerado;
+}
+
 void RemessaPagamento::MontaNomeArquivo()
 {
     Query& q = lote_.Q_Remessa;
@@ -239,7 +246,7 @@ void RemessaPagamento::MontaNomeArquivo()
     const QString hoje = skorv::fmt::dateToStr(skorv::clock::today());
     nome_ = QStringLiteral("PG") + hoje.mid(0, 2) + hoje.mid(3, 2)
           + ZerosEsquerda(q.fieldByName(QStringLiteral("remessa")).asString(), 2);
-    caminho_ = parametro_.texto("diretorio_arquivo_remessa") + nome_ + QStringLiteral(".REM");
+    caminho_ = parametro_.texto("diretorio_arquivo_remessa") + nome_ + extensao_;
 }
 
 void RemessaPagamento::TestaDiretorio(bool aparaBrancos)
@@ -269,6 +276,49 @@ void RemessaPagamento::ConfirmaArquivoNovo()
 void RemessaPagamento::AbreArquivo()
 {
     ArquivoRemessa.abre(caminho_);
+}
+
+void RemessaPagamento::VerificaItens(const std::function<void(RemessaPagamento&, bool)>& verificaItem)
+{
+    ReabreItens();
+    ErroArquivoRemessa = 0;
+    const bool validaInscricao = ValidarCnpjCpf() == 1;
+    CarregaDadosVerificacao(validaInscricao);
+    auto& itens = lote_.Q_Arquivo;
+    for (itens.first(); !itens.eof(); itens.next())
+        verificaItem(*this, validaInscricao);
+    TestaLog();
+}
+
+void RemessaPagamento::PreparaArquivo()
+{
+    MontaNomeArquivo();
+    TestaDiretorio(false);
+    ConfirmaArquivoNovo();
+}
+
+void RemessaPagamento::EscreveEContabiliza(const std::function<void()>& escreve, bool verificaAposErro)
+{
+    std::exception_ptr erro;
+    try {
+        escreve();
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    if (erro) {
+        if (verificaAposErro) {
+            FechaEVerifica();
+        } else {
+            try {
+                ArquivoRemessa.fecha();
+            } catch (...) {
+            }
+        }
+        std::rethrow_exception(erro);
+    }
+    FechaEVerifica();
+    if (ErroArquivoRemessa == 0)
+        Contabiliza();
 }
 
 void RemessaPagamento::FechaEVerifica()
@@ -314,5 +364,5 @@ void RemessaPagamento::Contabiliza()
             base->rollback();
         throw;
     }
-    remessa::Informa(QStringLiteral("Arquivo %1 gerado !").arg(caminho_));
+    remessa::Informa(avisoGerado_.arg(caminho_));
 }

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class TControleRemessa;
 class TLotePagamentoEletronico;
 
@@ -72,6 +74,11 @@ public:
     /// the log report, tells "Envio do arquivo cancelado !" and aborts.
     void TestaLog();
 
+    /// The file's extension (".REM" unless set) and the text told once the
+    /// batch is booked ("Arquivo %1 gerado !" unless set; %1 is the path), for
+    /// the banks whose files and message read otherwise.
+    void DefineArquivo(const QString& extensao, const QString& avisoGerado);
+
     /// Opens the day counter for the batch's payment date and builds the file
     /// name ("PG", today's day and month, the two-digit counter).
     void MontaNomeArquivo();
@@ -84,10 +91,24 @@ public:
     void ConfirmaArquivoNovo();
     /// Opens ArquivoRemessa on the path.
     void AbreArquivo();
+
+    /// The opening that the fixed-width writers share: re-opens the items,
+    /// clears ErroArquivoRemessa, checks each item with `verificaItem` (told
+    /// whether "validar_cnpj_cpf" is on) and runs the log test.
+    void VerificaItens(const std::function<void(RemessaPagamento&, bool)>& verificaItem);
+    /// The file name, the directory test (blanks count as a directory) and
+    /// the existing-file dialog, in that order.
+    void PreparaArquivo();
+    /// Runs `escreve` on the open file, then closes and checks it and books
+    /// the batch when ErroArquivoRemessa stays 0. A failed writing is never
+    /// booked and its error reaches the host; `verificaAposErro` tells
+    /// whether the half-written file is still checked (so its damage is told)
+    /// or only closed.
+    void EscreveEContabiliza(const std::function<void()>& escreve, bool verificaAposErro);
     /// Closes ArquivoRemessa and runs the file check on it.
     void FechaEVerifica();
     /// Books the batch as sent (sequence of the account, file name, situation
-    /// 'E') in one transaction, then tells "Arquivo ... gerado !".
+    /// 'E') in one transaction, then tells the booking's text.
     void Contabiliza();
 
     QString caminho() const { return caminho_; }
@@ -108,4 +129,6 @@ private:
     QHash<qint64, QString> tiposPessoa_;
     QString caminho_;
     QString nome_;
+    QString extensao_ = QStringLiteral(".REM");
+    QString avisoGerado_ = QStringLiteral("Arquivo %1 gerado !");
 };

@@ -10,7 +10,6 @@
 #include "remittance/RemessaPagamento.h"
 #include "remittance/ValoresItem.h"
 
-#include <exception>
 
 using namespace remessa;
 
@@ -76,25 +75,17 @@ void escreveTrl(const TControleRemessa& controle, const QString& pagamentos)
 void GeraPagamentoEletronicoCitiBank(TLotePagamentoEletronico** lote, TControleRemessa* controle)
 {
     RemessaPagamento run(**lote, *controle, QStringLiteral("/*PRG #7977*/"));
-    run.ReabreItens();
-    ErroArquivoRemessa = 0;
-    const bool validaInscricao = run.ValidarCnpjCpf() == 1;
-
-    run.CarregaDadosVerificacao(validaInscricao);
+    run.VerificaItens(verificaItem);
     auto& itens = run.lote().Q_Arquivo;
-    for (itens.first(); !itens.eof(); itens.next())
-        verificaItem(run, validaInscricao);
-    run.TestaLog();
-
-    run.MontaNomeArquivo();
-    run.TestaDiretorio(false);
-    run.ConfirmaArquivoNovo();
+    run.PreparaArquivo();
     if (run.SemItens())
         return;
 
     run.AbreArquivo();
-    std::exception_ptr erro;
-    try {
+    // The file is closed and checked however the writing ended, so its
+    // damage is reported; a file that could not be written whole is never
+    // booked.
+    run.EscreveEContabiliza([&] {
         itens.first();
         ErroArquivoRemessa = 0;
         double contador = 1;
@@ -114,15 +105,5 @@ void GeraPagamentoEletronicoCitiBank(TLotePagamentoEletronico** lote, TControleR
         ++QuantidadeTitulosRemessa;
         ++controle->QuantidadeRegistrosControle;
         escreveTrl(*controle, pagamentos);
-    } catch (...) {
-        erro = std::current_exception();
-    }
-    // The file is closed and checked however the writing ended, so its
-    // damage is reported; a file that could not be written whole is never
-    // booked.
-    run.FechaEVerifica();
-    if (erro)
-        std::rethrow_exception(erro);
-    if (ErroArquivoRemessa == 0)
-        run.Contabiliza();
+    }, true);
 }

@@ -149,23 +149,15 @@ void escreveTrailer(const TControleRemessa& controle, double acrescimos, double 
 void GeraPagamentoEletronicoSafra(TLotePagamentoEletronico** lote, TControleRemessa* controle)
 {
     RemessaPagamento run(**lote, *controle, QStringLiteral("/*PRG #7326*/"));
-    run.ReabreItens();
-    ErroArquivoRemessa = 0;
-
-    const bool validaInscricao = run.ValidarCnpjCpf() == 1;
-    run.CarregaDadosVerificacao(validaInscricao);
+    run.VerificaItens(verificaItem);
     auto& itens = run.lote().Q_Arquivo;
-    for (itens.first(); !itens.eof(); itens.next())
-        verificaItem(run, validaInscricao);
-    run.TestaLog();
     if (run.SemItens())
         return;
 
-    run.MontaNomeArquivo();
-    run.TestaDiretorio(false);
-    run.ConfirmaArquivoNovo();
+    run.PreparaArquivo();
     run.AbreArquivo();
-    try {
+    // The error goes to the host as it is: no file check, no booking.
+    run.EscreveEContabiliza([&] {
         itens.first();
         controle->SomaValoresRemessa = 0;
         controle->ValorTotalRemessa = run.item().valor("valor_total");
@@ -187,15 +179,5 @@ void GeraPagamentoEletronicoSafra(TLotePagamentoEletronico** lote, TControleReme
         }
         ++contador;
         escreveTrailer(*controle, acrescimos, deducoes, contador);
-    } catch (...) {
-        // The error goes to the host as it is: no file check, no booking.
-        try {
-            ArquivoRemessa.fecha();
-        } catch (...) {
-        }
-        throw;
-    }
-    run.FechaEVerifica();
-    if (ErroArquivoRemessa == 0)
-        run.Contabiliza();
+    }, false);
 }

@@ -13,7 +13,6 @@
 #include "remittance/ValoresItem.h"
 
 #include <cmath>
-#include <exception>
 
 using namespace remessa;
 
@@ -402,25 +401,17 @@ void GeraPagamentoEletronicoUnibanco(TLotePagamentoEletronico** lote, TControleR
 {
     // The run's log starts empty by itself; rows of other runs stay theirs.
     RemessaPagamento run(**lote, *controle, QStringLiteral("/*PRG #7968*/"));
-    run.ReabreItens();
-    ErroArquivoRemessa = 0;
-    const bool validaInscricao = run.ValidarCnpjCpf() == 1;
-
-    run.CarregaDadosVerificacao(validaInscricao);
+    run.VerificaItens(verificaItem);
     auto& itens = run.lote().Q_Arquivo;
-    for (itens.first(); !itens.eof(); itens.next())
-        verificaItem(run, validaInscricao);
-    run.TestaLog();
-
-    run.MontaNomeArquivo();
-    run.TestaDiretorio(false);
-    run.ConfirmaArquivoNovo();
+    run.PreparaArquivo();
     if (run.SemItens())
         return;
 
     run.AbreArquivo();
-    std::exception_ptr erro;
-    try {
+    // The file is closed and checked however the writing ended, so its
+    // damage is reported; a file that could not be written whole is never
+    // booked.
+    run.EscreveEContabiliza([&] {
         EscritorUnibanco escritor(run);
         itens.first();
         escritor.header();
@@ -446,15 +437,5 @@ void GeraPagamentoEletronicoUnibanco(TLotePagamentoEletronico** lote, TControleR
         ++controle->QuantidadeRegistrosControle;
         itens.last();
         escritor.trailer(controle->SomaValoresRemessa, contador);
-    } catch (...) {
-        erro = std::current_exception();
-    }
-    // The file is closed and checked however the writing ended, so its
-    // damage is reported; a file that could not be written whole is never
-    // booked.
-    run.FechaEVerifica();
-    if (erro)
-        std::rethrow_exception(erro);
-    if (ErroArquivoRemessa == 0)
-        run.Contabiliza();
+    }, true);
 }

@@ -66,18 +66,9 @@ QString EscritorBrasil::VersaoLoteBrasil() const
 
 void EscritorBrasil::PreencheHeaderArquivoBrasil(Registro240& r)
 {
-    const ItemRemessa& p = par();
-    r("codigo_banco", CodigoBanco())
-        ("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
-        ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
-        ("codigo_convenio_pagamento", Convenio())
-        ("codigo_agencia", p.texto("codigo_agencia").left(5))
-        ("digito_agencia", p.texto("digito_agencia").left(1))
-        ("numero_conta", p.texto("numero_conta").left(12))
-        ("digito_conta", MaiusculasAZ(p.texto("digito_conta").left(1)))
-        ("digito_conta_2", MaiusculasAZ(p.texto("digito_conta").mid(1, 1)))
-        ("razao_social_empresa", Texto(p.texto("razao_social_empresa"), 30))
-        ("nome_banco", QStringLiteral("BANCO DO BRASIL"))
+    r("codigo_banco", CodigoBanco());
+    PreencheContaEmpresa(r, Convenio());
+    r("nome_banco", QStringLiteral("BANCO DO BRASIL"))
         ("data_geracao", Data(Hoje()))
         ("hora_geracao", HHNNSS(Agora().time()))
         ("numero_pagamento", pag().texto("numero_pagamento"))
@@ -94,26 +85,13 @@ void EscritorBrasil::HeaderArquivo()
 
 void EscritorBrasil::PreencheHeaderLoteBrasil(Registro240& r)
 {
-    const ItemRemessa& p = par();
     r("codigo_banco", CodigoBanco())
         ("numero_lote", QString::number(lote().numero))
         ("finalidade_doc", lote().finalidade)
         ("modalidade_pagamento", lote().modalidade)
-        ("versao_leiaute_lote", VersaoLoteBrasil())
-        ("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
-        ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
-        ("codigo_convenio_pagamento", Convenio())
-        ("codigo_agencia", p.texto("codigo_agencia").left(5))
-        ("digito_agencia", p.texto("digito_agencia").left(1))
-        ("numero_conta", p.texto("numero_conta").left(12))
-        ("digito_conta", MaiusculasAZ(p.texto("digito_conta").left(1)))
-        ("digito_conta_2", MaiusculasAZ(p.texto("digito_conta").mid(1, 1)))
-        ("razao_social_empresa", Texto(p.texto("razao_social_empresa"), 30))
-        ("endereco", Texto(p.texto("endereco"), 30))
-        ("cidade", Texto(p.texto("cidade"), 20))
-        ("cep", p.texto("cep"))
-        ("complemento_cep", p.texto("complemento_cep"))
-        ("uf", Texto(p.texto("uf"), 2));
+        ("versao_leiaute_lote", VersaoLoteBrasil());
+    PreencheContaEmpresa(r, Convenio());
+    PreencheEnderecoEmpresa(r);
 }
 
 void EscritorBrasil::HeaderLote()
@@ -169,23 +147,8 @@ void EscritorBrasil::SegmentoA()
 
 void EscritorBrasil::PreencheSegmentoBBrasil(Registro240& r)
 {
-    const ItemRemessa& i = it();
-    const QString cep = FormataDigitos8(i.texto("CEP_FORNECEDOR"));
-    PreencheInicio(r);
-    r("tipo_inscricao_favorecido", TipoInscricao(i.texto("tipo_pessoa_favorecido")))
-        ("cnpj_favorecido", Digitos(i.texto("cnpj_favorecido"), 14))
-        ("endereco_fornecedor", Texto(i.texto("endereco_fornecedor"), 30))
-        ("BAIRRO_FORNECEDOR", Texto(i.texto("BAIRRO_FORNECEDOR"), 15))
-        ("CIDADE_FORNECEDOR", Texto(i.texto("CIDADE_FORNECEDOR"), 20))
-        ("cep_fornecedor", cep.left(5))
-        ("complemento_cep_fornecedor", cep.mid(5, 3))
-        ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
-        ("valor_documento", Centavos(i.valor("VALOR_BRUTO")))
-        ("valor_abatimento", Centavos(i.valor("ABATIMENTO")))
-        ("valor_desconto", Centavos(valores_.deducoes))
-        ("valor_mora", Centavos(i.valor("VALOR_MORA")))
-        ("valor_multa", QStringLiteral("0"))
+    PreencheSegmentoB(r);
+    r("valor_multa", QStringLiteral("0"))
         ("aviso", QString());
 }
 

@@ -146,20 +146,36 @@ QString EscritorCNAB240::VersaoLote() const
     return QStringLiteral("012");
 }
 
-void EscritorCNAB240::PreencheHeaderArquivo(Registro240& r)
+void EscritorCNAB240::PreencheContaEmpresa(Registro240& r, const QString& convenio)
 {
     const ItemRemessa& p = par();
-    r("codigo_banco", CodigoBanco())
-        ("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
+    r("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
         ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
-        ("codigo_convenio_pagamento", p.texto("codigo_convenio_pagamento"))
+        ("codigo_convenio_pagamento", convenio)
         ("codigo_agencia", p.texto("codigo_agencia").left(5))
         ("digito_agencia", p.texto("digito_agencia").left(1))
         ("numero_conta", p.texto("numero_conta").left(12))
         ("digito_conta", MaiusculasAZ(p.texto("digito_conta").left(1)))
         ("digito_conta_2", MaiusculasAZ(p.texto("digito_conta").mid(1, 1)))
-        ("razao_social_empresa", Texto(p.texto("razao_social_empresa"), 30))
-        ("nome_banco", Texto(p.texto("BANCO"), 30))
+        ("razao_social_empresa", Texto(p.texto("razao_social_empresa"), 30));
+}
+
+void EscritorCNAB240::PreencheEnderecoEmpresa(Registro240& r)
+{
+    const ItemRemessa& p = par();
+    r("endereco", Texto(p.texto("endereco"), 30))
+        ("cidade", Texto(p.texto("cidade"), 20))
+        ("cep", p.texto("cep"))
+        ("complemento_cep", p.texto("complemento_cep"))
+        ("uf", Texto(p.texto("uf"), 2));
+}
+
+void EscritorCNAB240::PreencheHeaderArquivo(Registro240& r)
+{
+    const ItemRemessa& p = par();
+    r("codigo_banco", CodigoBanco());
+    PreencheContaEmpresa(r, p.texto("codigo_convenio_pagamento"));
+    r("nome_banco", Texto(p.texto("BANCO"), 30))
         ("data_geracao", Data(Hoje()))
         ("hora_geracao", HHNNSS(Agora().time()))
         ("numero_pagamento", pag().texto("numero_pagamento"))
@@ -183,24 +199,12 @@ void EscritorCNAB240::PreencheHeaderLote(Registro240& r)
         ("numero_lote", QString::number(lote().numero))
         ("finalidade_doc", lote().finalidade)
         ("modalidade_pagamento", m)
-        ("versao_leiaute_lote", VersaoLote())
-        ("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
-        ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
-        ("codigo_convenio_pagamento", ZerosEsquerda(p.texto("codigo_convenio_pagamento").left(9), 9))
-        ("codigo_agencia", p.texto("codigo_agencia").left(5))
-        ("digito_agencia", p.texto("digito_agencia").left(1))
-        ("numero_conta", p.texto("numero_conta").left(12))
-        ("digito_conta", MaiusculasAZ(p.texto("digito_conta").left(1)))
-        ("digito_conta_2", MaiusculasAZ(p.texto("digito_conta").mid(1, 1)))
-        ("razao_social_empresa", Texto(p.texto("razao_social_empresa"), 30))
-        ("endereco", Texto(p.texto("endereco"), 30))
-        ("cidade", Texto(p.texto("cidade"), 20))
-        ("cep", p.texto("cep"))
-        ("complemento_cep", p.texto("complemento_cep"))
-        ("uf", Texto(p.texto("uf"), 2))
-        ("forma_pagamento",
-         ModalidadeEm(m, {u"01", u"02", u"03", u"05", u"41", u"43", u"44", u"45", u"47"}) ? QStringLiteral("01")
-                                                                                        : QString());
+        ("versao_leiaute_lote", VersaoLote());
+    PreencheContaEmpresa(r, ZerosEsquerda(p.texto("codigo_convenio_pagamento").left(9), 9));
+    PreencheEnderecoEmpresa(r);
+    r("forma_pagamento", ModalidadeEm(m, {u"01", u"02", u"03", u"05", u"41", u"43", u"44", u"45", u"47"})
+                             ? QStringLiteral("01")
+                             : QString());
 }
 
 void EscritorCNAB240::HeaderLote()

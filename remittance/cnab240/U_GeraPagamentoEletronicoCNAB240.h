@@ -50,6 +50,10 @@ protected:
     /// type apart (341 and 033).
     void VerificaLancamento(bool validaInscricao);
 
+    /// The paying company and its account, as both headers write them.
+    void PreencheContaEmpresa(Registro240& r, const QString& convenio);
+    /// The paying company's address in the lote header.
+    void PreencheEnderecoEmpresa(Registro240& r);
     void PreencheHeaderArquivo(Registro240& r);
     void PreencheHeaderLote(Registro240& r);
     /// Positions 1-13 of a detail record.

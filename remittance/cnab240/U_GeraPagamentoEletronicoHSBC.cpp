@@ -120,12 +120,8 @@ void EscritorHSBC::HeaderLote()
     r("numero_lote", QString::number(lote().numero))
         ("finalidade_doc", LoteDeBoletos() ? QStringLiteral("01") : lote().finalidade)
         ("modalidade_pagamento", lote().modalidade)
-        ("digito_conta_HSBC", MaiusculasAZ(p.texto("digito_conta_HSBC").left(1)))
-        ("endereco", Texto(p.texto("endereco"), 30))
-        ("cidade", Texto(p.texto("cidade"), 20))
-        ("cep", p.texto("cep"))
-        ("complemento_cep", p.texto("complemento_cep"))
-        ("uf", Texto(p.texto("uf"), 2));
+        ("digito_conta_HSBC", MaiusculasAZ(p.texto("digito_conta_HSBC").left(1)));
+    PreencheEnderecoEmpresa(r);
     GravaControle(r);
 }
 

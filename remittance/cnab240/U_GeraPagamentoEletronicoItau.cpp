@@ -100,12 +100,8 @@ void EscritorItau::HeaderLote()
         ("codigo_agencia", p.texto("codigo_agencia").left(5))
         ("numero_conta", p.texto("numero_conta").left(12))
         ("digito_conta", MaiusculasAZ(p.texto("digito_conta").left(1)))
-        ("razao_social_empresa", Texto(p.texto("razao_social_empresa"), 30))
-        ("endereco", Texto(p.texto("endereco"), 30))
-        ("cidade", Texto(p.texto("cidade"), 20))
-        ("cep", p.texto("cep"))
-        ("complemento_cep", p.texto("complemento_cep"))
-        ("uf", Texto(p.texto("uf"), 2));
+        ("razao_social_empresa", Texto(p.texto("razao_social_empresa"), 30));
+    PreencheEnderecoEmpresa(r);
     GravaControle(r);
 }
 

@@ -1,20 +1,10 @@
 #include "remittance/cnab240/U_GeraPagamentoEletronicoSantander.h"
 
 #include "frame/Rotinas.h"
-#include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
-#include "platform/core/clock.h"
-#include "platform/core/errors.h"
-#include "platform/core/formats.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
-#include "remittance/MensagemRemessa.h"
 #include "remittance/Modalidade.h"
 #include "remittance/cnab240/LeiauteSantander240.h"
-
-#include <QFileInfo>
 
 namespace remessa::cnab240 {
 
@@ -37,6 +27,7 @@ bool tributo(const QString& m)
 EscritorSantander::EscritorSantander(TLotePagamentoEletronico& lote, TControleRemessa& controle)
     : EscritorCNAB240(lote, controle, kTag)
 {
+    run().DefineArquivo(QStringLiteral(".TXT"), QStringLiteral("Arquivo %1 gerado!"));
 }
 
 QString EscritorSantander::NomeLeiaute() const
@@ -95,7 +86,6 @@ void EscritorSantander::HeaderArquivo()
 
 void EscritorSantander::HeaderLote()
 {
-    const ItemRemessa& p = par();
     const QString& m = lote().modalidade;
     QString versao = QStringLiteral("010");
     if (credito(m))
@@ -107,12 +97,8 @@ void EscritorSantander::HeaderLote()
     r("numero_lote", QString::number(lote().numero))
         ("finalidade_doc", lote().finalidade)
         ("modalidade_pagamento", m)
-        ("versao_leiaute_lote", versao)
-        ("endereco", Texto(p.texto("endereco"), 30))
-        ("cidade", Texto(p.texto("cidade"), 20))
-        ("cep", p.texto("cep"))
-        ("complemento_cep", p.texto("complemento_cep"))
-        ("uf", Texto(p.texto("uf"), 2));
+        ("versao_leiaute_lote", versao);
+    PreencheEnderecoEmpresa(r);
     GravaControle(r);
 }
 
@@ -318,74 +304,6 @@ void EscritorSantander::TrailerArquivo()
     PreencheTrailerArquivo(r);
     r("codigo_banco", QStringLiteral("033"))("quantidade_contas", QString());
     GravaControle(r);
-}
-
-QString EscritorSantander::SqlMarcado(const QString& comando, const QString& resto) const
-{
-    return comando + u' ' + kTag + u' ' + resto;
-}
-
-void EscritorSantander::AbreArquivo()
-{
-    // This bank's files end in ".TXT"; the name is built as for every writer.
-    skorv::db::Query& remessa = run().lote().Q_Remessa;
-    remessa.close();
-    remessa.paramByName(QStringLiteral("data"))
-        .setAsDateTime(run().lote().Q_Pagamento.fieldByName(QStringLiteral("data_pagamento")).asDateTime());
-    remessa.open();
-    const QString hoje = skorv::fmt::dateToStr(skorv::clock::today());
-    nome_ = QStringLiteral("PG") + hoje.mid(0, 2) + hoje.mid(3, 2)
-          + ZerosEsquerda(remessa.fieldByName(QStringLiteral("remessa")).asString(), 2);
-    caminho_ = par().texto("diretorio_arquivo_remessa") + nome_ + QStringLiteral(".TXT");
-    while (QFileInfo::exists(caminho_)) {
-        Adverte(QStringLiteral("O arquivo %1 já existe no diretório! Por favor, digite outro nome!").arg(caminho_));
-        TOpenDialog& dialogo = controle().OpenDialog1;
-        dialogo.FileName = caminho_;
-        if (!dialogo.Execute())
-            skorv::Abort();
-        caminho_ = dialogo.FileName;
-        nome_ = QFileInfo(caminho_).completeBaseName();
-    }
-    ArquivoRemessa.abre(caminho_);
-}
-
-void EscritorSantander::Contabiliza()
-{
-    skorv::db::Database* base = skorv::db::Database::find(QStringLiteral("Data_Base"));
-    if (!base)
-        throw skorv::Exception(QStringLiteral("Banco de dados Data_Base não encontrado!"));
-    // Inside the host's own transaction the booking becomes part of it.
-    const bool propria = !base->inTransaction();
-    if (propria)
-        base->startTransaction();
-    try {
-        const double lote = pag().valor("sequencial_pagamento");
-        skorv::db::Query q;
-        q.setSqlText(SqlMarcado(QStringLiteral("UPDATE"),
-                                QStringLiteral("SKORV_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = "
-                                               "NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 "
-                                               "WHERE SEQUENCIAL_CONTA_CORRENTE = :conta")));
-        q.paramByName(QStringLiteral("conta")).setAsFloat(pag().valor("sequencial_conta_corrente"));
-        q.execSql();
-        q.setSqlText(SqlMarcado(QStringLiteral("UPDATE"),
-                                QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome "
-                                               "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
-        q.paramByName(QStringLiteral("nome")).setAsString(nome_);
-        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
-        q.execSql();
-        q.setSqlText(SqlMarcado(QStringLiteral("UPDATE"),
-                                QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' "
-                                               "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
-        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
-        q.execSql();
-        if (propria)
-            base->commit();
-    } catch (...) {
-        if (propria && base->inTransaction())
-            base->rollback();
-        throw;
-    }
-    Informa(QStringLiteral("Arquivo %1 gerado!").arg(caminho_));
 }
 
 } // namespace remessa::cnab240

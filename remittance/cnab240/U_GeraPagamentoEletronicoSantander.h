@@ -29,8 +29,6 @@ protected:
     void Item() override;
     void TrailerLote() override;
     void TrailerArquivo() override;
-    void AbreArquivo() override;
-    void Contabiliza() override;
 
 private:
     void PreencheEmpresa(Registro240& r);
@@ -41,13 +39,10 @@ private:
     void SegmentoJ();
     void SegmentoN();
     void SegmentoO();
-    QString SqlMarcado(const QString& comando, const QString& resto) const;
     /// VALOR_BRUTO less the additions plus the deductions.
     double Nominal() const;
 
     bool validaInscricao_ = false;
-    QString caminho_;
-    QString nome_;
 };
 
 } // namespace remessa::cnab240

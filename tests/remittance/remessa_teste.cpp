@@ -18,9 +18,20 @@ QByteArray Arquivo(const QString& nome)
     return f.readAll();
 }
 
+void CarregaSobreDemo(pg_conn* conn, const QString& antes, const QString& demo, const QString& depois)
+{
+    QFile f(QStringLiteral(SKORV_DEMO_DATA_DIR "/") + demo);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing demo data %s", qPrintable(f.fileName()));
+    skorv::test::execOrDie(conn, QString::fromUtf8(Arquivo(antes)));
+    skorv::test::execOrDie(conn, QString::fromUtf8(f.readAll()));
+    skorv::test::execOrDie(conn, QString::fromUtf8(Arquivo(depois)));
+}
+
 void CarregaFixture(pg_conn* conn)
 {
-    skorv::test::execOrDie(conn, QString::fromUtf8(Arquivo(QStringLiteral("remessa_fixture.sql"))));
+    CarregaSobreDemo(conn, QStringLiteral("remessa_fixture.sql"), QStringLiteral("100_remittance_demo.sql"),
+                     QStringLiteral("remessa_ajustes.sql"));
 }
 
 void RestauraLotes(pg_conn* conn)

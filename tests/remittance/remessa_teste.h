@@ -21,7 +21,8 @@ namespace remessa_teste {
 /// paid on Monday 16/12/2024).
 inline constexpr const char* kRelogio = "14/12/2024 10:30:00";
 
-/// Runs data/remessa_fixture.sql on the connection.
+/// Loads the remittance batches: data/remessa_fixture.sql, the remittance
+/// demo and data/remessa_ajustes.sql.
 void CarregaFixture(pg_conn* conn);
 
 /// Puts the fixture's batches back as they were before any run: not sent,
@@ -30,6 +31,9 @@ void RestauraLotes(pg_conn* conn);
 
 /// A file of data/ as bytes.
 QByteArray Arquivo(const QString& nome);
+/// Loads `antes` (test data), then the demo file `demo` of host/db/demo, then
+/// `depois` (test data): the demo's batches with what the tests set around them.
+void CarregaSobreDemo(pg_conn* conn, const QString& antes, const QString& demo, const QString& depois);
 
 /// The layout a line of a file follows, for naming the field of a difference.
 using LeiauteDaLinha = std::function<std::span<const remessa::Campo>(const QByteArray& linha)>;

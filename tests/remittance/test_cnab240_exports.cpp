@@ -256,7 +256,8 @@ public:
         static char* argv[] = {nome, nullptr};
         a.app = new QApplication(argc, argv);
         a.conn = skorv::test::connectTestDatabase();
-        execOrDie(a.conn, QString::fromUtf8(remessa_teste::Arquivo(QStringLiteral("cnab240/fixture.sql"))));
+        remessa_teste::CarregaSobreDemo(a.conn, QStringLiteral("cnab240/fixture.sql"),
+                                        QStringLiteral("120_cnab240_demo.sql"), QStringLiteral("cnab240/ajustes.sql"));
         execOrDie(a.conn, QStringLiteral("CREATE TABLE cnab240_estado AS SELECT sequencial_conta_corrente, "
                                          "sequencial_paga_eletronico FROM skorv_fin.parametro_pagamento_eletronico"));
         a.base = new skorv::db::Database(QStringLiteral("Data_Base"));
