@@ -14,6 +14,12 @@ if [ $# -gt 0 ]; then
   exit
 fi
 for lib in payplug bankplug; do
-  echo "== $lib"
+  echo "== $lib: load, DBSync, LibExit"
   host --library "$BUILD_DIR/$lib/lib$lib.so" --param "USER NAME=FINANCEIRO" --param LANGUAGE=1
 done
+# A remittance file of the demo payment batch 1 (Bradesco PAGFOR 500).
+out="$BUILD_DIR/demo-out"
+rm -rf "$out" && mkdir -p "$out"
+echo "== bankplug: remittance of the demo batch 1 into $out"
+host --library "$BUILD_DIR/bankplug/libbankplug.so" --date "14/12/2024 10:30:00" \
+  --export ex_gera_pagamento_eletronico_bradesco --out "$out" -- 1
