@@ -73,6 +73,10 @@ void FinalizaBiblioteca()
     skorv::ui::setErrorHandler({});
     // The application object frees what it still owns; the variables must
     // not keep pointing at it.
+    F_PesquisaGlobal = nullptr;
+    F_PesquisaGlobal2 = nullptr;
+    F_PesquisaGlobal5 = nullptr;
+    F_PesquisaGlobal5Report = nullptr;
     F_Erro = nullptr;
     DataModule_Library = nullptr;
     skorv::ui::destroyApplicationOwner();
