@@ -16,6 +16,22 @@ QString segundoDigito(const TBolTitulo& t, const QString& digito)
     return Modulo11(u'1' + N(t.NossoNumero, 10) + digito, 9, false);
 }
 
+// The date as "yyMMdd", written without a locale for the years of four digits.
+QString aaMMdd(const QDate& data)
+{
+    const int ano = data.year();
+    if (ano < 0 || ano > 9999)
+        return data.toString(QStringLiteral("yyMMdd"));
+    const int partes[3] = {ano % 100, data.month(), data.day()};
+    QString texto(6, Qt::Uninitialized);
+    QChar* o = texto.data();
+    for (const int parte : partes) {
+        *o++ = QChar(u'0' + parte / 10);
+        *o++ = QChar(u'0' + parte % 10);
+    }
+    return texto;
+}
+
 } // namespace
 
 QString TBolBanco409::GetNomeBanco() { return QStringLiteral("UNIBANCO"); }
@@ -29,7 +45,7 @@ QString TBolBanco409::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo)
 {
     const auto& conta = ATitulo.Cedente.ContaBancaria;
     const QString digito = CalcularDigitoNossoNumero(ATitulo);
-    return QStringLiteral("04") + DataOuDiaZero(ATitulo.DataVencimento).toString(QStringLiteral("yyMMdd"))
+    return QStringLiteral("04") + aaMMdd(DataOuDiaZero(ATitulo.DataVencimento))
            + N(conta.CodigoAgencia, 4) + N(conta.DigitoAgencia, 1) + N(ATitulo.NossoNumero, 10) + digito
            + segundoDigito(ATitulo, digito);
 }

@@ -12,8 +12,12 @@ QString TBolBanco707::GetNomeBanco() { return QStringLiteral("DAYCOVAL"); }
 
 QString TBolBanco707::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo)
 {
-    return Modulo10(N(ATitulo.Cedente.ContaBancaria.CodigoAgencia, 4) + N(ATitulo.Carteira, 3)
-                    + N(ATitulo.NossoNumero, 10));
+    // Summed in a buffer: the digit goes into every barcode of six banks.
+    QChar texto[17];
+    FormatarTextoEm(texto, ATitulo.Cedente.ContaBancaria.CodigoAgencia, 4, false, u'0');
+    FormatarTextoEm(texto + 4, ATitulo.Carteira, 3, false, u'0');
+    FormatarTextoEm(texto + 7, ATitulo.NossoNumero, 10, false, u'0');
+    return Modulo10(QStringView(texto, 17));
 }
 
 QString TBolBanco707::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo)

@@ -8,12 +8,49 @@ namespace {
 constexpr const char* kLarguras[10] = {"00110", "10001", "01001", "11000", "00101",
                                        "10100", "01100", "00011", "10010", "01010"};
 
+// Five digits, ".", the rest and its check digit, then a blank.
+char16_t* campoLinha(char16_t* o, const char16_t* parte, qsizetype n)
+{
+    for (qsizetype i = 0; i < 5; ++i)
+        *o++ = parte[i];
+    *o++ = u'.';
+    for (qsizetype i = 5; i < n; ++i)
+        *o++ = parte[i];
+    *o++ = char16_t(u'0' + DigitoModulo10(QStringView(parte, n)));
+    *o++ = u' ';
+    return o;
+}
+
+// The line of a complete barcode, written straight into its text.
+QString linhaDe44(QStringView c)
+{
+    const char16_t* d = c.utf16();
+    char16_t primeiro[9];
+    for (int i = 0; i < 4; ++i)
+        primeiro[i] = d[i];
+    for (int i = 0; i < 5; ++i)
+        primeiro[4 + i] = d[19 + i];
+
+    QString linha(54, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(linha.data());
+    o = campoLinha(o, primeiro, 9);
+    o = campoLinha(o, d + 24, 10);
+    o = campoLinha(o, d + 34, 10);
+    *o++ = d[4];
+    *o++ = u' ';
+    for (int i = 5; i < 19; ++i)
+        *o++ = d[i];
+    return linha;
+}
+
 } // namespace
 
 QString TBolCobCodBar::LinhaDigitavel() const
 {
     // Composed in a buffer: the line is made for every boleto a batch prints.
     const QStringView c = Codigo;
+    if (c.size() == 44)
+        return linhaDe44(c);
     char16_t linha[60];
     qsizetype n = 0;
     auto copia = [&](QStringView parte) {

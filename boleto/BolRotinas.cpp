@@ -72,13 +72,20 @@ void limitesAparados(const QString& texto, qsizetype& begin, qsizetype& end)
 
 // One-character results come from static texts: a boleto computes a dozen
 // check digits, and copying a literal costs no allocation.
-QString textoDigito(int d)
+const QString kDigitos[11] = {
+    QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+    QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+
+QString textoDigito(int d) { return kDigitos[d]; }
+
+// Raises for the first character, from the right, that is not a digit: the
+// order in which the check-digit sums meet them.
+[[noreturn]] void naoDigito(QStringView texto)
 {
-    static const QString digitos[11] = {
-        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
-    return digitos[d];
+    for (qsizetype i = texto.size() - 1; i >= 0; --i)
+        digitAt(texto, i);
+    throw EInvalidInteger(QString());
 }
 
 } // namespace
@@ -270,34 +277,52 @@ QString RetiraZerosEsquerda(const QString& texto)
     return {};
 }
 
-QString Modulo10(QStringView texto)
+int DigitoModulo10(QStringView texto)
 {
     // Sum of the digits of 2 x d, for the digits that weigh 2.
     static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    const char16_t* p = texto.utf16();
     int soma = 0;
-    bool pesoDois = true;
-    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        const int d = digitAt(texto, i);
-        soma += pesoDois ? dobro[d] : d;
-        pesoDois = !pesoDois;
+    qsizetype i = texto.size() - 1;
+    // Two digits a turn: the rightmost weighs 2, its neighbour 1.
+    for (; i >= 1; i -= 2) {
+        const unsigned dois = unsigned(p[i]) - u'0';
+        const unsigned um = unsigned(p[i - 1]) - u'0';
+        if (dois > 9 || um > 9)
+            naoDigito(texto);
+        soma += dobro[dois] + int(um);
+    }
+    if (i == 0) {
+        const unsigned dois = unsigned(p[0]) - u'0';
+        if (dois > 9)
+            naoDigito(texto);
+        soma += dobro[dois];
     }
     const int r = soma % 10;
-    return textoDigito(r == 0 ? 0 : 10 - r);
+    return r == 0 ? 0 : 10 - r;
 }
 
-QString Modulo11(QStringView texto, int base, bool resto)
+QString Modulo10(QStringView texto) { return textoDigito(DigitoModulo10(texto)); }
+
+int DigitoModulo11(QStringView texto, int base, bool resto)
 {
+    const char16_t* p = texto.utf16();
     int soma = 0;
     int peso = 2;
     for (qsizetype i = texto.size() - 1; i >= 0; --i) {
-        soma += digitAt(texto, i) * peso;
+        const unsigned d = unsigned(p[i]) - u'0';
+        if (d > 9)
+            naoDigito(texto);
+        soma += int(d) * peso;
         peso = peso >= base ? 2 : peso + 1;
     }
     const int r = soma % 11;
     if (resto)
-        return textoDigito(r);
-    return textoDigito(r <= 1 ? 0 : 11 - r);
+        return r;
+    return r <= 1 ? 0 : 11 - r;
 }
+
+QString Modulo11(QStringView texto, int base, bool resto) { return textoDigito(DigitoModulo11(texto, base, resto)); }
 
 QString Modulo11Base9(const QString& texto) { return Modulo11(texto, 9, false); }
 

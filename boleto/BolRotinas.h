@@ -34,6 +34,10 @@ QString RetiraZerosEsquerda(const QString& texto);
 
 // Check digits. A character that is not a digit raises EInvalidInteger.
 QString Modulo10(QStringView texto);
+// The same digits as numbers (Modulo10 0..9, Modulo11 0..10), for callers
+// that write them into a buffer of their own.
+int DigitoModulo10(QStringView texto);
+int DigitoModulo11(QStringView texto, int base = 9, bool resto = false);
 inline QString Modulo10(const QString& texto) { return Modulo10(QStringView(texto)); }
 // Weights 2..base from the right; the remainder form returns the sum mod 11,
 // the digit form 11 - r, or 0 when r is 0 or 1.

@@ -120,17 +120,28 @@ TBolCobCodBar TBolTitulo::CodigoBarra()
     n += centavos >= 0 ? escreveNumero(p + n, centavos, 10) : copia(p + n, centavosNegativos);
     n += copia(p + n, livre);
 
-    ChaveASBACE = Cedente.ContaBancaria.Banco.Codigo() == QStringLiteral("021") ? livre : QString();
+    // Compared without a temporary, and a key that is already null is not
+    // written again.
+    const QString& codigoBanco = Cedente.ContaBancaria.Banco.Codigo();
+    const bool asbace = codigoBanco.size() == 3 && codigoBanco[0] == u'0' && codigoBanco[1] == u'2'
+                        && codigoBanco[2] == u'1';
+    if (asbace)
+        ChaveASBACE = livre;
+    else if (!ChaveASBACE.isNull())
+        ChaveASBACE = QString();
 
-    QString digito = Modulo11(QStringView(p, n), 9, false);
-    if (digito == QStringLiteral("0"))
-        digito = QStringLiteral("1");
+    int digito = DigitoModulo11(QStringView(p, n), 9, false);
+    if (digito == 0)
+        digito = 1;
 
     TBolCobCodBar codigoBarras;
-    codigoBarras.Codigo.reserve(n + 1);
-    codigoBarras.Codigo.append(reinterpret_cast<const QChar*>(p), 4);
-    codigoBarras.Codigo.append(digito);
-    codigoBarras.Codigo.append(reinterpret_cast<const QChar*>(p + 4), n - 4);
+    codigoBarras.Codigo = QString(n + 1, Qt::Uninitialized);
+    char16_t* codigo = reinterpret_cast<char16_t*>(codigoBarras.Codigo.data());
+    for (qsizetype i = 0; i < 4; ++i)
+        codigo[i] = p[i];
+    codigo[4] = char16_t(u'0' + digito);
+    for (qsizetype i = 4; i < n; ++i)
+        codigo[i + 1] = p[i];
     return codigoBarras;
 }
 
