@@ -3,6 +3,7 @@
 #include "boleto/BolRegistro.h"
 #include "boleto/BolRotinas.h"
 #include "platform/core/duedate.h"
+#include "platform/core/errors.h"
 #include "platform/core/formats.h"
 
 #include <QVarLengthArray>
@@ -34,6 +35,20 @@ qsizetype copia(char16_t* destino, QStringView texto)
     for (qsizetype i = 0; i < texto.size(); ++i)
         destino[i] = texto[i].unicode();
     return texto.size();
+}
+
+std::shared_ptr<const IBolImpressaoTitulo>& impressaoRegistrada()
+{
+    static std::shared_ptr<const IBolImpressaoTitulo> impressao;
+    return impressao;
+}
+
+const IBolImpressaoTitulo& impressao()
+{
+    const auto& registrada = impressaoRegistrada();
+    if (!registrada)
+        throw Exception(QStringLiteral("A impressão de boletos não está disponível"));
+    return *registrada;
 }
 
 } // namespace
@@ -152,6 +167,36 @@ QString TBolTitulo::CalcularDigitoNossoNumero() const
         QStringLiteral("Os boletos para o banco %1 não estão disponíveis"),
         QStringLiteral("O cálculo do dígito do nosso número para o banco %1 não está disponível"));
     return digito(*this);
+}
+
+void TBolTitulo::Visualizar()
+{
+    impressao().Visualizar(*this);
+}
+
+void TBolTitulo::Imprimir()
+{
+    impressao().Imprimir(*this);
+}
+
+QString TBolTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao)
+{
+    return impressao().GerarPDF(*this, Operacao, OrigemGeracao, MensagemInstrucao);
+}
+
+QImage TBolTitulo::ImagemBoleto()
+{
+    return impressao().ImagemBoleto(*this);
+}
+
+QImage TBolTitulo::ImagemFichaCompensacao()
+{
+    return impressao().ImagemFichaCompensacao(*this);
+}
+
+void TBolTitulo::RegistraImpressao(std::shared_ptr<const IBolImpressaoTitulo> AImpressao)
+{
+    impressaoRegistrada() = std::move(AImpressao);
 }
 
 QString TBolTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const
