@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace skorv::test {
 
@@ -115,7 +116,19 @@ inline void dump(const QObject* o, int depth, QStringList& out)
                 out << inner + QStringLiteral("band \"") + b + u'"';
         }
     }
-    for (const QObject* child : o->children())
+    // Controls and menu items in creation order (it is their tab and menu
+    // order); other components (queries, data sources) after them by name,
+    // as their creation order means nothing.
+    QList<const QObject*> components;
+    for (const QObject* child : o->children()) {
+        if (child->isWidgetType() || qobject_cast<const QAction*>(child) || child->objectName().isEmpty())
+            dump(child, named ? depth + 1 : depth, out);
+        else
+            components << child;
+    }
+    std::sort(components.begin(), components.end(),
+              [](const QObject* a, const QObject* b) { return a->objectName() < b->objectName(); });
+    for (const QObject* child : components)
         dump(child, named ? depth + 1 : depth, out);
 }
 
