@@ -267,6 +267,11 @@ public:
     {
         for (std::size_t i = 0; i < table_.size(); ++i)
             build(table_[i], i);
+        // A popup menu may come later in the table than its controls.
+        for (const Control& row : table_)
+            if (row.popup)
+                setPopupMenu(need<QWidget>(row, controls_.find(text(row.name))),
+                             need<PopupMenu>(row, controls_.find(text(row.popup))));
         applyTabOrder();
         return controls_;
     }
@@ -392,6 +397,8 @@ private:
             fixSize(row, w);
         } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
             grid->addWidget(w, row.cell.row, row.cell.column, row.cell.rowSpan, row.cell.columnSpan);
+            if (row.stretch > 0)
+                grid->setColumnStretch(row.cell.column, row.stretch);
             fixSize(row, w);
         } else if (row.at.width > 0 || row.at.height > 0) {
             const QSize hint = w->sizeHint();
@@ -456,8 +463,6 @@ private:
         bindData(row, o);
         if (row.gridColumns.size() > 0)
             setColumns(row, o);
-        if (row.popup)
-            setPopupMenu(need<QWidget>(row, o), need<PopupMenu>(row, controls_.find(text(row.popup))));
         if (row.hidden) {
             if (w)
                 w->setVisible(false);

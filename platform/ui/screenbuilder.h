@@ -97,7 +97,8 @@ struct Control {
     Geometry at{};
     /// Place in a parent laid out as a Grid.
     Cell cell{};
-    /// Share of the spare room in a parent laid out as a Row or Column.
+    /// Share of the spare room in a parent laid out as a Row or Column (in a
+    /// Grid, of the room across, for the control's column).
     int stretch = 0;
     /// How this control places its own children.
     Layout layout = Layout::None;
@@ -127,7 +128,7 @@ struct Control {
     const char* hint = nullptr;
     /// Menu items: "F3", "Insert", "Ctrl+Delete", "Alt+Enter".
     const char* shortcut = nullptr;
-    /// The popup menu of the control, by name.
+    /// The popup menu of the control, by name (anywhere in the table).
     const char* popup = nullptr;
     bool hidden = false;
     bool disabled = false;

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <functional>
 #include <memory>
 
@@ -78,5 +79,9 @@ TEST_F(Arvore, FormulariosBaseGuardamNomesClassesLegendasEOrdemDeTabulacao)
                 f.write(atual.toUtf8());
         }
         EXPECT_EQ(atual, esperado) << "tree written to " << (saida + u'/' + nome + QStringLiteral(".txt")).toStdString();
+        // A picture of the form as built, without its show handlers.
+        if (QLayout* l = form->layout())
+            l->activate();
+        form->grab().save(saida + u'/' + nome + QStringLiteral(".png"));
     }
 }
