@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 namespace skorv::ui {
 
@@ -37,13 +38,14 @@ public:
     explicit Form(QWidget* owner = nullptr);
     ~Form() override;
 
-    /// Constructs the form and runs its OnCreate.
+    /// Constructs the form and runs its OnCreate. A form whose creation
+    /// fails is freed before the error reaches the caller.
     template <typename T, typename... Args>
     static T* create(Args&&... args)
     {
-        T* form = new T(std::forward<Args>(args)...);
+        std::unique_ptr<T> form(new T(std::forward<Args>(args)...));
         form->runCreate();
-        return form;
+        return form.release();
     }
     /// Runs OnCreate unless it already ran.
     void runCreate();
