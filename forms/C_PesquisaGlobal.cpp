@@ -3,6 +3,7 @@
 #include "forms/C_Global_Form.h"
 #include "forms/C_PesquisaGlobalBusca.h"
 #include "platform/core/errors.h"
+#include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/messages.h"
@@ -196,18 +197,12 @@ void AlternaOrdemGrid(DBGrid* Grid, GridColumn* Column)
     const db::Params parametros = q->params();
     const QString anterior = q->sqlText();
 
-    const int onde = int(anterior.indexOf(QStringLiteral("where"), 0, Qt::CaseInsensitive));
-    const int ordem = int(anterior.indexOf(QStringLiteral("order by"), 0, Qt::CaseInsensitive));
-    int corte = int(anterior.size());
-    if (onde >= 0)
-        corte = onde;
-    if (ordem >= 0 && ordem < corte)
-        corte = ordem;
-    const QString antes = anterior.left(corte);
-    QString condicao;
-    if (onde >= 0)
-        condicao = ordem > onde ? anterior.mid(onde + 5, ordem - onde - 5) : anterior.mid(onde + 5);
-    const QString ordemAtual = ordem >= 0 ? anterior.mid(ordem + 8).trimmed() : QString();
+    // The statement's own WHERE and ORDER BY: not those of a subquery, a
+    // literal or a comment.
+    const db::sqltext::Clauses partes = db::sqltext::splitClauses(anterior);
+    const QString& antes = partes.head;
+    const QString& condicao = partes.where;
+    const QString ordemAtual = partes.orderBy.trimmed();
 
     const QString campo = u'"' + Column->FieldName + u'"';
     const QString direcao =

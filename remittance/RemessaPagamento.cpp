@@ -9,6 +9,7 @@
 #include "platform/core/money.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/transactionscope.h"
 #include "platform/report/label.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
@@ -332,37 +333,29 @@ void RemessaPagamento::Contabiliza()
     skorv::db::Database* base = skorv::db::Database::find(QStringLiteral("Data_Base"));
     if (!base)
         throw skorv::Exception(QStringLiteral("Banco de dados Data_Base não encontrado!"));
-    // Inside the host's own transaction the booking becomes part of it.
-    const bool propria = !base->inTransaction();
-    if (propria)
-        base->startTransaction();
-    try {
-        Query q;
-        q.setSqlText(sql(QStringLiteral("UPDATE"),
-                         QStringLiteral("SKORV_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = "
-                                        "NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 WHERE SEQUENCIAL_CONTA_CORRENTE = :conta")));
-        q.paramByName(QStringLiteral("conta")).setAsFloat(cabecalho_.valor("sequencial_conta_corrente"));
-        q.execSql();
+    // Inside the host's own transaction the booking becomes part of it; a
+    // failure undoes the whole booking either way.
+    skorv::db::TransactionScope transacao(base);
+    Query q;
+    q.setSqlText(sql(QStringLiteral("UPDATE"),
+                     QStringLiteral("SKORV_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = "
+                                    "NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 WHERE SEQUENCIAL_CONTA_CORRENTE = :conta")));
+    q.paramByName(QStringLiteral("conta")).setAsFloat(cabecalho_.valor("sequencial_conta_corrente"));
+    q.execSql();
 
-        const double lote = cabecalho_.valor("sequencial_pagamento");
-        q.setSqlText(sql(QStringLiteral("UPDATE"),
-                         QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome "
-                                        "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
-        q.paramByName(QStringLiteral("nome")).setAsString(nome_);
-        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
-        q.execSql();
+    const double lote = cabecalho_.valor("sequencial_pagamento");
+    q.setSqlText(sql(QStringLiteral("UPDATE"),
+                     QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome "
+                                    "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
+    q.paramByName(QStringLiteral("nome")).setAsString(nome_);
+    q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
+    q.execSql();
 
-        q.setSqlText(sql(QStringLiteral("UPDATE"),
-                         QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' "
-                                        "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
-        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
-        q.execSql();
-        if (propria)
-            base->commit();
-    } catch (...) {
-        if (propria && base->inTransaction())
-            base->rollback();
-        throw;
-    }
+    q.setSqlText(sql(QStringLiteral("UPDATE"),
+                     QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' "
+                                    "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
+    q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
+    q.execSql();
+    transacao.commit();
     remessa::Informa(avisoGerado_.arg(caminho_));
 }

@@ -8,6 +8,7 @@
 #include "platform/core/errors.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/report/output.h"
 #include "platform/report/previewwidget.h"
 #include "platform/report/previewviewer.h"
 #include "platform/ui/messages.h"
@@ -90,6 +91,7 @@ protected:
             if (!previa)
                 return;
             const skorv::report::PageModel& paginas = previa->viewer().pages();
+            skorv::report::exportPdf(paginas, QStringLiteral(SKORV_BINARY_DIR "/tests/remittance/log_remessa.pdf"));
             r.relatorio = paginas.allTexts();
             for (const auto& item : paginas.named(QStringLiteral("NUMERO_TITULO")))
                 r.titulos << item.text;
