@@ -70,20 +70,21 @@ protected:
     static void SetUpTestSuite()
     {
         conn_ = connectTestDatabase();
+        // Each suite of this program sets the rows up; the first one leaves them.
         execOrDie(conn_, QStringLiteral(R"(
-            insert into skorv_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento) values (1, 42);
+            insert into skorv_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento) values (1, 42) on conflict do nothing;
             insert into skorv_fin.item_pagamento_eletronico
                    (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno)
             values (101, 1, 5001, 7001, null), (102, 1, 5002, 7002, null), (103, 1, 5003, 7003, 'O'),
                    (104, 1, 5004, 7004, 'R'), (105, 1, 5005, 7005, null), (106, 1, 5006, 7006, null),
                    (107, 1, 5007, 7007, null), (108, 1, 5008, 7008, null), (109, 1, 5009, null, null),
-                   (110, 1, 5010, 7010, null), (120, 1, 5020, 7020, null);
+                   (110, 1, 5010, 7010, null), (120, 1, 5020, 7020, null) on conflict do nothing;
             insert into skorv_fin.item_pagamento_transferencia
                    (id_item_pagamento_transf, sequencial_pagamento, sequencial_conta_corrente_destino, retorno)
-            values (901, 1, 1, null), (902, 1, 1, 'O');
-            insert into skorv_fin.titulo_pagar (sequencial_titulo_pagar) values (5020), (5021);
+            values (901, 1, 1, null), (902, 1, 1, 'O') on conflict do nothing;
+            insert into skorv_fin.titulo_pagar (sequencial_titulo_pagar) values (5020), (5021) on conflict do nothing;
             insert into skorv_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, codigo_rastreamento)
-            values (7020, 5020, 'RASTRO0001'), (7021, 5021, 'RASTRO0002');
+            values (7020, 5020, 'RASTRO0001'), (7021, 5021, 'RASTRO0002') on conflict do nothing;
         )"));
         lib_ = dlopen(BANKPLUG_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(lib_, nullptr) << dlerror();
