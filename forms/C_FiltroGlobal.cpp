@@ -258,7 +258,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* AOwner) : Form(AOwner)
     SpeedButton11->OnClick = [this](QObject*) { acrescenta(ExpressaoLike(2)); };
     SpeedButton10->OnClick = [this](QObject*) { acrescenta(ExpressaoLike(3)); };
     SpeedButton12->OnClick = [this](QObject* s) { SpeedButton12Click(s); };
-    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { guard([this] { B_adicionaClick(this); }); });
+    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
+            [this] { guard([this] { B_adicionaClick(this); }); });
     connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
             [this] { guard([this] { B_RemoveClick(this); }); });
 }

@@ -41,7 +41,8 @@ inline QString captionOf(const QObject* o)
     if (auto* e = qobject_cast<const QLineEdit*>(o))
         return e->text();
     if (auto* a = qobject_cast<const QAction*>(o))
-        return a->text() + (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + u']');
+        return a->text() +
+               (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + u']');
     if (auto* c = qobject_cast<const QComboBox*>(o)) {
         QStringList items;
         for (int i = 0; i < c->count(); ++i)
