@@ -7,7 +7,6 @@
 #include "platform/core/formats.h"
 #include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
 #include "platform/ui/handlers.h"
 #include "platform/ui/screenbuilder.h"
 #include "platform/ui/messages.h"
@@ -76,14 +75,6 @@ void RegistraFiltroGlobal2()
 
 namespace {
 
-constexpr Column kColunasCriterio[] = {
-    {.field = "CONECTOR", .caption = " ", .width = 40},
-    {.field = "CAMPO", .caption = "Campo", .width = 180},
-    {.field = "OPERADOR", .caption = "Operador", .width = 110},
-    {.field = "VALOR1", .caption = "Valor", .width = 130},
-    {.field = "VALOR2", .caption = " ", .width = 130},
-};
-
 constexpr Control kFiltroGlobal2[] = {
     {.name = "B_OK", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&OK"},
     {.name = "B_Cancela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Cancela"},
@@ -97,20 +88,20 @@ constexpr Control kFiltroGlobal2[] = {
     {.name = "Label3", .cls = "TLabel", .parent = "Panel1", .caption = "Operador", .cell = {0, 2}},
     {.name = "Label4", .cls = "TLabel", .parent = "Panel1", .caption = "Valor", .cell = {0, 3}},
     {.parent = "Panel1", .cell = {0, 4}, .stretch = 1},
-    {.name = "Panel2", .cls = "TPanel", .dock = Align::Top, .at = {.height = 36}, .layout = Layout::Row},
-    {.name = "DBComboBox3", .cls = "TDBComboBox", .parent = "Panel2", .field = "CONECTOR", .items = {{"E"}, {"OU"}}},
-    {.name = "DBComboBox1", .cls = "TDBComboBox", .parent = "Panel2", .field = "CAMPO", .stretch = 2},
+    {.name = "DBCtrlGrid1", .cls = "TDBCtrlGrid", .dock = Align::Client, .layout = Layout::Row, .margin = 2,
+     .rows = 8},
+    {.name = "DBComboBox3", .cls = "TDBComboBox", .parent = "DBCtrlGrid1", .field = "CONECTOR",
+     .items = {{"E"}, {"OU"}}},
+    {.name = "DBComboBox1", .cls = "TDBComboBox", .parent = "DBCtrlGrid1", .field = "CAMPO", .stretch = 2},
     {.name = "DBComboBox2",
      .cls = "TDBComboBox",
-     .parent = "Panel2",
+     .parent = "DBCtrlGrid1",
      .field = "OPERADOR",
      .stretch = 1,
      .items = {{"CONTENDO"}, {"DENTRO"}, {"DIFERENTE"}, {"ENTRE"}, {"FINALIZADO"}, {"IGUAL"}, {"INICIADO"},
                {"MAIOR"}, {"MAIOR IGUAL"}, {"MENOR"}, {"MENOR IGUAL"}, {"NULO"}}},
-    {.name = "DBEdit1", .cls = "TDBEdit", .parent = "Panel2", .field = "VALOR1", .stretch = 2},
-    {.name = "DBEdit2", .cls = "TDBEdit", .parent = "Panel2", .field = "VALOR2", .stretch = 2},
-    {.name = "DBCtrlGrid1", .cls = "TDBGrid", .dock = Align::Client, .gridColumns = kColunasCriterio,
-     .readOnly = true},
+    {.name = "DBEdit1", .cls = "TDBEdit", .parent = "DBCtrlGrid1", .field = "VALOR1", .stretch = 2},
+    {.name = "DBEdit2", .cls = "TDBEdit", .parent = "DBCtrlGrid1", .field = "VALOR2", .stretch = 2},
 };
 
 using F = TF_FiltroGlobal2;
@@ -142,16 +133,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* AOwner) : Form(AOwner)
     DBNavigator1 = c.get<QWidget>(QStringLiteral("DBNavigator1"));
     c.into(nbInsert, "nbInsert");
     c.into(nbDelete, "nbDelete");
-    c.into(Panel2, "Panel2");
     c.into(DBComboBox3, "DBComboBox3");
     c.into(DBComboBox1, "DBComboBox1");
     c.into(DBComboBox2, "DBComboBox2");
     c.into(DBEdit1, "DBEdit1");
     c.into(DBEdit2, "DBEdit2");
     c.into(DBCtrlGrid1, "DBCtrlGrid1");
-    // The grid's class is the control grid's, as the screens know it.
-    setControlClass(DBCtrlGrid1, QStringLiteral("TDBCtrlGrid"));
-    DBCtrlGrid1->setMinimumHeight(8 * 20 + 24);
 
     bindHandlers(this, kEventos);
     nbInsert->OnClick = [this](QObject*) {
