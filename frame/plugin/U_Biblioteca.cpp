@@ -8,6 +8,7 @@
 #include "forms/C_PesquisaGlobal2.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "forms/C_PesquisaGlobal5Report.h"
+#include "forms/PerguntaImpressoraTexto.h"
 #include "forms/U_Listagem.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/plugin/U_Erro.h"
@@ -39,6 +40,7 @@ void executaInicializacao()
         skorv::forms::RegistraFiltroGlobal();
         skorv::forms::RegistraFiltroGlobal2();
         skorv::forms::RegistraListagens();
+        skorv::forms::LigaPerguntaImpressoraTexto();
         RegistraImpressaoInconsistencia();
         QWidget* aplicacao = skorv::ui::applicationOwner();
         F_PesquisaGlobal = skorv::ui::Form::create<TF_PesquisaGlobal>(aplicacao);
