@@ -60,7 +60,7 @@ QByteArray passoDoTexto(Fontes fontes, TamanhoFonte padrao)
 
 QByteArray posicaoAbsoluta(int coluna, TamanhoFonte padrao)
 {
-    const int unidades = int(std::lround((coluna - 1) * 60.0 / caracteresPorPolegada(padrao)));
+    const int unidades = int(std::lround(inicioColuna(coluna, padrao)));
     QByteArray b;
     b += ESC;
     b += '$';
@@ -90,6 +90,22 @@ QByteArray linha(const QVector<TextoPosicionado>& textos, const ConfiguracaoPagi
 }
 
 } // namespace
+
+double inicioColuna(int coluna, TamanhoFonte padrao)
+{
+    return (coluna - 1) * 60.0 / caracteresPorPolegada(padrao);
+}
+
+double larguraCaractere(Fontes fontes, TamanhoFonte padrao)
+{
+    if (fontes & Fonte::comp20)
+        return 60.0 / caracteresPorPolegada(TamanhoFonte::S20cpp);
+    if (fontes & Fonte::comp17)
+        return 60.0 / caracteresPorPolegada(TamanhoFonte::S17cpp);
+    if (fontes & Fonte::comp12)
+        return 60.0 / caracteresPorPolegada(TamanhoFonte::S12cpp);
+    return 60.0 / caracteresPorPolegada(padrao);
+}
 
 QString textoImpresso(const QString& texto, bool transliterar)
 {

@@ -14,6 +14,11 @@ namespace skorv::textprint {
 /// Windows-1252, transliterated first when the settings say so.
 QByteArray renderEscP(const DocumentoTexto& documento);
 
+/// Where a column of the default pitch starts, in 1/60 inch from the left edge.
+double inicioColuna(int coluna, TamanhoFonte padrao);
+/// The width of one character of a text with these attributes, in 1/60 inch.
+double larguraCaractere(Fontes fontes, TamanhoFonte padrao);
+
 /// The text as it goes to the printer: accented letters to their plain
 /// letters when `transliterar` is on.
 QString textoImpresso(const QString& texto, bool transliterar);

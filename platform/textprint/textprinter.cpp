@@ -5,6 +5,8 @@
 #include "platform/textprint/printerport.h"
 #include "platform/textprint/textprintoutput.h"
 
+#include <algorithm>
+
 namespace skorv::textprint {
 namespace {
 
@@ -77,17 +79,38 @@ void TextPrinter::ImpF(int linha, int coluna, const QString& texto, Fontes fonte
 {
     if (!documento_)
         throw Exception(QStringLiteral("Nenhum documento de impressão aberto."));
-    if (linha < 1 || linha > TamanhoQteLinhas || coluna < 1 || coluna > TamanhoQteColunas)
-        throw Exception(QStringLiteral("Posição fora da página: linha %1, coluna %2 (página de %3 linhas e %4 colunas).")
-                            .arg(linha)
-                            .arg(coluna)
-                            .arg(TamanhoQteLinhas)
-                            .arg(TamanhoQteColunas));
     TextoPosicionado t{linha, coluna, texto, fontes};
+    const QString naPagina = textoNaPagina(t);
+    output_->texto(t);
+    if (naPagina.isEmpty())
+        return;
+    t.texto = naPagina;
     if (documento_->paginas.isEmpty())
         documento_->paginas.append(QVector<TextoPosicionado>());
     documento_->paginas.last().append(t);
-    output_->texto(t);
+}
+
+QString TextPrinter::textoNaPagina(const TextoPosicionado& t) const
+{
+    // Blanks that run past the right edge print nothing and are dropped; a
+    // printable character that does not fit the page is refused.
+    const double largura = inicioColuna(TamanhoQteColunas + 1, FonteTamanhoPadrao) + 0.01;
+    const double inicio = inicioColuna(t.coluna, FonteTamanhoPadrao);
+    const double caractere = larguraCaractere(t.fontes, FonteTamanhoPadrao);
+    qsizetype impressos = t.texto.size();
+    while (impressos > 0 && t.texto.at(impressos - 1) == u' ')
+        --impressos;
+    const bool naPagina = t.linha >= 1 && t.linha <= TamanhoQteLinhas && t.coluna >= 1;
+    if (!naPagina || (impressos > 0 && (t.coluna > TamanhoQteColunas || inicio + impressos * caractere > largura)))
+        throw Exception(QStringLiteral("Posição fora da página: linha %1, coluna %2 (página de %3 linhas e %4 colunas).")
+                            .arg(t.linha)
+                            .arg(t.coluna)
+                            .arg(TamanhoQteLinhas)
+                            .arg(TamanhoQteColunas));
+    if (t.coluna > TamanhoQteColunas)
+        return {};
+    const qsizetype cabem = qsizetype((largura - inicio) / caractere);
+    return t.texto.left(std::max(impressos, std::min(t.texto.size(), cabem)));
 }
 
 void TextPrinter::Novapagina()

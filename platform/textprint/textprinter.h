@@ -67,7 +67,9 @@ public:
     /// Text at a row and column in the default font.
     void Imp(int linha, int coluna, const QString& texto);
     /// Text at a row and column with font attributes. Raises when no
-    /// document is open or the place lies outside the page.
+    /// document is open, when the row lies outside the page, or when a
+    /// printable character would fall past the right edge (measured in the
+    /// text's own pitch); blanks past the edge are dropped.
     void ImpF(int linha, int coluna, const QString& texto, Fontes fontes);
     /// Starts the next page.
     void Novapagina();
@@ -84,6 +86,7 @@ public:
 
 private:
     ConfiguracaoPagina configuracao() const;
+    QString textoNaPagina(const TextoPosicionado& texto) const;
 
     std::shared_ptr<TextPrintOutput> output_;
     std::optional<DocumentoTexto> documento_;

@@ -120,11 +120,35 @@ TEST_F(Impressora, RefusesPlacesOutsideThePageAndCallsOutsideADocument)
                 << e.message();
         }
     }
-    printer.Imp(10, 20, QStringLiteral("ultimo lugar da pagina"));
+    printer.Imp(10, 20, QStringLiteral("Z"));
     printer.Cancelar();
     EXPECT_FALSE(printer.documentoAberto());
     EXPECT_EQ(gravacao->linhas().last(), QStringLiteral("cancelar"));
     EXPECT_TRUE(gravacao->documentos().isEmpty());
+}
+
+TEST_F(Impressora, TheRightEdgeIsMeasuredInEachTextsOwnPitch)
+{
+    printer.TamanhoQteColunas = 80;
+    printer.Abrir();
+    // 50 condensed characters from column 38 end at 2.9 inches of the 8 of the line.
+    printer.ImpF(14, 38, QString(50, u'X'), Fonte::comp17);
+    // 43 default characters from column 38 end exactly at the edge.
+    printer.Imp(15, 38, QString(43, u'Y'));
+    // Blanks past the edge print nothing: dropped, also when they start past it.
+    printer.Imp(16, 78, QStringLiteral("SP     "));
+    printer.Imp(16, 95, QStringLiteral(" "));
+    printer.Imp(16, 96, QString());
+    EXPECT_THROW(printer.Imp(17, 38, QString(44, u'W')), skorv::Exception);
+    EXPECT_THROW(printer.Imp(17, 81, QStringLiteral("W")), skorv::Exception);
+    EXPECT_THROW(printer.ImpF(17, 60, QString(40, u'W'), Fonte::comp12), skorv::Exception);
+    printer.Fechar();
+    ASSERT_EQ(gravacao->documentos().size(), 1);
+    const auto& pagina = gravacao->documentos()[0].documento.paginas.at(0);
+    ASSERT_EQ(pagina.size(), 3);
+    EXPECT_EQ(pagina[2].texto, QStringLiteral("SP "));
+    // The log keeps the calls as made; refused ones are not in it.
+    EXPECT_EQ(gravacao->linhas().filter(QStringLiteral("imp ")).size(), 5);
 }
 
 TEST_F(Impressora, APortThatFailsIsRecordedAndRaised)
