@@ -147,7 +147,10 @@ CREATE TABLE IF NOT EXISTS skorv_fin.especie_cobranca (
   id_especie_cobranca numeric(10) PRIMARY KEY
 );
 ALTER TABLE skorv_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS descricao varchar(60);
+  ADD COLUMN IF NOT EXISTS descricao           varchar(60),
+  ADD COLUMN IF NOT EXISTS valor_minimo_boleto numeric(15,2),
+  ADD COLUMN IF NOT EXISTS taxa_adicional      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS observacao          varchar(100);
 
 CREATE TABLE IF NOT EXISTS skorv_fin.titulo_receber (
   sequencial_titulo_receber numeric(10) PRIMARY KEY

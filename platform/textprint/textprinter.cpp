@@ -26,7 +26,7 @@ PerguntaSetup setSetupQuestion(PerguntaSetup pergunta)
 }
 
 TextPrinter::TextPrinter(QObject* owner)
-    : QObject(owner), output_(std::make_shared<PortOutput>())
+    : QObject(owner), output_(saidaPadrao())
 {
 }
 
@@ -34,7 +34,7 @@ TextPrinter::~TextPrinter() = default;
 
 void TextPrinter::setOutput(std::shared_ptr<TextPrintOutput> output)
 {
-    output_ = output ? std::move(output) : std::make_shared<PortOutput>();
+    output_ = output ? std::move(output) : saidaPadrao();
 }
 
 ConfiguracaoPagina TextPrinter::configuracao() const

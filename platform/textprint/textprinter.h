@@ -31,8 +31,9 @@ PerguntaSetup setSetupQuestion(PerguntaSetup pergunta);
 /// settings may change while a document is open; Fechar prints with those
 /// in force then.
 ///
-/// Every call is reported to the output (by default the printer port);
-/// tests and the host's print log put a recording output in its place.
+/// Every call is reported to the output (saidaPadrao: the printer port, or
+/// the print log that the environment names); tests put a recording output
+/// in its place.
 class TextPrinter : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +55,7 @@ public:
     /// question (an unattended host sets it).
     std::function<bool(TextPrinter&)> OnSetup;
 
-    /// Replaces the output; nullptr restores the printer port.
+    /// Replaces the output; nullptr restores the output a new printer starts with.
     void setOutput(std::shared_ptr<TextPrintOutput> output);
     TextPrintOutput& output() const { return *output_; }
 

@@ -3,6 +3,7 @@
 #include "platform/textprint/textdocument.h"
 
 #include <QByteArray>
+#include <memory>
 
 namespace skorv::textprint {
 
@@ -28,5 +29,12 @@ class PortOutput : public TextPrintOutput {
 public:
     void fechado(const DocumentoTexto& documento, const QByteArray& bytes, bool impresso) override;
 };
+
+/// The output a new printer starts with. Normally the printer port. When
+/// the environment setting SKORV_PRINT_LOG names a file, every call is
+/// appended to it as a line (see RecordingOutput) and the documents go to
+/// the port only when SKORV_PRINTER_PORT is set as well: the log stands in
+/// for a printer.
+std::shared_ptr<TextPrintOutput> saidaPadrao();
 
 } // namespace skorv::textprint

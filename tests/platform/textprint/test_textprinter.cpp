@@ -167,3 +167,47 @@ TEST_F(Impressora, APortThatFailsIsRecordedAndRaised)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SaidaPadrao, APrintLogStandsInForThePrinter)
+{
+    QTemporaryDir pasta;
+    const QString registro = pasta.filePath(QStringLiteral("impressao.log"));
+    const QString porta = pasta.filePath(QStringLiteral("lp0"));
+    qputenv("SKORV_PRINT_LOG", registro.toUtf8());
+    qunsetenv("SKORV_PRINTER_PORT");
+    {
+        TextPrinter printer;
+        printer.OnSetup = [](TextPrinter&) { return true; };
+        printer.Abrir();
+        printer.Imp(1, 1, QStringLiteral("X"));
+        printer.Setup();
+        printer.Fechar();
+    }
+    // With a port named as well, the documents reach it too.
+    qputenv("SKORV_PRINTER_PORT", porta.toUtf8());
+    {
+        TextPrinter printer;
+        printer.Abrir();
+        printer.Imp(2, 3, QStringLiteral("Y"));
+        printer.Fechar();
+    }
+    qunsetenv("SKORV_PRINT_LOG");
+    qunsetenv("SKORV_PRINTER_PORT");
+
+    QFile f(registro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 7);
+    EXPECT_EQ(linhas[1], QStringLiteral("imp 1 1 \"X\""));
+    EXPECT_EQ(linhas[2], QStringLiteral("setup sim"));
+    EXPECT_EQ(linhas[5], QStringLiteral("imp 2 3 \"Y\""));
+    QFile p(porta);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    const QByteArray bytes = p.readAll();
+    EXPECT_TRUE(bytes.contains('Y'));
+    EXPECT_FALSE(bytes.contains('X')) << "the first document went to the log only";
+}
+
+} // namespace
