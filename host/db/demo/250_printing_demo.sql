@@ -1,0 +1,93 @@
+-- Demo: cheques to print on the Bradesco account 25010 (agency 3456, account
+-- 12345) and the Itaú account 24040 (agency 0987, account 76543), with the
+-- titles they pay; receivable titles of invoices for the boletos and
+-- duplicatas. For instance:
+--   scripts/demo.sh --library build/bankplug/libbankplug.so --export ex_impressao_cheque_orvalis --modal 1
+--   scripts/demo.sh --library build/bankplug/libbankplug.so --print-log /tmp/boletos.log \
+--     --export ex_imprime_boletos_nota_saida_bradesco -- 1234 25301 25302 25303
+--   scripts/demo.sh --library build/bankplug/libbankplug.so --printer-port /tmp/lp0 --out /tmp \
+--     --export ex_impressao_duplicata_quarnfield -- 25201 25202
+UPDATE skorv_fis.empresa SET cidade = COALESCE(cidade, 'São Paulo') WHERE codigo_empresa = 1;
+INSERT INTO skorv_fin.parametros (codigo_empresa, imprimir_valor_extenso) VALUES (1, 0), (2, 1)
+ON CONFLICT (codigo_empresa) DO NOTHING;
+
+-- Cheque layouts: Bradesco three cheques of 80 columns a sheet in 1/8 inch
+-- lines; Itaú one a sheet.
+UPDATE skorv_fin.banco b SET impressao_oitavos = x.oitavos, largura = 80, quantidade_cheques = x.cheques,
+       quantidade_linhas = 24, linha_valor = 2, coluna_valor = 60, linha_extenso1 = 4, coluna_extenso1 = 10,
+       linha_extenso2 = 5, coluna_extenso2 = 2, linha_nominal = 7, coluna_nominal = 5, linha_data = 9,
+       coluna_data = 35, linha_ano = 9, coluna_ano = 70, sequencial_conta_corrente = x.conta
+  FROM (VALUES (237, 1, 3, 25010), (341, 0, 1, 24040)) AS x(codigo, oitavos, cheques, conta)
+ WHERE b.codigo_banco = x.codigo;
+
+INSERT INTO skorv_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES
+  (25001, 237, '3456', 'Bradesco Centro'),
+  (25002, 341, '0987', 'Itaú Paulista')
+ON CONFLICT (sequencial_agencia) DO NOTHING;
+INSERT INTO skorv_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco, codigo_agencia,
+    numero_conta, descricao, sequencial_agencia, nome) VALUES
+  (25010, 1, 237, '3456', '12345', 'Bradesco cheques', 25001, 'Bradesco cheques')
+ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
+UPDATE skorv_fin.conta_corrente SET sequencial_agencia = 25002, nome = 'Itaú pagamentos' WHERE sequencial_conta_corrente = 24040;
+
+INSERT INTO skorv_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
+  (1, 'DUP', 'Duplicata'), (2, 'REC', 'Recibo'), (3, 'NF', 'Nota fiscal')
+ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
+UPDATE skorv_mat.fornecedor SET numero = '1000', codigo_conta_contabil = '2.1.01.001' WHERE codigo_fornecedor = 100;
+INSERT INTO skorv_ger.empenho (codigo_empenho, descricao) VALUES ('E-2024/7', 'Empenho da merenda escolar')
+ON CONFLICT (codigo_empenho) DO NOTHING;
+
+INSERT INTO skorv_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_empresa,
+    codigo_especie_movimento, documento, nominal, valor, data, imprime_recibo, codigo_empenho) VALUES
+  (25101, 25010, 1, 'CHE', '-', 'Fornecedora Ação Ltda', 1234.56, '2024-12-16', 1, NULL),
+  (25102, 25010, 1, 'CHE', '-', 'José da Silva Araújo', 30.00, '2024-03-05', 1, NULL),
+  (25103, 25010, 1, 'CHE', '-', 'Prefeitura Municipal', 500.00, '2024-12-16', 0, 'E-2024/7'),
+  (25104, 25010, 1, 'CHE', '-', 'Distribuidora Çeará Ltda', 99.90, '2024-12-16', 1, NULL),
+  (25105, 25010, 1, 'CHE', '999', 'Cheque antigo', 10.00, '2024-11-16', 1, NULL),
+  (25106, 24040, 1, 'CHE', '-', 'Fornecedora Ação Ltda', 45.00, '2024-12-16', 1, NULL);
+
+INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, codigo_empresa, numero_titulo,
+    numero_titulo_banco, sequencial_especie_titulo, origem, codigo_banco, data_vencimento) VALUES
+  (25001, 100, 1, 'NF 100', 'BCO-77', 1, 'M', 237, '2024-12-10'),
+  (25002, 100, 1, 'NF 101', '.', 3, 'M', 237, '2024-12-11'),
+  (25003, 100, 1, 'NF 102', '-', 1, 'M', 237, '2024-12-12'),
+  (25004, 102, 1, 'NF 555', '-', 1, 'M', 237, '2024-12-13');
+INSERT INTO skorv_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, valor_bruto,
+    acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido) VALUES
+  (25001, 25101, 600.00, 10.00, 0, 0, 0, 610.00),
+  (25002, 25101, 400.00, 0, 0, 5.44, 0, 394.56),
+  (25003, 25101, 230.00, 0, 0, 0, 0, 230.00),
+  (25004, 25104, 99.90, 0, 0, 0, 0, 99.90);
+
+-- Receivable titles of invoices 42 to 44.
+INSERT INTO skorv_fin.representante (codigo_representante, razao_social) VALUES (30, 'Vendedor Sul Ltda')
+ON CONFLICT (codigo_representante) DO NOTHING;
+INSERT INTO skorv_fin.especie_cobranca (id_especie_cobranca, descricao, valor_minimo_boleto, taxa_adicional, observacao)
+VALUES (1, 'CARTEIRA', 50.00, 2.50, 'Especie: duplicata mercantil')
+ON CONFLICT (id_especie_cobranca) DO NOTHING;
+INSERT INTO skorv_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cgc, inscricao_estadual, endereco, numero,
+    bairro, cidade, cep, uf, endereco_cobranca, numero_cobranca, bairro_cobranca, cidade_cobranca, cep_cobranca,
+    uf_cobranca) VALUES
+  (25910, 'Mercado Bom Preço Ltda', 'J', '12.345.678/0001-95', '110.042.490.114', 'Av. Paulista', '1000',
+   'Bela Vista', 'São Paulo', '01310-100', 'SP', 'Rua da Cobrança', '55', 'Centro', 'Campinas', '13010-000', 'SP'),
+  (25911, 'Jose da Silva', 'F', '529.982.247-25', 'ISENTO', 'Rua das Flores', '12', 'Centro', 'Curitiba',
+   '80010-000', 'PR', NULL, NULL, NULL, NULL, NULL, NULL)
+ON CONFLICT (codigo_cliente) DO NOTHING;
+INSERT INTO skorv_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, data_emissao,
+    data_saida, sequencial_romaneio) VALUES
+  (25201, 42, 1, 25910, '2024-12-16', '2024-12-17', 77),
+  (25202, 43, 1, 25911, '2024-12-16', '2024-12-18', 77)
+ON CONFLICT (sequencial_nota_saida) DO NOTHING;
+INSERT INTO skorv_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_emissao, data_vencimento, valor,
+    desconto, data_desconto, abatimento, codigo_cliente, codigo_representante, id_especie_cobranca, codigo_empresa,
+    situacao, situacao_duplicata) VALUES
+  (25301, '000042-1', '2024-12-16', '2025-01-15', 1234.50, 0, NULL, 0, 25910, 30, 1, 1, 'A', 'G'),
+  (25302, '000042-2', '2024-12-16', '2025-02-14', 1234.50, 0, NULL, 0, 25910, 30, 1, 1, 'A', 'G'),
+  (25303, '000043-1', '2024-12-16', '2024-12-16', 30.00, 2.50, '2024-12-20', 0, 25911, NULL, 1, 1, 'A', 'G')
+ON CONFLICT (sequencial_titulo_receber) DO NOTHING;
+INSERT INTO skorv_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
+  (25301, 25201), (25302, 25201), (25303, 25202);
+INSERT INTO skorv_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, observacao1,
+    observacao2, observacao3, observacao4) VALUES
+  (25401, 25301, 'A', '4411', 'PARC 1/2', 617.25)
+ON CONFLICT (id_titulo_receber_observacao) DO NOTHING;
