@@ -6,6 +6,7 @@
 #include "host/impressao_host.h"
 #include "host/remessa_host.h"
 #include "host/retorno_host.h"
+#include "host/tela_host.h"
 #include "platform/core/errors.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <dlfcn.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -35,6 +38,8 @@ const std::vector<RunnerEntry>& runners()
         {"ex_imprime_boletos_nota_saida_", runBoletoExport},
         {"ex_impressao_boleto_", runBoletoExport},
         {"ex_impressao_duplicata_", runDuplicataExport},
+        {"Ex_F_", runScreenExport},
+        {"ex_impressao_cheque_", runScreenExport},
     };
     return table;
 }
@@ -80,12 +85,41 @@ bool writeHandOver(PGconn* conn, const QStringList& params, QTextStream& err)
     return true;
 }
 
+bool hasOption(int argc, char** argv, std::initializer_list<const char*> names)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* name : names) {
+            const std::size_t n = std::strlen(name);
+            if (std::strncmp(argv[i], name, n) == 0 && (argv[i][n] == '\0' || argv[i][n] == '='))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("skorv_host"));
+    // Help needs no display, so it gets no widget application.
+    const bool helpOnly = hasOption(argc, argv, {"-h", "--help", "-?", "--help-all"});
+    // A screenshot needs no screen either: unless told otherwise, draw offscreen.
+    if (hasOption(argc, argv, {"--screenshot"}) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application;
+    if (helpOnly) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        auto* widgets = new QApplication(argc, argv);
+        // Library screens are windows of the libraries' own hidden owner;
+        // closing the last one must not end the host.
+        widgets->setQuitOnLastWindowClosed(false);
+        application.reset(widgets);
+    }
+    QCoreApplication& app = *application;
+    QCoreApplication::setApplicationName(QStringLiteral("skorv_host"));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -105,11 +139,16 @@ int main(int argc, char** argv)
     const QCommandLineOption outDir(QStringLiteral("out"), QStringLiteral("Folder for the files that batch exports write."), QStringLiteral("dir"), QStringLiteral("."));
     const QCommandLineOption printerPort(QStringLiteral("printer-port"), QStringLiteral("Printer port (a device, or a file standing in for it; default /dev/lp0)."), QStringLiteral("path"));
     const QCommandLineOption printLog(QStringLiteral("print-log"), QStringLiteral("Writes the text printers' calls to this file, one per line; without --printer-port nothing goes to a port."), QStringLiteral("file"));
-    cli.addOptions({library, database, socket, user, date, param, exportName, modal, outDir, printerPort, printLog});
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Screen exports: saves the first window shown as a PNG picture and closes it (offscreen unless QT_QPA_PLATFORM says otherwise)."), QStringLiteral("file"));
+    cli.addOptions({library, database, socket, user, date, param, exportName, modal, outDir, screenshot, printerPort, printLog});
     cli.process(app);
 
     if (!cli.isSet(library)) {
         err << "host: --library is required\n";
+        return 2;
+    }
+    if (cli.value(modal) != u"0" && cli.value(modal) != u"1") {
+        err << "host: --modal takes 0 or 1\n";
         return 2;
     }
     if (cli.isSet(date)) {
@@ -168,7 +207,8 @@ int main(int argc, char** argv)
             run.exportName = cli.value(exportName);
             run.args = cli.positionalArguments();
             run.outputDir = cli.value(outDir);
-            run.modal = cli.value(modal) != QStringLiteral("0");
+            run.modal = cli.value(modal) == u"1";
+            run.screenshot = cli.value(screenshot);
             run.out = &out;
             void* symbol = dlsym(lib, run.exportName.toUtf8().constData());
             if (!symbol) {

@@ -76,7 +76,7 @@ ImpressaoCheque::ImpressaoCheque(skorv::textprint::TextPrinter& impressora, TExt
                         "Movimento_Bancario.Sequencial_Movimento_Bancario"),
          QStringLiteral("AND Especie_Titulo.Sequencial_Especie_Titulo = Titulo_Pagar.Sequencial_Especie_Titulo)"),
          QStringLiteral("AND Movimento_Bancario.Sequencial_Movimento_Bancario = :seq"),
-         QStringLiteral("ORDER BY Movimento_Bancario.Documento, Pagamento_Titulo.Sequencial_Pagamento_Titulo")});
+         QStringLiteral("ORDER BY Movimento_Bancario.Documento, Pagamento_Titulo.Id_Pagamento_Titulo")});
     Q_Cidade.setObjectName(QStringLiteral("Q_Cidade"));
     Q_Cidade.setSql({QStringLiteral("SELECT cidade FROM SKORV_FIS.Empresa WHERE codigo_empresa = :empresa")});
 }

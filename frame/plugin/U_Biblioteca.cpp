@@ -2,6 +2,7 @@
 
 #include "boleto/BolRegistro.h"
 #include "boleto/DeDadosParaJSON.h"
+#include "boleto/impressao/BolImpressao.h"
 #include "forms/C_FiltroGlobal.h"
 #include "forms/C_FiltroGlobal2.h"
 #include "forms/C_PesquisaGlobal.h"
@@ -15,8 +16,10 @@
 #include "frame/plugin/U_RelatorioInconsistencia.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
+#include "platform/core/notices.h"
 #include "platform/ui/application.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 #include "services/registraservicos.h"
 
 #include <QApplication>
@@ -36,12 +39,16 @@ void executaInicializacao()
         // linker drops those from the static archives.
         skorv::services::RegistraServicos();
         skorv::boleto::RegistraClassesBancos();
+        skorv::boleto::impressao::RegistraImpressaoBoletos();
         skorv::boleto::CriaListasMapeamento();
         skorv::forms::RegistraFiltroGlobal();
         skorv::forms::RegistraFiltroGlobal2();
         skorv::forms::RegistraListagens();
         skorv::forms::LigaPerguntaImpressoraTexto();
         RegistraImpressaoInconsistencia();
+        // Readers and writers of files have no screens: their messages
+        // reach the user through the library's message service.
+        skorv::ui::wireNotices();
         QWidget* aplicacao = skorv::ui::applicationOwner();
         F_PesquisaGlobal = skorv::ui::Form::create<TF_PesquisaGlobal>(aplicacao);
         F_PesquisaGlobal2 = skorv::ui::Form::create<TF_PesquisaGlobal2>(aplicacao);
@@ -73,6 +80,7 @@ void InicializaBiblioteca()
 void FinalizaBiblioteca()
 {
     skorv::ui::setErrorHandler({});
+    skorv::setNoticeSink({});
     // The application object frees what it still owns; the variables must
     // not keep pointing at it.
     F_PesquisaGlobal = nullptr;

@@ -23,14 +23,16 @@ ALTER TABLE skorv_fin.banco
   ADD COLUMN IF NOT EXISTS linha_ano                 numeric(4),
   ADD COLUMN IF NOT EXISTS coluna_ano                numeric(4);
 
+-- An agency is known by its bank and code, and by its own key.
 CREATE TABLE IF NOT EXISTS skorv_fin.agencia (
-  sequencial_agencia numeric(10) PRIMARY KEY
+  codigo_banco   numeric(5)  NOT NULL,
+  codigo_agencia varchar(10) NOT NULL,
+  PRIMARY KEY (codigo_banco, codigo_agencia)
 );
 ALTER TABLE skorv_fin.agencia
-  ADD COLUMN IF NOT EXISTS codigo_banco   numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10),
-  ADD COLUMN IF NOT EXISTS nome           varchar(60);
-CREATE INDEX IF NOT EXISTS agencia_banco_codigo ON skorv_fin.agencia (codigo_banco, codigo_agencia);
+  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
+  ADD COLUMN IF NOT EXISTS nome               varchar(60);
+CREATE UNIQUE INDEX IF NOT EXISTS agencia_sequencial ON skorv_fin.agencia (sequencial_agencia);
 
 ALTER TABLE skorv_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
@@ -46,9 +48,10 @@ ALTER TABLE skorv.config_skorv
 
 -- Company parameters of the finance module.
 CREATE TABLE IF NOT EXISTS skorv_fin.parametros (
-  codigo_empresa numeric(5) PRIMARY KEY
+  id_parametro numeric(10) PRIMARY KEY
 );
 ALTER TABLE skorv_fin.parametros
+  ADD COLUMN IF NOT EXISTS codigo_empresa         numeric(5),
   ADD COLUMN IF NOT EXISTS imprimir_valor_extenso numeric(1);
 
 -- Commitments of public-sector clients: a cheque may be drawn on one.
@@ -66,8 +69,8 @@ CREATE TABLE IF NOT EXISTS skorv_fin.movimento_bancario (
 ALTER TABLE skorv_fin.movimento_bancario
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_especie_movimento  varchar(3),
-  ADD COLUMN IF NOT EXISTS documento                 varchar(10),
+  ADD COLUMN IF NOT EXISTS codigo_especie_movimento  varchar(5),
+  ADD COLUMN IF NOT EXISTS documento                 varchar(30),
   ADD COLUMN IF NOT EXISTS nominal                   varchar(40),
   ADD COLUMN IF NOT EXISTS valor                     numeric(15,2),
   ADD COLUMN IF NOT EXISTS data                      timestamp(0),
@@ -119,7 +122,7 @@ ALTER TABLE skorv_fin.cliente
 -- Payments of payable titles by bank movements.
 CREATE SEQUENCE IF NOT EXISTS skorv_fin.sq_pagamento_titulo;
 CREATE TABLE IF NOT EXISTS skorv_fin.pagamento_titulo (
-  sequencial_pagamento_titulo numeric(10) PRIMARY KEY DEFAULT nextval('skorv_fin.sq_pagamento_titulo')
+  id_pagamento_titulo numeric(10) PRIMARY KEY
 );
 ALTER TABLE skorv_fin.pagamento_titulo
   ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar       numeric(10),

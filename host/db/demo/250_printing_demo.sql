@@ -8,8 +8,10 @@
 --   scripts/demo.sh --library build/bankplug/libbankplug.so --printer-port /tmp/lp0 --out /tmp \
 --     --export ex_impressao_duplicata_quarnfield -- 25201 25202
 UPDATE skorv_fis.empresa SET cidade = COALESCE(cidade, 'São Paulo') WHERE codigo_empresa = 1;
-INSERT INTO skorv_fin.parametros (codigo_empresa, imprimir_valor_extenso) VALUES (1, 0), (2, 1)
-ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO skorv_fin.parametros (id_parametro, codigo_empresa, imprimir_valor_extenso)
+SELECT x.id, x.empresa, x.valor FROM (VALUES (25001, 1, 0), (25002, 2, 1)) AS x(id, empresa, valor)
+ WHERE NOT EXISTS (SELECT 1 FROM skorv_fin.parametros p WHERE p.codigo_empresa = x.empresa);
+UPDATE skorv_fin.parametros SET imprimir_valor_extenso = COALESCE(imprimir_valor_extenso, 0);
 
 -- Cheque layouts: Bradesco three cheques of 80 columns a sheet in 1/8 inch
 -- lines; Itaú one a sheet.
@@ -52,12 +54,12 @@ INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, 
   (25002, 100, 1, 'NF 101', '.', 3, 'M', 237, '2024-12-11'),
   (25003, 100, 1, 'NF 102', '-', 1, 'M', 237, '2024-12-12'),
   (25004, 102, 1, 'NF 555', '-', 1, 'M', 237, '2024-12-13');
-INSERT INTO skorv_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, valor_bruto,
+INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, valor_bruto,
     acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido) VALUES
-  (25001, 25101, 600.00, 10.00, 0, 0, 0, 610.00),
-  (25002, 25101, 400.00, 0, 0, 5.44, 0, 394.56),
-  (25003, 25101, 230.00, 0, 0, 0, 0, 230.00),
-  (25004, 25104, 99.90, 0, 0, 0, 0, 99.90);
+  (nextval('skorv_fin.sq_pagamento_titulo'), 25001, 25101, 600.00, 10.00, 0, 0, 0, 610.00),
+  (nextval('skorv_fin.sq_pagamento_titulo'), 25002, 25101, 400.00, 0, 0, 5.44, 0, 394.56),
+  (nextval('skorv_fin.sq_pagamento_titulo'), 25003, 25101, 230.00, 0, 0, 0, 0, 230.00),
+  (nextval('skorv_fin.sq_pagamento_titulo'), 25004, 25104, 99.90, 0, 0, 0, 0, 99.90);
 
 -- Receivable titles of invoices 42 to 44.
 INSERT INTO skorv_fin.representante (codigo_representante, razao_social) VALUES (30, 'Vendedor Sul Ltda')

@@ -4,7 +4,7 @@
 INSERT INTO skorv_fis.empresa (codigo_empresa, razao_social, cidade) VALUES
   (1, 'Orvalis Alimentos Ltda', 'São Paulo'),
   (2, 'Quarnfield Comercio S.A.', 'Curitiba');
-INSERT INTO skorv_fin.parametros (codigo_empresa, imprimir_valor_extenso) VALUES (1, 0), (2, 1);
+INSERT INTO skorv_fin.parametros (id_parametro, codigo_empresa, imprimir_valor_extenso) VALUES (1, 1, 0), (2, 2, 1);
 
 -- 237: three cheques of 80 columns a sheet in 1/8 inch lines; 341: one a
 -- sheet in 1/6 inch lines; 1: no cheque layout.
@@ -66,12 +66,12 @@ INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, 
     numero_titulo_banco, sequencial_especie_titulo, origem, codigo_banco, data_vencimento)
 SELECT 100 + i, 501, 1, 'P' || i, '-', 1, 'M', 341, DATE '2024-12-01' + i FROM generate_series(1, 15) i;
 
-INSERT INTO skorv_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, valor_bruto,
+INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, valor_bruto,
     acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido) VALUES
-  (1, 1001, 600.00, 10.00, 0, 0, 0, 610.00),
-  (2, 1001, 400.00, 0, 0, 5.44, 0, 394.56),
-  (3, 1001, 230.00, 0, 0, 0, 0, 230.00),
-  (4, 1004, 99.90, 0, 0, 0, 0, 99.90);
-INSERT INTO skorv_fin.pagamento_titulo (sequencial_titulo_pagar, sequencial_movimento_bancario, valor_bruto,
+  (nextval('skorv_fin.sq_pagamento_titulo'), 1, 1001, 600.00, 10.00, 0, 0, 0, 610.00),
+  (nextval('skorv_fin.sq_pagamento_titulo'), 2, 1001, 400.00, 0, 0, 5.44, 0, 394.56),
+  (nextval('skorv_fin.sq_pagamento_titulo'), 3, 1001, 230.00, 0, 0, 0, 0, 230.00),
+  (nextval('skorv_fin.sq_pagamento_titulo'), 4, 1004, 99.90, 0, 0, 0, 0, 99.90);
+INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, valor_bruto,
     acrescimo1, acrescimo2, desconto1, desconto2, valor_liquido)
-SELECT 100 + i, 2001, 3.00, 0, 0, 0, 0, 3.00 FROM generate_series(1, 15) i;
+SELECT nextval('skorv_fin.sq_pagamento_titulo'), 100 + i, 2001, 3.00, 0, 0, 0, 0, 3.00 FROM generate_series(1, 15) i;
