@@ -2,6 +2,7 @@
 
 #include "frame/Extenso.h"
 #include "host/host_run.h"
+#include "host/resposta_host.h"
 #include "hostapi/TBoletoNotaSaida.h"
 #include "hostapi/TImpressaoDuplicata.h"
 #include "platform/db/database.h"
@@ -206,6 +207,7 @@ int runDuplicataExport(const HostRun& run, void* exportSymbol)
         TImpressaoDuplicata tela;
         PreparaTelaDuplicata(tela, &extenso, tremadina ? QList<double>() : chaves);
         TImpressaoDuplicata* variavel = &tela;
+        RespostaAutomatica resposta(out);
         reinterpret_cast<void (*)(TImpressaoDuplicata**)>(exportSymbol)(&variavel);
         dataBase.commit();
         out << "Duplicatas: " << tela.Q_Impressao_Duplicata.recordCount() << "\n";
