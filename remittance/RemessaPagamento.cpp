@@ -180,6 +180,12 @@ bool RemessaPagamento::VerificaModalidade()
     return false;
 }
 
+void RemessaPagamento::VerificaData(const char* coluna)
+{
+    if (item_.nulo(coluna))
+        LogItem(remessa::DataNaoInformada(coluna));
+}
+
 void RemessaPagamento::VerificaValorNaoNegativo(double valor)
 {
     if (skorv::money::toCents(valor) < 0)
@@ -217,17 +223,22 @@ void RemessaPagamento::TestaLog()
         return;
     ErroArquivoRemessa = 1;
     try {
-        TF_Relatorio_Log_Remessa_Pagfor relatorio(execucao_);
-        relatorio.QRLabel2->setText(QStringLiteral("Empresa: ") + cabecalho_.texto("razao_social_empresa"));
-        relatorio.QRLabel3->setText(QStringLiteral("Data Pagamento: ") + skorv::fmt::dateToStr(DataPagamento()));
-        relatorio.QRLabel11->setText(QStringLiteral("Número Pagamento: ") + cabecalho_.texto("Sequencial_Pagamento"));
-        relatorio.Mostra();
+        MostraRelatorioLog();
     } catch (const skorv::EAbort&) {
     } catch (const std::exception&) {
         // The run is cancelled either way; the message below says so.
     }
     remessa::Informa(QStringLiteral("Envio do arquivo cancelado !"));
     skorv::Abort();
+}
+
+void RemessaPagamento::MostraRelatorioLog()
+{
+    TF_Relatorio_Log_Remessa_Pagfor relatorio(execucao_);
+    relatorio.QRLabel2->setText(QStringLiteral("Empresa: ") + cabecalho_.texto("razao_social_empresa"));
+    relatorio.QRLabel3->setText(QStringLiteral("Data Pagamento: ") + skorv::fmt::dateToStr(DataPagamento()));
+    relatorio.QRLabel11->setText(QStringLiteral("Número Pagamento: ") + cabecalho_.texto("Sequencial_Pagamento"));
+    relatorio.Mostra();
 }
 
 void RemessaPagamento::DefineArquivo(const QString& extensao, const QString& avisoGerado)
@@ -300,32 +311,41 @@ void RemessaPagamento::PreparaArquivo()
 
 void RemessaPagamento::EscreveEContabiliza(const std::function<void()>& escreve, bool verificaAposErro)
 {
-    std::exception_ptr erro;
     try {
         escreve();
     } catch (...) {
-        erro = std::current_exception();
-    }
-    if (erro) {
-        if (verificaAposErro) {
-            FechaEVerifica();
-        } else {
-            try {
+        const std::exception_ptr erro = std::current_exception();
+        try {
+            if (verificaAposErro)
+                FechaEVerifica();
+            else
                 ArquivoRemessa.fecha();
-            } catch (...) {
-            }
+        } catch (...) {
+            // The error of the writing is the one to tell.
         }
-        std::rethrow_exception(erro);
+        Invalida(erro, {});
     }
-    FechaEVerifica();
-    if (ErroArquivoRemessa == 0)
+    QStringList falhas;
+    try {
+        falhas = FechaEVerifica();
+    } catch (...) {
+        Invalida(std::current_exception(), {});
+    }
+    if (ErroArquivoRemessa != 0) {
+        const QString motivo = QStringLiteral("O arquivo %1 não passou na verificação.").arg(caminho_);
+        Invalida({}, falhas.isEmpty() ? motivo : motivo + u'\n' + falhas.join(u'\n'));
+    }
+    try {
         Contabiliza();
+    } catch (...) {
+        Invalida(std::current_exception(), {});
+    }
 }
 
-void RemessaPagamento::FechaEVerifica()
+QStringList RemessaPagamento::FechaEVerifica()
 {
     ArquivoRemessa.fecha();
-    VerificaArquivoRemessa(lote_, controle_);
+    return VerificaArquivoRemessa(lote_, controle_);
 }
 
 void RemessaPagamento::Contabiliza()
@@ -356,6 +376,45 @@ void RemessaPagamento::Contabiliza()
                                     "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
     q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
     q.execSql();
+    // The last step before the commit: a name a user can send exists only
+    // for a booked batch, and a failed commit takes it away again.
+    ArquivoRemessa.publica();
     transacao.commit();
     remessa::Informa(avisoGerado_.arg(caminho_));
+}
+
+void RemessaPagamento::Invalida(const std::exception_ptr& erro, const QString& motivo)
+{
+    QString razao = motivo;
+    bool abortado = false;
+    if (erro) {
+        try {
+            std::rethrow_exception(erro);
+        } catch (const skorv::EAbort&) {
+            abortado = true;
+        } catch (const skorv::Exception& e) {
+            razao = e.message();
+        } catch (const std::exception& e) {
+            razao = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            razao = QStringLiteral("Erro desconhecido.");
+        }
+    }
+    const QString guardado = ArquivoRemessa.invalida();
+    const QString nota =
+        guardado.isEmpty()
+            ? QStringLiteral("O arquivo %1 não foi gerado.").arg(caminho_)
+            : QStringLiteral("O arquivo %1 não foi gerado. O que foi gravado ficou em %2 apenas para conferência: "
+                             "não o envie ao banco.")
+                  .arg(caminho_, guardado);
+    if (abortado)
+        std::rethrow_exception(erro);
+    // The log and its report are told when the database still answers; the
+    // error below tells in any case.
+    try {
+        GravaLogRemessa(nota, 0, 0);
+        MostraRelatorioLog();
+    } catch (...) {
+    }
+    throw skorv::Exception(razao.isEmpty() ? nota : razao + u'\n' + nota);
 }

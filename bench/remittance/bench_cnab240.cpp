@@ -160,8 +160,9 @@ void BM_Cnab240Arquivo100Mil(benchmark::State& state)
         ArquivoRemessa.fecha();
 
         state.PauseTiming();
-        if (QFileInfo(arquivo).size() != kLinhas * 242 || controle.QuantidadeRegistrosRemessa != double(kLinhas))
+        if (QFileInfo(ArquivoRemessa.nome()).size() != kLinhas * 242 || controle.QuantidadeRegistrosRemessa != double(kLinhas))
             state.SkipWithError("the file was not written whole");
+        QFile::remove(ArquivoRemessa.nome());
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kItens);

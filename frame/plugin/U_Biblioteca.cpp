@@ -2,6 +2,7 @@
 
 #include "boleto/BolRegistro.h"
 #include "boleto/DeDadosParaJSON.h"
+#include "boleto/impressao/BolImpressao.h"
 #include "forms/C_FiltroGlobal.h"
 #include "forms/C_FiltroGlobal2.h"
 #include "forms/C_PesquisaGlobal.h"
@@ -37,6 +38,7 @@ void executaInicializacao()
         // linker drops those from the static archives.
         skorv::services::RegistraServicos();
         skorv::boleto::RegistraClassesBancos();
+        skorv::boleto::impressao::RegistraImpressaoBoletos();
         skorv::boleto::CriaListasMapeamento();
         skorv::forms::RegistraFiltroGlobal();
         skorv::forms::RegistraFiltroGlobal2();

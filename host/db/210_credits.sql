@@ -61,7 +61,7 @@ ALTER TABLE skorv_ger.empenho
 
 -- Per-company finance parameters: where the identification date comes from.
 CREATE TABLE IF NOT EXISTS skorv_fin.parametros (
-  codigo_empresa numeric(5) PRIMARY KEY
+  id_parametro numeric(10) PRIMARY KEY
 );
 ALTER TABLE skorv_fin.parametros
   ADD COLUMN IF NOT EXISTS codigo_empresa       numeric(5),

@@ -11,7 +11,6 @@
 #include "remittance/ArquivoRemessa.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace remessa::cnab240 {
@@ -244,28 +243,12 @@ void EscritorCnab240::Executa()
 
     run_.TestaDiretorio(true);
     AbreArquivo();
-    std::exception_ptr erro;
-    try {
-        LotesDoHost lotes(run_.lote(), FiltroDoLote());
-        EscreveArquivo(lotes);
-    } catch (...) {
-        erro = std::current_exception();
-    }
-    if (erro) {
-        // The file is closed (and checked, so the damage is told) but never
-        // booked; the error itself is what the host must see.
-        try {
-            if (VerificaAposErro())
-                run_.FechaEVerifica();
-            else
-                ArquivoRemessa.fecha();
-        } catch (...) {
-        }
-        std::rethrow_exception(erro);
-    }
-    run_.FechaEVerifica();
-    if (ErroArquivoRemessa == 0)
-        Contabiliza();
+    run_.EscreveEContabiliza(
+        [this] {
+            LotesDoHost lotes(run_.lote(), FiltroDoLote());
+            EscreveArquivo(lotes);
+        },
+        VerificaAposErro());
 }
 
 void EscritorCnab240::AbreArquivo()
@@ -273,11 +256,6 @@ void EscritorCnab240::AbreArquivo()
     run_.MontaNomeArquivo();
     run_.ConfirmaArquivoNovo();
     run_.AbreArquivo();
-}
-
-void EscritorCnab240::Contabiliza()
-{
-    run_.Contabiliza();
 }
 
 void EscritorCnab240::VerificaItens()

@@ -86,8 +86,6 @@ protected:
     /// Names the file (asking for another name while it exists) and opens
     /// ArquivoRemessa on it.
     virtual void AbreArquivo();
-    /// Books the batch as sent and tells so.
-    virtual void Contabiliza();
 
     // What the records read.
 

@@ -194,7 +194,7 @@ TEST_F(Identificacao, MovementOfAJustSavedCreditAndCompanySwitches)
     EXPECT_TRUE(DadosIdentificacao::MovimentoDoCredito(999).isNull());
 
     execOrDie(conn, QStringLiteral("INSERT INTO skorv_ven.parametro_exportacao VALUES (1, 1), (3, 0); "
-                                   "INSERT INTO skorv_fin.parametros (codigo_empresa, data_identificacao_ci) VALUES (1, 'E')"));
+                                   "INSERT INTO skorv_fin.parametros (id_parametro, codigo_empresa, data_identificacao_ci) VALUES (1, 1, 'E')"));
     EXPECT_TRUE(DadosIdentificacao::ControleFinanceiroExportacao(7, 1));
     EXPECT_FALSE(DadosIdentificacao::ControleFinanceiroExportacao(7, 3));
     EXPECT_FALSE(DadosIdentificacao::ControleFinanceiroExportacao(7, 2)) << "no row counts as off";

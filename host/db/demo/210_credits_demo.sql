@@ -12,8 +12,10 @@ INSERT INTO skorv.empresa_usuario (usuario, codigo_empresa) VALUES
 ON CONFLICT DO NOTHING;
 UPDATE skorv.config_skorv SET plano_contas_unificado = 0;
 
-INSERT INTO skorv_fin.parametros (codigo_empresa, data_identificacao_ci) VALUES (1, 'S'), (2, 'E')
-ON CONFLICT (codigo_empresa) DO UPDATE SET data_identificacao_ci = EXCLUDED.data_identificacao_ci;
+INSERT INTO skorv_fin.parametros (id_parametro, codigo_empresa)
+  SELECT 900 + e.codigo_empresa, e.codigo_empresa FROM skorv_fis.empresa e
+   WHERE NOT EXISTS (SELECT 1 FROM skorv_fin.parametros p WHERE p.codigo_empresa = e.codigo_empresa);
+UPDATE skorv_fin.parametros SET data_identificacao_ci = CASE codigo_empresa WHEN 2 THEN 'E' ELSE 'S' END;
 
 INSERT INTO skorv_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, pagar, calcular_juro) VALUES
   (1, 'Baixa bancária', 'B', 1, 1, 1),
