@@ -69,7 +69,7 @@ CREATE TABLE IF NOT EXISTS skorv_fin.movimento_bancario (
 ALTER TABLE skorv_fin.movimento_bancario
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_especie_movimento  varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_especie_movimento  varchar(3),
   ADD COLUMN IF NOT EXISTS documento                 varchar(30),
   ADD COLUMN IF NOT EXISTS nominal                   varchar(40),
   ADD COLUMN IF NOT EXISTS valor                     numeric(15,2),

@@ -600,6 +600,7 @@ void RadioGroup::setItems(const QStringList& items, int columns)
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         b->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly_);
+        b->setFocusPolicy(readOnly_ ? Qt::NoFocus : Qt::StrongFocus);
         group_->addButton(b, i);
         grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
     }
@@ -638,8 +639,11 @@ void RadioGroup::setItemEnabled(int index, bool on)
 void RadioGroup::setReadOnly(bool on)
 {
     readOnly_ = on;
-    for (QAbstractButton* b : group_->buttons())
+    // Neither the mouse nor the keyboard reaches the items.
+    for (QAbstractButton* b : group_->buttons()) {
         b->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+        b->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+    }
 }
 
 ComboBox::ComboBox(const QString& name, QWidget* parent, const QString& className) : QComboBox(parent)

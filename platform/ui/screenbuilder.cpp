@@ -363,8 +363,11 @@ private:
         if (auto* box = qobject_cast<QBoxLayout*>(layout))
             box->addStretch(row.stretch);
         else if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        {
             grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), row.cell.row,
                           row.cell.column, row.cell.rowSpan, row.cell.columnSpan);
+            stretchCell(row, grid);
+        }
         else
             fail(row, QStringLiteral("espaço num pai sem disposição"));
     }
@@ -397,8 +400,7 @@ private:
             fixSize(row, w);
         } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
             grid->addWidget(w, row.cell.row, row.cell.column, row.cell.rowSpan, row.cell.columnSpan);
-            if (row.stretch > 0)
-                grid->setColumnStretch(row.cell.column, row.stretch);
+            stretchCell(row, grid);
             fixSize(row, w);
         } else if (row.at.width > 0 || row.at.height > 0) {
             const QSize hint = w->sizeHint();
@@ -407,6 +409,14 @@ private:
         } else if (row.at.left != 0 || row.at.top != 0) {
             w->move(row.at.left, row.at.top);
         }
+    }
+
+    static void stretchCell(const Control& row, QGridLayout* grid)
+    {
+        if (row.stretch > 0)
+            grid->setColumnStretch(row.cell.column, row.stretch);
+        if (row.rowStretch > 0)
+            grid->setRowStretch(row.cell.row, row.rowStretch);
     }
 
     // In a laid-out parent a given size is fixed.

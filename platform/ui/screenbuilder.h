@@ -79,7 +79,8 @@ struct Column {
 /// initializers, in this order; what is left out keeps the widget's default.
 ///
 /// A row without a class is no control but a stretch: room that its parent's
-/// Row or Column layout hands out by `stretch` (in a Grid, at `cell`).
+/// Row or Column layout hands out by `stretch` (in a Grid, an empty `cell`
+/// whose column and row take `stretch` and `rowStretch`).
 struct Control {
     const char* name = nullptr;
     const char* cls = nullptr;
@@ -100,6 +101,8 @@ struct Control {
     /// Share of the spare room in a parent laid out as a Row or Column (in a
     /// Grid, of the room across, for the control's column).
     int stretch = 0;
+    /// Share of the spare room down a Grid, for the control's row.
+    int rowStretch = 0;
     /// How this control places its own children.
     Layout layout = Layout::None;
     /// Margin of that layout; -1 leaves the style's.

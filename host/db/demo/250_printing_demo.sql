@@ -1,5 +1,6 @@
--- Demo: cheques to print on the Bradesco account 25010 (agency 3456, account
--- 12345) and the Itaú account 24040 (agency 0987, account 76543), with the
+-- Demo: cheques to print on the Bradesco account 25010 (bank 237, agency
+-- 3456, account 12345) and the Itaú account 24040 (bank 341, agency 0987,
+-- account 76543), with the
 -- titles they pay; receivable titles of invoices for the boletos and
 -- duplicatas. For instance:
 --   scripts/demo.sh --library build/bankplug/libbankplug.so --export ex_impressao_cheque_orvalis --modal 1
@@ -13,24 +14,25 @@ SELECT x.id, x.empresa, x.valor FROM (VALUES (25001, 1, 0), (25002, 2, 1)) AS x(
  WHERE NOT EXISTS (SELECT 1 FROM skorv_fin.parametros p WHERE p.codigo_empresa = x.empresa);
 UPDATE skorv_fin.parametros SET imprimir_valor_extenso = COALESCE(imprimir_valor_extenso, 0);
 
--- Cheque layouts: Bradesco three cheques of 80 columns a sheet in 1/8 inch
--- lines; Itaú one a sheet.
-UPDATE skorv_fin.banco b SET impressao_oitavos = x.oitavos, largura = 80, quantidade_cheques = x.cheques,
-       quantidade_linhas = 24, linha_valor = 2, coluna_valor = 60, linha_extenso1 = 4, coluna_extenso1 = 10,
-       linha_extenso2 = 5, coluna_extenso2 = 2, linha_nominal = 7, coluna_nominal = 5, linha_data = 9,
-       coluna_data = 35, linha_ano = 9, coluna_ano = 70, sequencial_conta_corrente = x.conta
-  FROM (VALUES (237, 1, 3, 25010), (341, 0, 1, 24040)) AS x(codigo, oitavos, cheques, conta)
- WHERE b.codigo_banco = x.codigo;
+-- Cheque layouts: the bank register's (Bradesco two cheques of 76 columns
+-- a sheet); Itaú gets the places it lacks. The banks' default accounts.
+UPDATE skorv_fin.banco SET impressao_oitavos = COALESCE(impressao_oitavos, 0),
+       linha_valor = COALESCE(linha_valor, 2), coluna_valor = COALESCE(coluna_valor, 60),
+       linha_extenso1 = COALESCE(linha_extenso1, 4), coluna_extenso1 = COALESCE(coluna_extenso1, 10),
+       linha_extenso2 = COALESCE(linha_extenso2, 5), coluna_extenso2 = COALESCE(coluna_extenso2, 2),
+       linha_nominal = COALESCE(linha_nominal, 7), coluna_nominal = COALESCE(coluna_nominal, 5),
+       linha_data = COALESCE(linha_data, 9), coluna_data = COALESCE(coluna_data, 35),
+       linha_ano = COALESCE(linha_ano, 9), coluna_ano = COALESCE(coluna_ano, 70)
+ WHERE codigo_banco = 341;
+UPDATE skorv_fin.banco SET sequencial_conta_corrente = 25010 WHERE codigo_banco = 237;
+UPDATE skorv_fin.banco SET sequencial_conta_corrente = 24040 WHERE codigo_banco = 341;
 
-INSERT INTO skorv_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES
-  (25001, 237, '3456', 'Bradesco Centro'),
-  (25002, 341, '0987', 'Itaú Paulista')
-ON CONFLICT (sequencial_agencia) DO NOTHING;
+-- Agencies 2 (Bradesco 3456) and 3 (Itaú 0987) of the bank register.
 INSERT INTO skorv_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco, codigo_agencia,
     numero_conta, descricao, sequencial_agencia, nome) VALUES
-  (25010, 1, 237, '3456', '12345', 'Bradesco cheques', 25001, 'Bradesco cheques')
+  (25010, 1, 237, '3456', '12345', 'Bradesco cheques', 2, 'Bradesco cheques')
 ON CONFLICT (sequencial_conta_corrente) DO NOTHING;
-UPDATE skorv_fin.conta_corrente SET sequencial_agencia = 25002, nome = 'Itaú pagamentos' WHERE sequencial_conta_corrente = 24040;
+UPDATE skorv_fin.conta_corrente SET sequencial_agencia = 3, nome = 'Itaú pagamentos' WHERE sequencial_conta_corrente = 24040;
 
 INSERT INTO skorv_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
   (1, 'DUP', 'Duplicata'), (2, 'REC', 'Recibo'), (3, 'NF', 'Nota fiscal')

@@ -334,7 +334,8 @@ TEST(ScreenBuilder, TheTreeCarriesNamesClassesCaptionsStatesAndTheTabOrder)
                                     "DBEdit1\nchkFGTS\nedmObservacao\ned_Codigo_Barra\nseInicial\nDBGrid1\ncxGrid1\n"
                                     // the tab bar's scroll arrows
                                     "PageControl2\n"));
-    EXPECT_EQ(tela.cxGrid1DBTableView1->footerText(QStringLiteral("cxGrid1DBTableView1VALOR")), QStringLiteral("1.234,50"));
+    EXPECT_EQ(tela.cxGrid1DBTableView1->footerText(QStringLiteral("cxGrid1DBTableView1VALOR")),
+              QStringLiteral("1.234,50"));
     EXPECT_EQ(tela.DBGrid1->Columns()[1]->Alignment, Qt::AlignRight | Qt::AlignVCenter);
 }
 
