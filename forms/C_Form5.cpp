@@ -10,7 +10,8 @@ using namespace skorv::ui;
 namespace {
 
 constexpr Control kSingleForm[] = {
-    {.name = "B_Sair", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela", .glyphAbove = true},
+    {.name = "B_Sair", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela",
+     .glyphAbove = true},
     {.name = "PopupMenu3", .cls = "TPopupMenu"},
     {.name = "Sair1", .cls = "TMenuItem", .parent = "PopupMenu3", .caption = "&Sair", .shortcut = "Escape"},
 };
