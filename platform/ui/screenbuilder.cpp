@@ -473,8 +473,12 @@ private:
         bindData(row, o);
         if (row.gridColumns.size() > 0)
             setColumns(row, o);
+        if (row.multiSelect)
+            need<DBGrid>(row, o)->setMultiSelect(true);
         if (row.hidden) {
-            if (w)
+            if (auto* page = qobject_cast<TabSheet*>(o))
+                page->setTabVisible(false);
+            else if (w)
                 w->setVisible(false);
             else if (auto* a = qobject_cast<QAction*>(o))
                 a->setVisible(false);
@@ -557,6 +561,9 @@ private:
             combo->addItems(captions);
         } else if (auto* list = qobject_cast<QListWidget*>(o)) {
             list->addItems(captions);
+        } else if (auto* view = qobject_cast<CxGridTableView*>(o); view && view->banded()) {
+            for (const QString& band : captions)
+                view->addBand(band);
         } else {
             fail(row, QStringLiteral("não tem itens"));
         }
