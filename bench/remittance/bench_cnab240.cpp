@@ -17,6 +17,7 @@
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/ui/messages.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "tests/support/pgtest.h"
@@ -205,6 +206,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SKORV_CLOCK", "14/12/2024 10:30:00");
     QApplication app(argc, argv);
+    // The run's messages become boxes, as in the library.
+    skorv::ui::wireNotices();
     g_conn = skorv::test::connectTestDatabase();
     skorv::db::Database base(QStringLiteral("Data_Base"));
     base.attach(g_conn);
