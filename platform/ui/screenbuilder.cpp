@@ -4,6 +4,7 @@
 #include "platform/ui/controlclass.h"
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/dbctrlgrid.h"
+#include "platform/ui/dbspinedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridview.h"
@@ -212,6 +213,8 @@ const Kind kKinds[] = {
     {"TDBNumEdit", plain<DBNumEdit>},
     {"TSpinEdit", plain<SpinEdit>},
     {"TcxSpinEdit", plain<SpinEdit>},
+    {"TDBSpinEdit", plain<DBSpinEdit>},
+    {"TcxDBSpinEdit", plain<DBSpinEdit>},
     {"TMemo", plain<Memo>},
     {"TcxMemo", plain<Memo>},
     {"TDBMemo", plain<DBMemo>},
@@ -730,6 +733,7 @@ void addColumns(CxGridTableView* view, std::span<const Column> columns)
         ViewColumn* v = view->addColumn(name, text(c.field), text(c.caption), c.width, c.band);
         v->Alignment = c.alignment | Qt::AlignVCenter;
         v->Visible = !c.hidden;
+        v->GroupIndex = c.groupIndex;
         if (c.footer != Summary::None)
             view->addFooterSummary(name, FooterSummary::Kind(int(c.footer) - 1), text(c.format));
     }

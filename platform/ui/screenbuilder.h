@@ -71,6 +71,8 @@ struct Column {
     Summary footer = Summary::None;
     /// Picture of the footer summary (",0.00", "Total:,0").
     const char* format = nullptr;
+    /// Grid views: 0 groups the rows by this column's text.
+    int groupIndex = -1;
 };
 
 /// One control of a screen, as the original form declares it. `cls` is the
