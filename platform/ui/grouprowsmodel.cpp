@@ -200,6 +200,16 @@ QVariant GroupRowsModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+QVariant GroupRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal)
+        return data_->headerData(section, orientation, role);
+    // Grouped rows carry no numbers: a heading is no record.
+    if (grouped())
+        return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    return data_->headerData(section, orientation, role);
+}
+
 Qt::ItemFlags GroupRowsModel::flags(const QModelIndex& index) const
 {
     if (groupOfHeading(index.row()) >= 0)

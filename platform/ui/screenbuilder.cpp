@@ -446,6 +446,8 @@ private:
             setLength(row, o);
         if (row.upperCase)
             need<Edit>(row, o)->setUpperCase(true);
+        if (row.lowerCase)
+            need<Edit>(row, o)->setLowerCase(true);
         if (row.mask)
             need<Edit>(row, o)->setEditMask(text(row.mask));
         if (row.rows > 0)

@@ -112,6 +112,7 @@ struct Control {
     /// Most characters an edit or memo takes; 0 for the field's size or none.
     int length = 0;
     bool upperCase = false;
+    bool lowerCase = false;
     /// Edit mask in the original notation ("!99999-999;0;_").
     const char* mask = nullptr;
     /// Items of lists and radio groups; a data check box takes its checked
