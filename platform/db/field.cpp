@@ -119,8 +119,16 @@ void Field::setAsDateTime(const QDateTime& value) { setValue(value.isValid() ? Q
 QDate Field::asDate() const
 {
     const auto c = dataSet_->cell(index_);
-    if (!c.own && c.source && !c.source->isNull(c.row, index_) && type_ == FieldType::Date)
-        return detail::dateFromText(c.source->text(c.row, index_), c.source->dateOrder());
+    if (!c.own && c.source && !c.source->isNull(c.row, index_)) {
+        // The day straight from the server's text: building a moment only
+        // to take its day costs a time-zone conversion.
+        if (type_ == FieldType::Date)
+            return detail::dateFromText(c.source->text(c.row, index_), c.source->dateOrder());
+        if (type_ == FieldType::DateTime)
+            return detail::dateOfTimestampText(c.source->text(c.row, index_), c.source->dateOrder());
+    }
+    if (c.own)
+        return detail::dateOf(*c.own);
     return asDateTime().date();
 }
 
