@@ -4,7 +4,10 @@
 
 ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
     : dados_(dados)
-    , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] { campos_.clear(); }))
+    , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] {
+        campos_.clear();
+        achados_.fill({});
+    }))
 {
 }
 
@@ -15,12 +18,19 @@ ItemRemessa::~ItemRemessa()
 
 skorv::db::Field& ItemRemessa::campo(const char* coluna) const
 {
+    // A record reads a few dozen columns many thousand times: a slot by the
+    // name's address answers at once; the table behind it keeps them all.
+    Achado& achado = achados_[(reinterpret_cast<quintptr>(coluna) >> 3) % achados_.size()];
+    if (achado.coluna == coluna)
+        return *achado.campo;
     auto it = campos_.constFind(coluna);
-    if (it != campos_.constEnd())
-        return **it;
-    skorv::db::Field& f = dados_.fieldByName(QString::fromLatin1(coluna));
-    campos_.insert(coluna, &f);
-    return f;
+    skorv::db::Field* f = it != campos_.constEnd() ? *it : nullptr;
+    if (!f) {
+        f = &dados_.fieldByName(QString::fromLatin1(coluna));
+        campos_.insert(coluna, f);
+    }
+    achado = {coluna, f};
+    return *f;
 }
 
 QString ItemRemessa::texto(const char* coluna) const

@@ -123,6 +123,35 @@ qint64 integerFromText(std::string_view text)
 
 double floatFromText(std::string_view text)
 {
+    // The server's numbers are mostly a few digits and a point: the digits
+    // as a whole number divided by a power of ten is then the correctly
+    // rounded value, as from_chars would give it, at a fraction of the cost.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (i == text.size() && count > 0 && count <= 15) {
+        const double value = double(digits) / kPowers[decimals < 0 ? 0 : decimals];
+        return negative ? -value : value;
+    }
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;

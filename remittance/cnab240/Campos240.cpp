@@ -27,11 +27,7 @@ QString Data(const QDate& data)
 
 QString Texto(const QString& texto, int largura)
 {
-    QString r = RetiraAcentos(texto.left(largura));
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return r;
+    return MaiusculasAZ(RetiraAcentos(texto.left(largura)));
 }
 
 QString Inteiro(const ItemRemessa& item, const char* coluna)

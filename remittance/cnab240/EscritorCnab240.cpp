@@ -3,14 +3,12 @@
 #include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/core/clock.h"
-#include "platform/core/encoding.h"
 #include "platform/core/errors.h"
 #include "platform/core/money.h"
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
 #include "remittance/ArquivoRemessa.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -187,11 +185,8 @@ void EscritorCnab240::Descarrega()
 {
     if (saida_.isEmpty())
         return;
-    const QByteArray bloco = std::exchange(saida_, QByteArray());
-    // ArquivoRemessa takes text and encodes it again; plain ASCII, which
-    // nearly every block is, reads back as Latin-1 without a table.
-    const bool ascii = std::all_of(bloco.cbegin(), bloco.cend(), [](char c) { return (c & 0x80) == 0; });
-    ArquivoRemessa.escreve(ascii ? QString::fromLatin1(bloco) : skorv::encoding::fromCp1252(bloco));
+    // The records are in the file's code page already.
+    ArquivoRemessa.escreveBytes(std::exchange(saida_, QByteArray()));
 }
 
 void EscritorCnab240::GravaDetalhe(const Registro240& registro)

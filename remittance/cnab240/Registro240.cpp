@@ -3,20 +3,23 @@
 #include "platform/core/encoding.h"
 #include "platform/core/errors.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace remessa::cnab240 {
 
 using skorv::fixedwidth::Kind;
 
-Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
-    : leiaute_(leiaute), nome_(nome), problemas_(problemas), linha_(kTamanhoRegistro, ' ')
+namespace {
+
+// The line of a layout before any field is set: its constants and fills.
+QByteArray linhaVazia(std::span<const Field> leiaute)
 {
-    if (leiaute.size() > definido_.size())
-        throw std::logic_error(std::string("layout too large: ") + nome);
-    for (const Field& f : leiaute_) {
-        char* destino = linha_.data() + f.first - 1;
+    QByteArray linha(kTamanhoRegistro, ' ');
+    for (const Field& f : leiaute) {
+        char* destino = linha.data() + f.first - 1;
         if (f.kind == Kind::Constant) {
             std::fill(destino, destino + f.width, f.fill);
             std::copy(f.text.begin(), f.text.end(), destino);
@@ -24,6 +27,34 @@ Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Probl
             std::fill(destino, destino + f.width, f.fill);
         }
     }
+    return linha;
+}
+
+// Built once per layout: a file has hundreds of thousands of records of a
+// few dozen layouts, which are static data.
+const QByteArray& modelo(std::span<const Field> leiaute)
+{
+    struct Modelo {
+        const Field* leiaute;
+        std::size_t tamanho;
+        QByteArray linha;
+    };
+    thread_local std::vector<Modelo> modelos;
+    for (const Modelo& m : modelos)
+        if (m.leiaute == leiaute.data() && m.tamanho == leiaute.size())
+            return m.linha;
+    modelos.push_back({leiaute.data(), leiaute.size(), linhaVazia(leiaute)});
+    return modelos.back().linha;
+}
+
+} // namespace
+
+Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
+    : leiaute_(leiaute), nome_(nome), problemas_(problemas)
+{
+    if (leiaute.size() > definido_.size())
+        throw std::logic_error(std::string("layout too large: ") + nome);
+    linha_ = modelo(leiaute);
 }
 
 std::size_t Registro240::indice(std::string_view campo)
@@ -42,19 +73,26 @@ std::size_t Registro240::indice(std::string_view campo)
 
 Registro240& Registro240::operator()(std::string_view campo, const QString& valor)
 {
-    const std::size_t i = indice(campo);
-    const Field& f = leiaute_[i];
     // Plain ASCII, which nearly every value is, goes straight into the line.
-    bool ascii = true;
-    for (QChar c : valor)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
+    const char16_t* u = reinterpret_cast<const char16_t*>(valor.constData());
+    const qsizetype n = valor.size();
+    char ascii[kTamanhoRegistro];
+    if (n <= kTamanhoRegistro) {
+        char16_t todos = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            todos |= u[k];
+            ascii[k] = char(u[k]);
         }
-    const QByteArray convertido = ascii ? QByteArray() : skorv::encoding::toCp1252(valor);
-    const qsizetype tamanho = ascii ? valor.size() : convertido.size();
-    const auto byte = [&](qsizetype k) { return ascii ? char(valor[k].unicode()) : convertido[k]; };
+        if (todos < 0x80)
+            return define(indice(campo), ascii, n);
+    }
+    const QByteArray convertido = skorv::encoding::toCp1252(valor);
+    return define(indice(campo), convertido.constData(), convertido.size());
+}
 
+Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tamanho)
+{
+    const Field& f = leiaute_[i];
     char* destino = linha_.data() + f.first - 1;
     definido_[i] = true;
     tamanho_[i] = int(tamanho);
@@ -64,19 +102,27 @@ Registro240& Registro240::operator()(std::string_view campo, const QString& valo
         std::fill(destino, destino + f.width, '?');
         return *this;
     }
-    if (f.kind == Kind::Right && f.fill == '0' && tamanho > 0 && byte(0) == '-')
+    if (f.kind == Kind::Right && f.fill == '0' && tamanho > 0 && bytes[0] == '-')
         falha_[i] = Falha::Negativo;
     if (f.fill == '\0' && tamanho < f.width)
         falha_[i] = Falha::Incompleto;
     const qsizetype resto = f.width - tamanho;
     const char preenche = f.fill == '\0' ? ' ' : f.fill;
-    char* valorEm = f.kind == Kind::Right ? destino + resto : destino;
-    std::fill(f.kind == Kind::Right ? destino : destino + tamanho, f.kind == Kind::Right ? destino + resto
-                                                                                         : destino + f.width,
-              preenche);
-    for (qsizetype k = 0; k < tamanho; ++k)
-        valorEm[k] = byte(k);
+    if (f.kind == Kind::Right) {
+        std::fill(destino, destino + resto, preenche);
+        std::copy(bytes, bytes + tamanho, destino + resto);
+    } else {
+        std::copy(bytes, bytes + tamanho, destino);
+        std::fill(destino + tamanho, destino + f.width, preenche);
+    }
     return *this;
+}
+
+Registro240& Registro240::operator()(std::string_view campo, qint64 numero)
+{
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+    return define(indice(campo), digitos, fim - digitos);
 }
 
 QString Registro240::mensagem(std::size_t i) const

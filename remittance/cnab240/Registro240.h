@@ -66,6 +66,8 @@ public:
     /// Sets a field (again): encoded in Windows-1252, zero-filled on the left
     /// or blank-filled on the right as its layout says.
     Registro240& operator()(std::string_view campo, const QString& valor);
+    /// A whole number's decimal digits (a negative one with its sign).
+    Registro240& operator()(std::string_view campo, qint64 numero);
 
     /// The finished line, without its line end. A field that was never set is
     /// a program error (std::logic_error).
@@ -75,6 +77,8 @@ private:
     enum class Falha : std::uint8_t { Nenhuma, Longo, Negativo, Incompleto };
 
     std::size_t indice(std::string_view campo);
+    /// Sets field `i` to bytes already in the file's code page.
+    Registro240& define(std::size_t i, const char* bytes, qsizetype tamanho);
     QString mensagem(std::size_t i) const;
 
     std::span<const Field> leiaute_;
