@@ -5,6 +5,7 @@
 #include "boleto/BolPessoa.h"
 #include "boleto/BolRotinas.h"
 #include "boleto/BolTitulo.h"
+#include "boleto/BolTituloList.h"
 #include "platform/core/errors.h"
 
 namespace skorv::boleto::arquivos {
@@ -32,9 +33,15 @@ bool soCaractere(const QString& texto, QChar c)
 
 QString T(const QString& texto) { return PrepararTexto(texto); }
 
-QString ddmmyy(const QDate& data) { return DataOuDiaZero(data).toString(QStringLiteral("ddMMyy")); }
+QString ddmmyy(const QDate& data)
+{
+    return data.isValid() ? data.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000");
+}
 
-QString ddmmyyyy(const QDate& data) { return DataOuDiaZero(data).toString(QStringLiteral("ddMMyyyy")); }
+QString ddmmyyyy(const QDate& data)
+{
+    return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000");
+}
 
 QString hhmmss(const QDateTime& momento)
 {
@@ -219,6 +226,29 @@ QDate LinhaRetorno::dataOpcional(int primeira, int ultima, const char* nome) con
     return data(primeira, ultima, nome);
 }
 
+LeituraRetorno::~LeituraRetorno()
+{
+    if (!concluida_)
+        titulos_.Clear();
+}
+
+void ConferirQuantidadeRegistros(qint64 informados, qsizetype contados, bool doLote)
+{
+    if (informados == contados)
+        return;
+    const QString texto =
+        doLote ? QStringLiteral("Arquivo de retorno inválido: o trailer do lote informa %1 registros, o lote tem %2.")
+               : QStringLiteral("Arquivo de retorno inválido: o trailer informa %1 registros, o arquivo tem %2.");
+    throw Exception(texto.arg(informados).arg(contados));
+}
+
+void RecusaSemTrailer(bool doLote)
+{
+    throw Exception(doLote
+                        ? QStringLiteral("Arquivo de retorno inválido: a penúltima linha não é o trailer do lote.")
+                        : QStringLiteral("Arquivo de retorno inválido: a última linha não é o trailer do arquivo."));
+}
+
 const QString& PrimeiraLinhaRetorno(TBolCobranca& ACobranca, const QStringList& Retorno)
 {
     ACobranca.Titulos.Clear();
@@ -257,9 +287,16 @@ void LerDetalhesRetorno400(TBolCobranca& ACobranca, const QStringList& Retorno, 
                            const QString& nomeCedente,
                            const std::function<void(const LinhaRetorno&, TBolTitulo&)>& preencher)
 {
+    const int ultima = int(Retorno.size()) - 1;
+    const LinhaRetorno trailer(Retorno[ultima], ultima + 1, kRegistro400);
+    if (trailer.campo(1, 1) != QStringLiteral("9"))
+        RecusaSemTrailer();
+    ConferirQuantidadeRegistros(trailer.numeroInteiro(395, 400, "QuantidadeRegistros"), Retorno.size());
+
+    LeituraRetorno leitura(ACobranca.Titulos);
     TBolTitulo titulo;
     TBolCedente& ced = titulo.Cedente;
-    for (int i = 1; i < Retorno.size() - 1; ++i) {
+    for (int i = 1; i < ultima; ++i) {
         if (!Retorno[i].startsWith(u'1'))
             continue;
         const LinhaRetorno linha(Retorno[i], i + 1, kRegistro400);
@@ -273,6 +310,7 @@ void LerDetalhesRetorno400(TBolCobranca& ACobranca, const QStringList& Retorno, 
         preencher(linha, titulo);
         ACobranca.Titulos.Add(titulo);
     }
+    leitura.concluir();
 }
 
 void ValoresDoDetalhe400(const LinhaRetorno& linha, TBolTitulo& titulo)

@@ -16,6 +16,7 @@ class TBolCedente;
 class TBolCobranca;
 class TBolPessoa;
 class TBolTitulo;
+class TBolTituloList;
 } // namespace skorv::boleto
 
 // Pieces shared by the collection file layouts of the bank rules.
@@ -33,7 +34,8 @@ static_assert(fixedwidth::isContiguous(kTrailer400, kRegistro400));
 // A field's text as every layout takes it: FormatarTexto before the fitting.
 QString T(const QString& texto);
 
-// Dates as the layouts write them; a date that is not set is 30/12/1899.
+// Dates as the layouts write them; a date that is not set is zeros of the
+// field's width, which the readers take back as no date.
 QString ddmmyy(const QDate& data);
 QString ddmmyyyy(const QDate& data);
 QString hhmmss(const QDateTime& momento);
@@ -108,6 +110,29 @@ private:
     int numero_;
 };
 
+// Held by a reader while it appends the titles of a file: unless the reader
+// gets to the end and calls concluir(), the titles are dropped again, so a
+// file that fails halfway leaves none of its titles behind.
+class LeituraRetorno {
+public:
+    explicit LeituraRetorno(TBolTituloList& titulos) : titulos_(titulos) {}
+    ~LeituraRetorno();
+    LeituraRetorno(const LeituraRetorno&) = delete;
+    LeituraRetorno& operator=(const LeituraRetorno&) = delete;
+    void concluir() { concluida_ = true; }
+
+private:
+    TBolTituloList& titulos_;
+    bool concluida_ = false;
+};
+
+// The record counts a trailer carries against the records there are; a file
+// cut short or run together from two files is refused. `doLote` names the
+// lot trailer of a CNAB 240 file.
+void ConferirQuantidadeRegistros(qint64 informados, qsizetype contados, bool doLote = false);
+// A return whose last line is not the trailer of its layout has been cut.
+[[noreturn]] void RecusaSemTrailer(bool doLote = false);
+
 // Every reader starts here: the collection's titles are cleared and an empty
 // file is refused. Gives the first line.
 const QString& PrimeiraLinhaRetorno(TBolCobranca& ACobranca, const QStringList& Retorno);
@@ -121,7 +146,9 @@ void ConferirBancoRetorno(const QString& codigoNoArquivo, const QString& codigoB
 // number (at the bank's positions) to the collection and the payee's name
 // (47-76) to the caller.
 QString LerHeaderRetorno400(TBolCobranca& ACobranca, const QString& primeira, int primeiraNumero, int ultimaNumero);
-// Each detail (a line of type "1" between the header and the trailer) is read
+// The trailer (the last line, type "9") must carry at 395-400 the number of
+// lines of the file; it is checked before any detail is read. Each detail (a
+// line of type "1" between the header and the trailer) is read
 // into one title that is added to the collection: first what every bank keeps
 // at the same place (the payee's inscription, CPF/CNPJ and agency, its name
 // from the header, the bank, SeuNumero, the payer's name), then the bank's own

@@ -170,7 +170,7 @@ bool GerarRemessaCnab400Itau(const QString& codigoBanco, const QString& nomeBanc
             .set("Especie", codigoEspecie(t.EspecieDocumento))
             .set("Aceite", t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"))
             .set("MoraJuros", t.ValorMoraJuros.cents())
-            .set("DataDesconto", t.DataDesconto.isValid() ? ddmmyy(t.DataDesconto) : QStringLiteral("000000"))
+            .set("DataDesconto", ddmmyy(t.DataDesconto))
             .set("Desconto", t.ValorDesconto.cents())
             .set("IOF", t.ValorIOF.cents())
             .set("Abatimento", t.ValorAbatimento.cents());

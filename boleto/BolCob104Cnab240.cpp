@@ -279,13 +279,17 @@ TTipoInscricao inscricaoRetorno(const QString& codigo)
 }
 
 // A protest or write-off after the due date: code "1" and the days in
-// between; otherwise the other code and no days.
-void prazo(RecordWriter& p, const char* campoCodigo, const char* campoDias, const QDate& vencimento,
-           const QDate& data, const char* outroCodigo)
+// between; otherwise the other code and no days. Days beyond the field are
+// refused: cut to their last digits they would tell the bank another term.
+void prazo(RecordWriter& p, const char* campoCodigo, const char* campoDias, int maximoDias, const QString& nome,
+           const QDate& vencimento, const QDate& data, const char* outroCodigo)
 {
     const QDate venc = DataOuDiaZero(vencimento);
     if (data.isValid() && data > venc) {
-        p.set(campoCodigo, QStringLiteral("1")).set(campoDias, venc.daysTo(data));
+        const qint64 dias = venc.daysTo(data);
+        if (dias > maximoDias)
+            throw Exception(QStringLiteral("Prazo de %1 acima do limite do arquivo: %2 dias.").arg(nome).arg(dias));
+        p.set(campoCodigo, QStringLiteral("1")).set(campoDias, dias);
     } else {
         p.set(campoCodigo, QString::fromLatin1(outroCodigo));
     }
@@ -372,18 +376,13 @@ bool TBolBanco104::GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Rem
             .set("IOF", t.ValorIOF.cents())
             .set("Abatimento", t.ValorAbatimento.cents())
             .set("UsoEmpresa", T(t.SeuNumero));
-        if (comJuros) {
-            p.set("Juros", t.ValorMoraJuros.cents());
-            if (t.DataMoraJuros.isValid())
-                p.set("DataJuros", ddmmyyyy(t.DataMoraJuros));
-        }
-        if (comDesconto) {
-            p.set("Desconto", t.ValorDesconto.cents());
-            if (t.DataDesconto.isValid())
-                p.set("DataDesconto", ddmmyyyy(t.DataDesconto));
-        }
-        prazo(p, "CodigoProtesto", "DiasProtesto", t.DataVencimento, t.DataProtesto, "3");
-        prazo(p, "CodigoBaixa", "DiasBaixa", t.DataVencimento, t.DataBaixa, "2");
+        if (comJuros)
+            p.set("Juros", t.ValorMoraJuros.cents()).set("DataJuros", ddmmyyyy(t.DataMoraJuros));
+        if (comDesconto)
+            p.set("Desconto", t.ValorDesconto.cents()).set("DataDesconto", ddmmyyyy(t.DataDesconto));
+        prazo(p, "CodigoProtesto", "DiasProtesto", 99, QStringLiteral("protesto"), t.DataVencimento, t.DataProtesto,
+              "3");
+        prazo(p, "CodigoBaixa", "DiasBaixa", 999, QStringLiteral("baixa"), t.DataVencimento, t.DataBaixa, "2");
         linhas << p.text();
 
         RecordWriter q(kSegmentoQ, kRegistro240);
@@ -418,8 +417,9 @@ bool TBolBanco104::LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList&
     ACobranca.DataArquivo = QDateTime(lote.data(192, 199, "DataArquivo"), QTime(0, 0));
     ACobranca.NumeroArquivo = int(lote.numeroAparado(184, 191, "NumeroArquivo"));
 
-    TBolTitulo titulo;
-    TBolCedente& ced = titulo.Cedente;
+    // The payee and account of the header, which every title of the file carries.
+    TBolTitulo cabecalho;
+    TBolCedente& ced = cabecalho.Cedente;
     TBolContaBancaria& conta = ced.ContaBancaria;
     ced.TipoInscricao = inscricaoRetorno(header.campo(18, 18));
     ced.NumeroCPFCGC = header.campo(19, 32);
@@ -431,39 +431,58 @@ bool TBolBanco104::LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList&
     conta.NumeroConta = header.campo(59, 70);
     conta.DigitoConta = header.campo(71, 71);
 
-    // Details lie between the lot header and the last two lines. A lot
-    // header or trailer in between (a file of several lots) is passed over;
-    // any other record that is not a segment T or U is refused, so the walk
-    // always moves on.
-    const int fim = int(Retorno.size()) - 2;
+    // The trailers are checked before any title is read: a file cut short
+    // would otherwise lose the titles of its last lines unseen.
+    const int ultima = int(Retorno.size()) - 1;
+    const LinhaRetorno trailerArquivo(Retorno[ultima], ultima + 1, kRegistro240);
+    if (trailerArquivo.campo(8, 8) != QStringLiteral("9"))
+        RecusaSemTrailer();
+    ConferirQuantidadeRegistros(trailerArquivo.numeroInteiro(24, 29, "QuantidadeRegistros"), Retorno.size());
+    if (ultima < 3 || LinhaRetorno(Retorno[ultima - 1], ultima, kRegistro240).campo(8, 8) != QStringLiteral("5"))
+        RecusaSemTrailer(true);
+
+    // Details lie between the lot header and the file trailer. Each title
+    // starts empty but for the header's data, so a T without its U takes
+    // nothing of the pair before. The lot records in between (a file of
+    // several lots) have their counts checked; any other record that is not
+    // a segment T or U is refused, so the walk always moves on.
+    LeituraRetorno leitura(ACobranca.Titulos);
+    int inicioLote = 1;
     int i = 2;
-    while (i < fim) {
+    while (i < ultima) {
         const LinhaRetorno atual(Retorno[i], i + 1, kRegistro240);
         const QString tipo = atual.campo(8, 8);
-        if (tipo == QStringLiteral("1") || tipo == QStringLiteral("5")) {
+        if (tipo == QStringLiteral("1")) {
+            inicioLote = i++;
+            continue;
+        }
+        if (tipo == QStringLiteral("5")) {
+            ConferirQuantidadeRegistros(atual.numeroInteiro(18, 23, "QuantidadeRegistros"), i - inicioLote + 1, true);
             ++i;
             continue;
         }
         if (tipo != QStringLiteral("3"))
             RecusaLinha(i + 1, QStringLiteral("registro do tipo \"%1\" no meio do lote").arg(tipo));
         const QString segmento = atual.campo(14, 14);
-        if (segmento != QStringLiteral("T") && segmento != QStringLiteral("U"))
+        if (segmento == QStringLiteral("U"))
+            RecusaLinha(i + 1, QStringLiteral("segmento U sem o segmento T"));
+        if (segmento != QStringLiteral("T"))
             RecusaLinha(i + 1, QStringLiteral("segmento \"%1\" desconhecido").arg(segmento));
 
-        if (segmento == QStringLiteral("T")) {
-            titulo.TipoOcorrencia = ocorrenciaRetorno(atual.numeroInteiro(16, 17, "TipoOcorrencia"));
-            titulo.NossoNumero = atual.campo(47, 56);
-            titulo.SeuNumero = atual.campo(59, 69);
-            titulo.DataVencimento = atual.data(74, 81, "DataVencimento");
-            titulo.ValorDocumento = atual.valor(82, 96, "ValorDocumento");
-            titulo.Sacado.TipoInscricao = inscricaoRetorno(atual.campo(133, 133));
-            titulo.Sacado.NumeroCPFCGC = atual.campo(134, 148);
-            titulo.Sacado.Nome = atual.campo(149, 188).trimmed();
-            titulo.ValorDespesaCobranca = atual.valor(199, 213, "ValorDespesaCobranca");
-            titulo.MotivoRejeicaoComando = atual.campo(214, 223);
-            ++i;
-        }
-        if (i < fim && Retorno[i].mid(7, 1) == QStringLiteral("3") && Retorno[i].mid(13, 1) == QStringLiteral("U")) {
+        TBolTitulo titulo;
+        titulo.Cedente.Assign(ced);
+        titulo.TipoOcorrencia = ocorrenciaRetorno(atual.numeroInteiro(16, 17, "TipoOcorrencia"));
+        titulo.NossoNumero = atual.campo(47, 56);
+        titulo.SeuNumero = atual.campo(59, 69);
+        titulo.DataVencimento = atual.data(74, 81, "DataVencimento");
+        titulo.ValorDocumento = atual.valor(82, 96, "ValorDocumento");
+        titulo.Sacado.TipoInscricao = inscricaoRetorno(atual.campo(133, 133));
+        titulo.Sacado.NumeroCPFCGC = atual.campo(134, 148);
+        titulo.Sacado.Nome = atual.campo(149, 188).trimmed();
+        titulo.ValorDespesaCobranca = atual.valor(199, 213, "ValorDespesaCobranca");
+        titulo.MotivoRejeicaoComando = atual.campo(214, 223);
+        ++i;
+        if (i < ultima && Retorno[i].mid(7, 1) == QStringLiteral("3") && Retorno[i].mid(13, 1) == QStringLiteral("U")) {
             const LinhaRetorno u(Retorno[i], i + 1, kRegistro240);
             titulo.ValorMoraJuros = u.valor(18, 32, "ValorMoraJuros");
             titulo.ValorDesconto = u.valor(33, 47, "ValorDesconto");
@@ -476,6 +495,7 @@ bool TBolBanco104::LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList&
         }
         ACobranca.Titulos.Add(titulo);
     }
+    leitura.concluir();
     return true;
 }
 

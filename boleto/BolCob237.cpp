@@ -24,7 +24,7 @@ QString TBolBanco237::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo)
         return DigitoRegraP(carteira + N(conta.CodigoAgenciaCorrespondente, 2) + N(ATitulo.NossoNumero, 9));
     if (correspondente(ATitulo) == QStringLiteral("422")) {
         const QString nosso = N(ATitulo.NossoNumero, 8);
-        return DigitoRegraP(carteira + AnoAtual() + nosso + Modulo11Safra(nosso, 9, false));
+        return DigitoRegraP(carteira + AnoDoTitulo(ATitulo) + nosso + Modulo11Safra(nosso, 9, false));
     }
     return DigitoRegraP(carteira + N(ATitulo.NossoNumero, 11));
 }
@@ -39,7 +39,7 @@ QString TBolBanco237::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo)
         return inicio + N(ATitulo.NossoNumero, 11) + N(ced.CodigoCedente, 7) + u'0';
     if (banco == QStringLiteral("422")) {
         const QString nosso = N(ATitulo.NossoNumero, 8);
-        return inicio + AnoAtual() + nosso + Modulo11Safra(nosso, 9, false) + N(conta.NumeroConta, 7) + u'0';
+        return inicio + AnoDoTitulo(ATitulo) + nosso + Modulo11Safra(nosso, 9, false) + N(conta.NumeroConta, 7) + u'0';
     }
     return inicio + N(ATitulo.NossoNumero, 11) + N(conta.NumeroConta, 7) + u'0';
 }
@@ -59,7 +59,7 @@ void TBolBanco237::FormatarBoleto(const TBolTitulo& ATitulo, QString& AAgenciaCo
         ACarteira = N(ATitulo.Carteira, 3);
         UsoBancoSeteDigitos(conta, AUsoBanco);
     } else if (correspondente(ATitulo) == QStringLiteral("422")) {
-        ANossoNumero = N(ATitulo.Carteira, 2) + u'/' + AnoAtual() + N(ATitulo.NossoNumero, 8)
+        ANossoNumero = N(ATitulo.Carteira, 2) + u'/' + AnoDoTitulo(ATitulo) + N(ATitulo.NossoNumero, 8)
                        + Modulo11Safra(ATitulo.NossoNumero, 9, false) + u'-' + digito;
         ACarteira = N(ATitulo.Carteira, 2);
         AUsoBanco = conta.UsoBanco.trimmed();

@@ -43,6 +43,31 @@ QString linhaDe44(QStringView c)
     return linha;
 }
 
+// "Erro" in a 5 x 7 pixel face of its own, so that the picture comes out the
+// same with or without the fonts of a window system.
+constexpr const char* kErro[7] = {
+    "##### ..... ..... .....",
+    "#.... ..... ..... .....",
+    "#.... #.##. #.##. .###.",
+    "####. ##..# ##..# #...#",
+    "#.... #.... #.... #...#",
+    "#.... #.... #.... #...#",
+    "##### #.... #.... .###.",
+};
+
+// The picture of a code that cannot be drawn: white, as high as the bars,
+// "Erro" written in black at its top left corner.
+QImage imagemErro()
+{
+    QImage imagem(TBolCobCodBar::LarguraErro, TBolCobCodBar::AlturaBarras, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < TBolCobCodBar::LarguraErro; ++x)
+            if (kErro[y][x] == '#')
+                imagem.setPixel(x, y, qRgb(0, 0, 0));
+    return imagem;
+}
+
 } // namespace
 
 QString TBolCobCodBar::LinhaDigitavel() const
@@ -108,7 +133,7 @@ QImage TBolCobCodBar::Imagem() const
 {
     const QString seq = SequenciaBarras();
     if (seq == QStringLiteral("Erro"))
-        return QImage(0, AlturaBarras, QImage::Format_RGB32);
+        return imagemErro();
 
     int largura = 0;
     for (const QChar c : seq)

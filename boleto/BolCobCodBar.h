@@ -20,10 +20,12 @@ public:
     QString SequenciaBarras() const;
 
     // The bars drawn 50 pixels high, a narrow element 1 pixel and a wide one 3
-    // (bars black, spaces white); 0 pixels wide for "Erro".
+    // (bars black, spaces white). For "Erro" a white picture as high as the
+    // bars and LarguraErro pixels wide with the text "Erro" at its top left.
     QImage Imagem() const;
 
     static constexpr int AlturaBarras = 50;
+    static constexpr int LarguraErro = 23;
     static constexpr int LarguraEstreita = 1;
     static constexpr int LarguraLarga = 3;
 };

@@ -2,6 +2,7 @@
 
 #include "boleto/BolCedente.h"
 #include "boleto/BolRotinas.h"
+#include "boleto/BolTitulo.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
 
@@ -17,9 +18,12 @@ int DigitoEm(const QString& texto, qsizetype i)
     return c.unicode() - u'0';
 }
 
-QString AnoAtual()
+QString AnoDoTitulo(const TBolTitulo& ATitulo)
 {
-    return QString::number(clock::today().year() % 100).rightJustified(2, u'0');
+    const QDate data = ATitulo.DataDocumento.isValid()       ? ATitulo.DataDocumento
+                       : ATitulo.DataProcessamento.isValid() ? ATitulo.DataProcessamento
+                                                             : clock::today();
+    return QString::number(data.year() % 100).rightJustified(2, u'0');
 }
 
 QString DigitoRegraP(const QString& texto)

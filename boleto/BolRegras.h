@@ -8,6 +8,7 @@
 namespace skorv::boleto {
 class TBolCedente;
 class TBolContaBancaria;
+class TBolTitulo;
 } // namespace skorv::boleto
 
 // Pieces shared by the bank-rule classes (BolCobNNN).
@@ -37,8 +38,10 @@ inline Campo A(const QString& texto, int n) { return {texto, n, true, u' '}; }
 // The digit at index i; a character that is not a digit raises EInvalidInteger.
 int DigitoEm(const QString& texto, qsizetype i);
 
-// The last two digits of the current year.
-QString AnoAtual();
+// The last two digits of the title's year: of its document date, else of its
+// processing date, else of today. A boleto printed again in another year must
+// carry the nosso número and barcode the bank registered.
+QString AnoDoTitulo(const TBolTitulo& ATitulo);
 
 // The nosso-número digit of the banks that print "P": the remainder of
 // modulo 11 with weights 2 to 7; 0 gives "0", 1 gives "P", r gives 11 - r.

@@ -51,8 +51,9 @@ QString Modulo11Base9(const QString& texto);
 // Due-date factor as decimal text (days since 07/10/1997, 1000 again after 9999).
 QString FatorVencimento(const QDate& data);
 
-// A date that is not set counts as day 0 of the original platform, 30/12/1899,
-// wherever a layout writes it as digits.
+// A date that is not set counts as day 0, 30/12/1899, where a date must be
+// worked with (the due date in a free field, the days up to a protest, the
+// report); the collection files write it as zeros instead.
 QDate DataOuDiaZero(const QDate& data);
 
 } // namespace skorv::boleto

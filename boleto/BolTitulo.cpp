@@ -3,6 +3,7 @@
 #include "boleto/BolRegistro.h"
 #include "boleto/BolRotinas.h"
 #include "platform/core/duedate.h"
+#include "platform/core/errors.h"
 #include "platform/core/formats.h"
 
 #include <QVarLengthArray>
@@ -10,6 +11,10 @@
 namespace skorv::boleto {
 
 namespace {
+
+constexpr int kTamanhoCampoLivre = 25;
+// Ten digits of cents: 100.000.000,00 no longer fits.
+constexpr qint64 kLimiteCentavos = 10'000'000'000;
 
 // Writes the number zero-filled to at least `largura` digits at `destino`;
 // returns the number of characters written.
@@ -101,6 +106,14 @@ TBolCobCodBar TBolTitulo::CodigoBarra()
         QStringLiteral("Os boletos para o banco %1 não estão disponíveis"),
         QStringLiteral("A geração de código de barras para títulos do banco %1 não está disponível"));
     const QString livre = campoLivre(*this);
+    // Every piece has its place in the 44 digits: a free field or an amount
+    // of another width would shift the rest, and a bank would read another
+    // title out of the barcode.
+    if (livre.size() != kTamanhoCampoLivre)
+        throw Exception(QStringLiteral("Campo livre do banco %1 com %2 posições (esperado %3).")
+                            .arg(banco)
+                            .arg(livre.size())
+                            .arg(kTamanhoCampoLivre));
 
     // Composed in place: a batch of boletos reads thousands of barcodes.
     QString fator;
@@ -109,6 +122,8 @@ TBolCobCodBar TBolTitulo::CodigoBarra()
         fator = FormatarTexto(FatorVencimento(DataVencimento), 4, false, u'0');
     QString centavosNegativos;
     const qint64 centavos = ValorDocumento.cents();
+    if (centavos >= kLimiteCentavos)
+        throw Exception(QStringLiteral("Valor do título acima do limite do código de barras."));
     if (centavos < 0)
         centavosNegativos = QString::number(centavos).rightJustified(10, u'0');
 

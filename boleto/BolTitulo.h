@@ -75,7 +75,9 @@ public:
     void Assign(const TBolTitulo& ATitulo);
 
     // The 44-digit barcode; also sets ChaveASBACE. Raises when the bank has
-    // no rules or a field that enters a check digit holds a non-digit.
+    // no rules, a field that enters a check digit holds a non-digit, the
+    // bank's free field is not 25 characters long or the amount does not fit
+    // its ten digits of cents (100.000.000,00 or more).
     TBolCobCodBar CodigoBarra();
     QString CalcularDigitoNossoNumero() const;
     QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }

@@ -2,6 +2,7 @@
 
 #include "frame/U_SKORV.h"
 #include "platform/db/query.h"
+#include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dbgrid.h"
 
@@ -12,19 +13,9 @@ namespace skorv::forms {
 
 void OrdenaConsultaPorCampo(db::Query& consulta, const QString& campo, const QString& direcao)
 {
-    const QString marca = QStringLiteral("/* Clausula ORDER BY */");
-    QStringList linhas = consulta.sql();
-    int achada = -1;
-    for (int i = int(linhas.size()) - 1; i >= 0 && achada < 0; --i)
-        if (linhas[i].contains(marca))
-            achada = i;
-    if (achada > 0)
-        linhas = linhas.mid(0, achada);
-    else
-        linhas << QStringLiteral("/* Clausula WHERE */");
-    linhas << marca;
-    linhas << QStringLiteral("ORDER BY \"%1\"%2").arg(campo, direcao.isEmpty() ? QString() : u' ' + direcao);
-    consulta.setSql(linhas);
+    consulta.setSql(db::sqltext::replaceOrderBy(
+        consulta.sql(),
+        QStringLiteral("ORDER BY \"%1\"%2").arg(campo, direcao.isEmpty() ? QString() : u' ' + direcao)));
     consulta.open();
 }
 

@@ -4,6 +4,7 @@
 #include "forms/dialogs.h"
 #include "forms/recordeditor.h"
 #include "frame/U_SKORV.h"
+#include "platform/db/sqltext.h"
 #include "platform/db/updatesql.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controlclass.h"
@@ -39,12 +40,12 @@ void ordena(GridColumn* Column, bool alterna)
         direcao = texto.contains(QStringLiteral("ORDER BY ") + quoted + QStringLiteral(" ASC /* ORDER ASC */"))
                       ? QStringLiteral(" DESC /* ORDER DESC */")
                       : QStringLiteral(" ASC /* ORDER ASC */");
-    const QString marca = QStringLiteral("/* Clausula ORDER BY */");
-    const int at = int(texto.indexOf(marca));
+    const QString& marca = db::sqltext::orderByMarker();
+    const int at = db::sqltext::lastMarker(texto, marca);
     if (at >= 0)
         texto = texto.left(at);
     else
-        texto = QStringLiteral("SELECT * FROM (") + texto + QStringLiteral(") X");
+        texto = db::sqltext::wrapAsSubquery(texto, QStringLiteral("SELECT * FROM ("), QStringLiteral(") X"));
     q->setSqlText(texto);
     q->addSql(marca);
     q->addSql(QStringLiteral("ORDER BY ") + quoted + direcao);
@@ -290,7 +291,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica)
         }
     } restore{upd, modify};
     db::Query fresh;
-    fresh.setSql({QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral(" ) X"),
+    fresh.setSql({db::sqltext::wrapAsSubquery(SQL_INICIAL_Filtro, QStringLiteral("SELECT * FROM ( "), QStringLiteral(" ) X")),
                   QStringLiteral(" WHERE ") + pChaveUnica + QStringLiteral(" = :pChaveUnica")});
     for (int i = 0; i < fresh.paramCount(); ++i) {
         db::Param& p = fresh.params()[i];

@@ -4,6 +4,7 @@
 #include "forms/C_PesquisaGlobalBusca.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
+#include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/messages.h"
@@ -78,73 +79,7 @@ QStringList deCommaText(const QString& texto)
     return itens;
 }
 
-bool criterioEncerraComando(const QString& criterio)
-{
-    const int n = int(criterio.size());
-    auto identificador = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
-    int i = 0;
-    while (i < n) {
-        const QChar c = criterio[i];
-        if (c == u'\'') {
-            // E'...' takes backslash escapes; '' is a quote in both kinds.
-            const bool escapes = i > 0 && (criterio[i - 1] == u'E' || criterio[i - 1] == u'e') &&
-                                 (i < 2 || !identificador(criterio[i - 2]));
-            ++i;
-            while (i < n) {
-                if (escapes && criterio[i] == u'\\') {
-                    i += 2;
-                    continue;
-                }
-                if (criterio[i] == u'\'') {
-                    if (i + 1 < n && criterio[i + 1] == u'\'') {
-                        i += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++i;
-            }
-            ++i;
-        } else if (c == u'"') {
-            const int fim = int(criterio.indexOf(u'"', i + 1));
-            i = fim < 0 ? n : fim + 1;
-        } else if (c == u'-' && i + 1 < n && criterio[i + 1] == u'-') {
-            const int fim = int(criterio.indexOf(u'\n', i));
-            i = fim < 0 ? n : fim + 1;
-        } else if (c == u'/' && i + 1 < n && criterio[i + 1] == u'*') {
-            int nivel = 1;
-            i += 2;
-            while (i < n && nivel > 0) {
-                if (criterio[i] == u'/' && i + 1 < n && criterio[i + 1] == u'*') {
-                    ++nivel;
-                    i += 2;
-                } else if (criterio[i] == u'*' && i + 1 < n && criterio[i + 1] == u'/') {
-                    --nivel;
-                    i += 2;
-                } else {
-                    ++i;
-                }
-            }
-        } else if (c == u'$' && (i == 0 || !identificador(criterio[i - 1]))) {
-            // A dollar-quoted body: $tag$ ... $tag$ (a digit after $ is a parameter).
-            int j = i + 1;
-            while (j < n && (criterio[j].isLetter() || criterio[j] == u'_' || (j > i + 1 && criterio[j].isDigit())))
-                ++j;
-            if (j < n && criterio[j] == u'$') {
-                const QString marca = criterio.mid(i, j - i + 1);
-                const int fim = int(criterio.indexOf(marca, j + 1));
-                i = fim < 0 ? n : fim + int(marca.size());
-            } else {
-                i = j;
-            }
-        } else if (c == u';') {
-            return true;
-        } else {
-            ++i;
-        }
-    }
-    return false;
-}
+bool criterioEncerraComando(const QString& criterio) { return db::sqltext::hasStatementSeparator(criterio); }
 
 namespace {
 
@@ -393,15 +328,15 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
     const QString o =
         ListFieldOrderSelect->count() > 0 ? AjustaOrdemDecrescente(ordemComoTexto().trimmed()) : QString();
 
-    const QString base = QStringLiteral("SELECT * FROM ( ") + SQL_MAINTABLE + QStringLiteral(") X");
+    const QString base = db::sqltext::wrapAsSubquery(SQL_MAINTABLE, QStringLiteral("SELECT * FROM ( "), QStringLiteral(") X"));
     QString teste = base + (c.isEmpty() ? QStringLiteral(" where 1 = 0")
                                         : QStringLiteral(" where ") + c.trimmed() + QStringLiteral(" and 1 = 0"));
     QString resultado = base;
     if (!c.isEmpty())
         resultado += QStringLiteral(" where ") + c.trimmed();
     if (!o.isEmpty()) {
-        teste += forms::MarcaOrderBy + QStringLiteral(" order by ") + o;
-        resultado += forms::MarcaOrderBy + QStringLiteral(" order by ") + o;
+        teste += db::sqltext::orderByMarker() + QStringLiteral(" order by ") + o;
+        resultado += db::sqltext::orderByMarker() + QStringLiteral(" order by ") + o;
     }
     ResultCommand = resultado;
 

@@ -114,8 +114,8 @@ QString paraCommaText(const QStringList& itens);
 /// or a blank.
 QStringList deCommaText(const QString& texto);
 
-/// True when `criterio` holds a semicolon outside string literals and quoted
-/// names, so it would end the statement it is put into.
+/// True when `criterio` holds a semicolon outside literals, quoted names and
+/// comments, so it would end the statement it is put into.
 bool criterioEncerraComando(const QString& criterio);
 
 /// Makes the browse forms use TF_FiltroGlobal (run at library start-up).

@@ -5,6 +5,7 @@
 #include "forms/C_PesquisaGlobalBusca.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
+#include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/messages.h"
@@ -281,8 +282,8 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable)
     if (ShowModal() != mrOk)
         return;
 
-    const int onde = forms::ultimaLinhaCom(trabalho, forms::MarcaWhere);
-    const int ordenacao = forms::ultimaLinhaCom(trabalho, forms::MarcaOrderBy);
+    const int onde = db::sqltext::lastMarkerLine(trabalho, db::sqltext::whereMarker());
+    const int ordenacao = db::sqltext::lastMarkerLine(trabalho, db::sqltext::orderByMarker());
     if (ordenacao > 0) {
         ordem = trabalho.mid(ordenacao);
         trabalho.erase(trabalho.begin() + ordenacao, trabalho.end());
@@ -312,7 +313,7 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable)
             };
 
             if (linhas == 0)
-                trabalho << forms::MarcaWhere << QStringLiteral("WHERE ");
+                trabalho << db::sqltext::whereMarker() << QStringLiteral("WHERE ");
             const QString ligacao =
                 linhas == 0 ? QString() : conector == u"E" ? QStringLiteral("AND") : conector == u"OU" ? QStringLiteral("OR") : QString();
             QString expressao = u'"' + campo + u'"';

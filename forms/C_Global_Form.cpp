@@ -1,32 +1,35 @@
 #include "forms/C_Global_Form.h"
 
 #include "platform/ui/controlclass.h"
+#include "platform/ui/screenbuilder.h"
 
 namespace skorv::forms {
+namespace {
+
+constexpr ui::Control kMolduraBarra[] = {
+    {.name = "Panel_ToolBar", .cls = "TPanel", .dock = ui::Align::Top, .at = {.height = 35}, .color = 0xFFFFFF},
+    {.name = "Panel_TopToolBar", .cls = "TPanel", .parent = "Panel_ToolBar", .dock = ui::Align::Top,
+     .at = {.height = 4}, .color = 0xFFFFFF},
+    {.name = "Bevel_Panel", .cls = "TBevel", .parent = "Panel_ToolBar", .dock = ui::Align::Bottom},
+    {.name = "ToolBar1", .cls = "TToolBar", .parent = "Panel_ToolBar", .dock = ui::Align::Client},
+};
+
+constexpr ui::Control kSeparador[] = {
+    {.name = "Panel_Separator_1", .cls = "TPanel", .parent = "ToolBar1", .at = {.width = 1}},
+};
+
+} // namespace
 
 void buildToolBarFrame(ui::Form* form, ui::Panel*& panel, ui::Panel*& topStrip, ui::ToolBar*& toolBar,
                        ui::Bevel*& bevel, bool separator)
 {
-    panel = new ui::Panel(QStringLiteral("Panel_ToolBar"), form);
-    panel->setColor(Qt::white);
-    panel->resize(panel->width(), 35);
-    ui::setAlign(panel, ui::Align::Top);
-
-    topStrip = new ui::Panel(QStringLiteral("Panel_TopToolBar"), panel);
-    topStrip->setColor(Qt::white);
-    topStrip->resize(topStrip->width(), 4);
-    ui::setAlign(topStrip, ui::Align::Top);
-
-    bevel = new ui::Bevel(QStringLiteral("Bevel_Panel"), panel);
-    ui::setAlign(bevel, ui::Align::Bottom);
-
-    toolBar = new ui::ToolBar(QStringLiteral("ToolBar1"), panel);
-    ui::setAlign(toolBar, ui::Align::Client);
-    if (separator) {
-        auto* sep = new ui::Panel(QStringLiteral("Panel_Separator_1"), toolBar);
-        sep->setFixedWidth(1);
-        toolBar->addControl(sep);
-    }
+    const ui::ScreenControls c = ui::buildScreen(form, kMolduraBarra);
+    c.into(panel, "Panel_ToolBar");
+    c.into(topStrip, "Panel_TopToolBar");
+    c.into(toolBar, "ToolBar1");
+    c.into(bevel, "Bevel_Panel");
+    if (separator)
+        ui::buildScreen(form, kSeparador);
 }
 
 } // namespace skorv::forms

@@ -3,11 +3,12 @@
 #include "forms/C_Global_Form.h"
 #include "forms/C_PesquisaGlobalBusca.h"
 #include "platform/core/errors.h"
+#include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 #include "platform/ui/messages.h"
 
-#include <QHBoxLayout>
 #include <QScopeGuard>
 
 using namespace skorv;
@@ -15,71 +16,79 @@ using namespace skorv::ui;
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
+namespace {
+
+constexpr Control kPesquisaGlobal[] = {
+    {.name = "B_OK", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Cancela"},
+    {.name = "B_Tabela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Tabela", .hidden = true},
+    {.name = "Panel1", .cls = "TPanel", .dock = Align::Top, .at = {.height = 56}, .layout = Layout::Grid,
+     .popup = "PopupMenu2"},
+    {.name = "B_Pesquisa", .cls = "TSpeedButton", .parent = "Panel1", .caption = "&Pesquisar", .cell = {0, 0}},
+    {.name = "Label1", .cls = "TLabel", .parent = "Panel1", .caption = "Modo de Pesquisa:", .cell = {0, 2}},
+    {.name = "Word_Search", .cls = "TEdit", .parent = "Panel1", .caption = "%", .cell = {0, 1}, .stretch = 1},
+    {.name = "RadioButton1", .cls = "TRadioButton", .parent = "Panel1", .caption = "Conteúdo", .cell = {0, 3},
+     .hint = "Considera o conteúdo do campo para executar a pesquisa", .checked = true},
+    {.name = "RadioButton2", .cls = "TRadioButton", .parent = "Panel1", .caption = "Iniciado por", .cell = {0, 4},
+     .hint = "Considera o início do campo para executar a pesquisa"},
+    {.name = "RadioButton3", .cls = "TRadioButton", .parent = "Panel1", .caption = "Finalizado por",
+     .cell = {0, 5}, .hint = "Considera o final do campo para executar a pesquisa"},
+    {.name = "DBGrid1", .cls = "TDBGrid", .dock = Align::Client, .readOnly = true, .popup = "PopupMenu1"},
+    {.name = "PopupMenu1", .cls = "TPopupMenu"},
+    {.name = "Pesquisar1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Pesquisar", .shortcut = "F3"},
+    {.name = "N1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "OK1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "OK", .shortcut = "Enter"},
+    {.name = "Cancela1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "Cancela", .shortcut = "Escape"},
+    {.name = "PopupMenu2", .cls = "TPopupMenu"},
+    {.name = "Pesquisar2", .cls = "TMenuItem", .parent = "PopupMenu2", .caption = "&Localizar", .shortcut = "Enter"},
+};
+
+using F = TF_PesquisaGlobal;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Show, &F::FormShow},
+    {"B_Pesquisa", Event::Click, &F::B_PesquisaClick},
+    {"B_OK", Event::Click, &F::B_OKClick},
+    {"B_Cancela", Event::Click, &F::B_CancelaClick},
+    {"DBGrid1", Event::DblClick, &F::DBGrid1DblClick},
+    {"DBGrid1", Event::TitleClick, &F::DBGrid1TitleClick},
+    {"Pesquisar1", Event::Click, &F::Pesquisar1Click},
+    {"OK1", Event::Click, &F::OK1Click},
+    {"Cancela1", Event::Click, &F::Cancela1Click},
+    {"Pesquisar2", Event::Click, &F::Pesquisar2Click},
+};
+
+} // namespace
+
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal"));
-    setControlClass(this, QStringLiteral("TF_PesquisaGlobal"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    resize(560, 400);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    B_Tabela = ToolBar1->addButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
-    B_Tabela->setVisible(false);
-
-    Panel1 = new Panel(QStringLiteral("Panel1"), this);
-    Panel1->resize(Panel1->width(), 56);
-    setAlign(Panel1, Align::Top);
-    B_Pesquisa = new SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), Panel1);
-    Label1 = new Label(QStringLiteral("Label1"), QStringLiteral("Modo de Pesquisa:"), Panel1);
-    Word_Search = new Edit(QStringLiteral("Word_Search"), Panel1);
-    Word_Search->setText(QStringLiteral("%"));
-    RadioButton1 = forms::radioPesquisa(QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"), Panel1,
-                         QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = forms::radioPesquisa(QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"), Panel1,
-                         QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 = forms::radioPesquisa(QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"), Panel1,
-                         QStringLiteral("Considera o final do campo para executar a pesquisa"));
-    auto* linha = new QHBoxLayout(Panel1);
-    linha->addWidget(B_Pesquisa);
-    linha->addWidget(Word_Search, 1);
-    linha->addWidget(Label1);
-    linha->addWidget(RadioButton1);
-    linha->addWidget(RadioButton2);
-    linha->addWidget(RadioButton3);
-
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
     DataSource1 = new DataSource(QStringLiteral("DataSource1"), this, Query);
-    DBGrid1 = new DBGrid(QStringLiteral("DBGrid1"), this);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(DataSource1);
-    setAlign(DBGrid1, Align::Client);
-
-    PopupMenu1 = new PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Pesquisar1 = PopupMenu1->add(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addDivider(QStringLiteral("N1"));
-    OK1 = PopupMenu1->add(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->add(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
-    ui::setPopupMenu(DBGrid1, PopupMenu1);
+    const ScreenControls c = buildScreen(this, kPesquisaGlobal, DataSource1);
     // The menu also serves the keys of the form as a whole, so Escape
     // cancels from the search box too.
-    setPopupMenu(PopupMenu1);
-    PopupMenu2 = new PopupMenu(QStringLiteral("PopupMenu2"), this);
-    Pesquisar2 = PopupMenu2->add(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_Return));
-    ui::setPopupMenu(Panel1, PopupMenu2);
-
-    OnShow = [this](QObject* s) { FormShow(s); };
-    B_Pesquisa->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
-    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
-    DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](GridColumn* c) { DBGrid1TitleClick(c); };
-    Pesquisar1->OnClick = [this](QObject* s) { Pesquisar1Click(s); };
-    OK1->OnClick = [this](QObject* s) { OK1Click(s); };
-    Cancela1->OnClick = [this](QObject* s) { Cancela1Click(s); };
-    Pesquisar2->OnClick = [this](QObject* s) { Pesquisar2Click(s); };
+    setUpWindow(this, {.name = "F_PesquisaGlobal", .cls = "TF_PesquisaGlobal", .caption = "Pesquisa ",
+                       .width = 560, .height = 400, .popup = "PopupMenu1"});
+    c.into(B_OK, "B_OK");
+    c.into(B_Cancela, "B_Cancela");
+    c.into(B_Tabela, "B_Tabela");
+    c.into(Panel1, "Panel1");
+    c.into(B_Pesquisa, "B_Pesquisa");
+    c.into(Label1, "Label1");
+    c.into(Word_Search, "Word_Search");
+    c.into(RadioButton1, "RadioButton1");
+    c.into(RadioButton2, "RadioButton2");
+    c.into(RadioButton3, "RadioButton3");
+    c.into(DBGrid1, "DBGrid1");
+    c.into(PopupMenu1, "PopupMenu1");
+    c.into(Pesquisar1, "Pesquisar1");
+    c.into(N1, "N1");
+    c.into(OK1, "OK1");
+    c.into(Cancela1, "Cancela1");
+    c.into(PopupMenu2, "PopupMenu2");
+    c.into(Pesquisar2, "Pesquisar2");
+    bindHandlers(this, kEventos);
 }
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal()
@@ -196,18 +205,12 @@ void AlternaOrdemGrid(DBGrid* Grid, GridColumn* Column)
     const db::Params parametros = q->params();
     const QString anterior = q->sqlText();
 
-    const int onde = int(anterior.indexOf(QStringLiteral("where"), 0, Qt::CaseInsensitive));
-    const int ordem = int(anterior.indexOf(QStringLiteral("order by"), 0, Qt::CaseInsensitive));
-    int corte = int(anterior.size());
-    if (onde >= 0)
-        corte = onde;
-    if (ordem >= 0 && ordem < corte)
-        corte = ordem;
-    const QString antes = anterior.left(corte);
-    QString condicao;
-    if (onde >= 0)
-        condicao = ordem > onde ? anterior.mid(onde + 5, ordem - onde - 5) : anterior.mid(onde + 5);
-    const QString ordemAtual = ordem >= 0 ? anterior.mid(ordem + 8).trimmed() : QString();
+    // The statement's own WHERE and ORDER BY: not those of a subquery, a
+    // literal or a comment.
+    const db::sqltext::Clauses partes = db::sqltext::splitClauses(anterior);
+    const QString& antes = partes.head;
+    const QString& condicao = partes.where;
+    const QString ordemAtual = partes.orderBy.trimmed();
 
     const QString campo = u'"' + Column->FieldName + u'"';
     const QString direcao =

@@ -2,20 +2,13 @@
 
 #include "platform/db/field.h"
 #include "platform/db/query.h"
+#include "platform/db/sqltext.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/controls.h"
 
 #include <QRadioButton>
 
 namespace skorv::forms {
-
-int ultimaLinhaCom(const QStringList& linhas, const QString& marca)
-{
-    for (int i = int(linhas.size()) - 1; i >= 0; --i)
-        if (linhas[i].contains(marca))
-            return i;
-    return -1;
-}
 
 bool comparacaoPorPadrao(const QString& operador)
 {
@@ -84,35 +77,19 @@ QString valorNaCaixa(const QString& valor, CaixaPesquisa caixa)
 
 void trocaClausulaWhere(db::Query& consulta, const QString& condicao)
 {
-    QStringList linhas = consulta.sql();
-    const int ordem = ultimaLinhaCom(linhas, MarcaOrderBy);
-    int onde = ultimaLinhaCom(linhas, MarcaWhere);
-    if (onde < 0) {
-        onde = ordem >= 0 ? ordem : int(linhas.size());
-    } else {
-        const int fim = ordem > onde ? ordem : int(linhas.size());
-        linhas.erase(linhas.begin() + onde, linhas.begin() + fim);
-    }
-    linhas.insert(onde, condicao);
-    linhas.insert(onde, MarcaWhere);
-    consulta.setSql(linhas);
+    consulta.setSql(db::sqltext::replaceWhere(consulta.sql(), condicao));
 }
 
 void trocaClausulaOrderBy(db::Query& consulta, const QString& campo)
 {
-    QStringList linhas = consulta.sql();
-    const int ordem = ultimaLinhaCom(linhas, MarcaOrderBy);
-    if (ordem >= 0)
-        linhas.erase(linhas.begin() + ordem, linhas.end());
-    linhas << MarcaOrderBy << QStringLiteral("ORDER BY \"") + campo + u'"';
-    consulta.setSql(linhas);
+    consulta.setSql(db::sqltext::replaceOrderBy(consulta.sql(), QStringLiteral("ORDER BY \"") + campo + u'"'));
 }
 
 QStringList envolveSqlPesquisa(const QString& sql, const QString& abre, const QString& fecha)
 {
     QStringList linhas{abre};
-    linhas << sql.split(u'\n');
-    linhas << fecha << MarcaWhere << MarcaOrderBy;
+    linhas << db::sqltext::withoutFinalSemicolon(sql).split(u'\n');
+    linhas << fecha << db::sqltext::whereMarker() << db::sqltext::orderByMarker();
     return linhas;
 }
 

@@ -24,9 +24,6 @@ enum pgStyle { pgSingle, pgWordSearch };
 // criterion and ordering live on lines after their comment markers.
 namespace skorv::forms {
 
-inline const QString MarcaWhere = QStringLiteral("/* Clausula WHERE */");
-inline const QString MarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
-
 /// Name of the parameter that carries the typed search value.
 inline const QString ParametroPesquisa = QStringLiteral("PVALORPESQUISA");
 
@@ -37,9 +34,6 @@ QString colunaComoTexto(const QString& expressao, const db::Field* campo);
 
 /// Letter case of the search (the three radio buttons).
 enum class CaixaPesquisa { Maiusculas, Minusculas, Identico };
-
-/// Index of the last line holding `marca`; -1 when none does.
-int ultimaLinhaCom(const QStringList& linhas, const QString& marca);
 
 /// Comparison part of a search condition for a comparison name of the
 /// lookup lists ("Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">",
@@ -68,8 +62,8 @@ void trocaClausulaWhere(db::Query& consulta, const QString& condicao);
 /// an ascending order on `campo`.
 void trocaClausulaOrderBy(db::Query& consulta, const QString& campo);
 
-/// The caller's SQL wrapped for the search: "SELECT * FROM (", the SQL,
-/// the closing line and the two markers.
+/// The caller's SQL wrapped for the search: the opening line, the SQL (a
+/// final semicolon dropped), the closing line and the two markers.
 QStringList envolveSqlPesquisa(const QString& sql, const QString& abre, const QString& fecha);
 
 /// A radio button of a search panel, known to the host by its class name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/U_Relatorio_DefaultBase.h"
+#include "platform/report/pageframe.h"
 
 namespace skorv::report {
 class Band;
@@ -39,6 +40,8 @@ public:
     virtual void F_Relatorio_DefaultBeforePrint();
 
 protected:
+    /// A report whose page header carries lines of its own under the title.
+    TF_Relatorio_Default(QObject* AOwner, skorv::report::PageFrame moldura);
     void localizaElementos() override;
     void antesDeImprimir() override;
 };

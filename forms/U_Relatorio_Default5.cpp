@@ -2,17 +2,12 @@
 
 #include "platform/report/image.h"
 #include "platform/report/label.h"
+#include "platform/report/pageframe.h"
 #include "platform/report/report.h"
 #include "platform/report/shape.h"
 #include "platform/report/systemfield.h"
 
 using namespace skorv::report;
-
-namespace {
-
-constexpr double FonteRodape = 8;
-
-} // namespace
 
 TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* AOwner) : RelatorioBase(AOwner)
 {
@@ -20,36 +15,12 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* AOwner) : RelatorioBase(AO
     Report& r = Relatorio();
     r.setDocumentName(QStringLiteral("Título do Relatório"));
     r.setPrintIfEmpty(true);
-    const double largura = r.pageSetup().bodyWidth();
-
-    Band& cabecalho = r.pageHeader();
-    cabecalho.setName(QStringLiteral("QRBand2"));
-    cabecalho.setHeight(20);
-    auto& titulo = cabecalho.add<Label>(QStringLiteral("Título do Relatório"), 45, 4, largura - 45, 8);
-    titulo.setName(QStringLiteral("QRLabel1"));
-    titulo.setFontSize(14);
-    titulo.setBold();
-    titulo.setAlignment(Qt::AlignRight);
-    auto& logo = cabecalho.add<Image>(0, 0, 40, 15);
-    logo.setName(QStringLiteral("QRImage1"));
-    logo.setFit(Image::Fit::Stretch);
-    cabecalho.add<Shape>(Shape::Kind::HorizontalLine, 0, 18, largura, 0).setName(QStringLiteral("QRShape2"));
-
-    Band& rodape = r.pageFooter();
-    rodape.setName(QStringLiteral("QRBand4"));
-    rodape.setHeight(7);
-    auto pequeno = [](Element& e, const char* nome) {
-        e.setName(QString::fromLatin1(nome));
-        e.setFontSize(FonteRodape);
-    };
-    pequeno(rodape.add<Label>(LinhaProduto(), 0, 2, largura - 110, 0), "QRLabel4");
-    pequeno(rodape.add<Label>(QStringLiteral("Emissão:"), largura - 105, 2, 16, 0), "QRLabel5");
-    pequeno(rodape.add<SystemField>(SystemField::Kind::DateTime, largura - 89, 2, 45, 0), "QRSysData1");
-    pequeno(rodape.add<Label>(QStringLiteral("Página:"), largura - 30, 2, 14, 0), "QRLabel6");
-    auto& pagina = rodape.add<SystemField>(SystemField::Kind::PageNumber, largura - 16, 2, 16, 0);
-    pequeno(pagina, "QRSysData2");
-    pagina.setAlignment(Qt::AlignRight);
-    rodape.add<Shape>(Shape::Kind::HorizontalLine, 0, 0.5, largura, 0).setName(QStringLiteral("ShapeRodape"));
+    PageFrame moldura;
+    moldura.productLine = LinhaProduto();
+    const PageFrameElements elementos = addPageFrame(r, moldura);
+    // This base names its two rules otherwise.
+    elementos.footerRule->setName(QStringLiteral("ShapeRodape"));
+    elementos.headerRule->setName(QStringLiteral("QRShape2"));
     localizaElementos();
 }
 

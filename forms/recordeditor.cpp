@@ -1,8 +1,8 @@
 #include "forms/recordeditor.h"
 
 #include "forms/C_Global_Form.h"
-#include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/transactionscope.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/dbgrid.h"
 
@@ -138,22 +138,20 @@ bool RecordEditor::editando() const
     return s == db::DataSet::State::Edit || s == db::DataSet::State::Insert;
 }
 
+// The save ends whatever transaction is open, also one that the caller
+// opened before, so that a caller's earlier work is committed with the row.
 void RecordEditor::gravaTransacao()
 {
-    db::Database* base = MainTable->database();
-    if (base && !base->inTransaction())
-        base->startTransaction();
+    db::TransactionScope transacao(MainTable->database(), db::TransactionEnd::Open);
     try {
         if (editando())
             MainTable->post();
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(0);
-        if (base && base->inTransaction())
-            base->commit();
+        transacao.commit();
     } catch (...) {
-        if (base && base->inTransaction())
-            base->rollback();
+        transacao.rollback();
         if (MainTable && MainTable->state() == db::DataSet::State::Browse && !MainTable->isEmpty())
             MainTable->edit();
         throw;
@@ -163,19 +161,15 @@ void RecordEditor::gravaTransacao()
 
 void RecordEditor::excluiTransacao()
 {
-    db::Database* base = MainTable->database();
-    if (base && !base->inTransaction())
-        base->startTransaction();
+    db::TransactionScope transacao(MainTable->database(), db::TransactionEnd::Open);
     try {
         MainTable->deleteRecord();
         MainTable->applyUpdates();
         if (OnCommit)
             OnCommit(1);
-        if (base && base->inTransaction())
-            base->commit();
+        transacao.commit();
     } catch (...) {
-        if (base && base->inTransaction())
-            base->rollback();
+        transacao.rollback();
         if (MainTable) {
             if (editando())
                 MainTable->cancel();

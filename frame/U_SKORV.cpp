@@ -6,6 +6,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
 #include "platform/db/query.h"
+#include "platform/db/sqltext.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -107,36 +108,7 @@ QString TextoEmUmaLinha(const QString& texto)
 
 QString AlternaBlocosSQL(const QString& sql, const QStringList& nomes, bool ativar)
 {
-    QString texto = sql;
-    for (const QString& nome : nomes) {
-        const QString removidoInicio = QStringLiteral("/*") + nome + QStringLiteral("(R)");
-        const QString removidoFim = nome + QStringLiteral("(R)*/");
-        const QString ativoInicio = QStringLiteral("/*") + nome + QStringLiteral("(I)*/");
-        const QString ativoFim = QStringLiteral("/*") + nome + QStringLiteral("(F)*/");
-        const QString& inicio = ativar ? removidoInicio : ativoInicio;
-        const QString& fim = ativar ? removidoFim : ativoFim;
-        const QString& novoInicio = ativar ? ativoInicio : removidoInicio;
-        const QString& novoFim = ativar ? ativoFim : removidoFim;
-        const QString doisPontos = ativar ? QStringLiteral("::") : QStringLiteral(":");
-        const QString novoDoisPontos = ativar ? QStringLiteral(":") : QStringLiteral("::");
-        for (;;) {
-            const qsizetype posInicio = texto.indexOf(inicio);
-            if (posInicio < 0)
-                break;
-            // The end marker is looked for after the start marker: a stray end
-            // marker earlier in the text must not make the block run backwards.
-            const qsizetype posFim = texto.indexOf(fim, posInicio + inicio.size());
-            if (posFim < 0)
-                break;
-            const qsizetype depois = posFim + fim.size();
-            QString bloco = texto.mid(posInicio, depois - posInicio);
-            bloco = SubstituiTexto(bloco, inicio, novoInicio);
-            bloco = SubstituiTexto(bloco, fim, novoFim);
-            bloco = SubstituiTexto(bloco, doisPontos, novoDoisPontos);
-            texto = texto.left(posInicio) + bloco + texto.mid(depois);
-        }
-    }
-    return texto;
+    return skorv::db::sqltext::switchOptionalBlocks(sql, nomes, ativar);
 }
 
 QVariant Se(const QVariant& condicao, const QVariant& valor1, const QVariant& valor2)

@@ -14,6 +14,7 @@ struct HostRun {
     QStringList args;       ///< arguments after "--"
     QString outputDir;      ///< --out, where batch exports write their files
     bool modal = true;      ///< --modal, for screen exports
+    QString screenshot;     ///< --screenshot, the picture file of a screen export
     QTextStream* out = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "host/host_run.h"
 #include "host/remessa_host.h"
 #include "host/retorno_host.h"
+#include "host/tela_host.h"
 #include "platform/core/errors.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <dlfcn.h>
 #include <libpq-fe.h>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -30,6 +33,8 @@ const std::vector<RunnerEntry>& runners()
     static const std::vector<RunnerEntry> table = {
         {"ex_gera_pagamento_eletronico_", runRemittanceExport},
         {"ex_processar_retorno_", runReturnExport},
+        {"Ex_F_", runScreenExport},
+        {"ex_impressao_cheque_", runScreenExport},
     };
     return table;
 }
@@ -75,12 +80,41 @@ bool writeHandOver(PGconn* conn, const QStringList& params, QTextStream& err)
     return true;
 }
 
+bool hasOption(int argc, char** argv, std::initializer_list<const char*> names)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* name : names) {
+            const std::size_t n = std::strlen(name);
+            if (std::strncmp(argv[i], name, n) == 0 && (argv[i][n] == '\0' || argv[i][n] == '='))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("skorv_host"));
+    // Help needs no display, so it gets no widget application.
+    const bool helpOnly = hasOption(argc, argv, {"-h", "--help", "-?", "--help-all"});
+    // A screenshot needs no screen either: unless told otherwise, draw offscreen.
+    if (hasOption(argc, argv, {"--screenshot"}) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application;
+    if (helpOnly) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        auto* widgets = new QApplication(argc, argv);
+        // Library screens are windows of the libraries' own hidden owner;
+        // closing the last one must not end the host.
+        widgets->setQuitOnLastWindowClosed(false);
+        application.reset(widgets);
+    }
+    QCoreApplication& app = *application;
+    QCoreApplication::setApplicationName(QStringLiteral("skorv_host"));
     QTextStream out(stdout);
     QTextStream err(stderr);
 
@@ -98,11 +132,16 @@ int main(int argc, char** argv)
     const QCommandLineOption exportName({QStringLiteral("e"), QStringLiteral("export")}, QStringLiteral("Export to call after DBSync (none: only DBSync and LibExit)."), QStringLiteral("name"));
     const QCommandLineOption modal(QStringLiteral("modal"), QStringLiteral("Modal flag for screen exports (0 or 1)."), QStringLiteral("flag"), QStringLiteral("1"));
     const QCommandLineOption outDir(QStringLiteral("out"), QStringLiteral("Folder for the files that batch exports write."), QStringLiteral("dir"), QStringLiteral("."));
-    cli.addOptions({library, database, socket, user, date, param, exportName, modal, outDir});
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Screen exports: saves the first window shown as a PNG picture and closes it (offscreen unless QT_QPA_PLATFORM says otherwise)."), QStringLiteral("file"));
+    cli.addOptions({library, database, socket, user, date, param, exportName, modal, outDir, screenshot});
     cli.process(app);
 
     if (!cli.isSet(library)) {
         err << "host: --library is required\n";
+        return 2;
+    }
+    if (cli.value(modal) != u"0" && cli.value(modal) != u"1") {
+        err << "host: --modal takes 0 or 1\n";
         return 2;
     }
     if (cli.isSet(date)) {
@@ -154,7 +193,8 @@ int main(int argc, char** argv)
             run.exportName = cli.value(exportName);
             run.args = cli.positionalArguments();
             run.outputDir = cli.value(outDir);
-            run.modal = cli.value(modal) != QStringLiteral("0");
+            run.modal = cli.value(modal) == u"1";
+            run.screenshot = cli.value(screenshot);
             run.out = &out;
             void* symbol = dlsym(lib, run.exportName.toUtf8().constData());
             if (!symbol) {

@@ -425,8 +425,12 @@ int runRemittanceExport(const HostRun& run, void* exportSymbol)
         RespostaAutomatica resposta(out);
         try {
             reinterpret_cast<ExportRemessa>(exportSymbol)(&variavel, &controle);
-        } catch (const skorv::EAbort&) {
-            imprimeLog(out, logAntes);
+        } catch (...) {
+            // A cancelled or failed run tells why in its log as well.
+            try {
+                imprimeLog(out, logAntes);
+            } catch (...) {
+            }
             throw;
         }
     }

@@ -5,26 +5,49 @@
 
 /// The remittance file being written: text in the single-byte code page of
 /// the bank files, each record ended by a carriage return and a line feed.
+///
+/// A file that a user could send to the bank exists only for a booked batch:
+/// the records are written under a temporary name in the folder of the final
+/// path, and the file takes its final name through `publica`, which the run
+/// calls just before the booking commits. A run that fails keeps what it
+/// wrote under the final name plus ".INVALIDO" (`invalida`).
 class TArquivoRemessa {
 public:
-    /// Creates the file, or empties it when it exists. Raises an error with
-    /// the system's reason when the file cannot be created.
+    /// Starts the file of `caminho` under a new temporary name in the same
+    /// folder. Raises an error with the system's reason when the file cannot
+    /// be created.
     void abre(const QString& caminho);
     /// Encoded to Windows-1252 (a character it cannot hold becomes "?").
     void escreve(const QString& texto);
     /// Bytes already in Windows-1252, written as they are.
     void escreveBytes(const QByteArray& bytes);
     void fimDeLinha();
-    /// Closes the file; nothing happens when it is not open. Raises an error
-    /// when what was written cannot be saved.
+    /// Writes out what is pending, makes it durable and closes the file;
+    /// nothing happens when it is not open. Raises an error with the
+    /// system's reason ("No space left on device") when what was written
+    /// cannot be saved.
     void fecha();
     bool aberto() const { return arquivo_.isOpen(); }
-    /// The path the file was (last) opened under.
+    /// The path the written bytes are under now: the temporary name until
+    /// `publica`, then the final one (after `invalida`, the ".INVALIDO" one).
     QString nome() const { return arquivo_.fileName(); }
+    /// The final path the file was opened for.
+    QString destino() const { return destino_; }
+    /// Gives the closed file its final name. Never replaces a file: when the
+    /// name has been taken meanwhile it raises an error and changes nothing.
+    void publica();
+    /// Closes the file and renames it to the final path plus ".INVALIDO",
+    /// replacing an older file of that name. Returns where the bytes stay
+    /// (empty when nothing was kept). A file that already had its final name
+    /// and cannot be renamed is removed: no sendable name survives. Raises
+    /// nothing.
+    QString invalida();
 
 private:
     void descarrega();
+    [[noreturn]] void falhaGravacao(const QString& motivo) const;
     QFile arquivo_;
+    QString destino_;
     // Records gather here and reach the file in large writes.
     QByteArray pendente_;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/money.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "platform/db/transactionscope.h"
 #include "platform/report/label.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
@@ -216,17 +217,22 @@ void RemessaPagamento::TestaLog()
         return;
     ErroArquivoRemessa = 1;
     try {
-        TF_Relatorio_Log_Remessa_Pagfor relatorio(execucao_);
-        relatorio.QRLabel2->setText(QStringLiteral("Empresa: ") + cabecalho_.texto("razao_social_empresa"));
-        relatorio.QRLabel3->setText(QStringLiteral("Data Pagamento: ") + skorv::fmt::dateToStr(DataPagamento()));
-        relatorio.QRLabel11->setText(QStringLiteral("Número Pagamento: ") + cabecalho_.texto("Sequencial_Pagamento"));
-        relatorio.Mostra();
+        MostraRelatorioLog();
     } catch (const skorv::EAbort&) {
     } catch (const std::exception&) {
         // The run is cancelled either way; the message below says so.
     }
     remessa::Informa(QStringLiteral("Envio do arquivo cancelado !"));
     skorv::Abort();
+}
+
+void RemessaPagamento::MostraRelatorioLog()
+{
+    TF_Relatorio_Log_Remessa_Pagfor relatorio(execucao_);
+    relatorio.QRLabel2->setText(QStringLiteral("Empresa: ") + cabecalho_.texto("razao_social_empresa"));
+    relatorio.QRLabel3->setText(QStringLiteral("Data Pagamento: ") + skorv::fmt::dateToStr(DataPagamento()));
+    relatorio.QRLabel11->setText(QStringLiteral("Número Pagamento: ") + cabecalho_.texto("Sequencial_Pagamento"));
+    relatorio.Mostra();
 }
 
 void RemessaPagamento::DefineArquivo(const QString& extensao, const QString& avisoGerado)
@@ -299,32 +305,41 @@ void RemessaPagamento::PreparaArquivo()
 
 void RemessaPagamento::EscreveEContabiliza(const std::function<void()>& escreve, bool verificaAposErro)
 {
-    std::exception_ptr erro;
     try {
         escreve();
     } catch (...) {
-        erro = std::current_exception();
-    }
-    if (erro) {
-        if (verificaAposErro) {
-            FechaEVerifica();
-        } else {
-            try {
+        const std::exception_ptr erro = std::current_exception();
+        try {
+            if (verificaAposErro)
+                FechaEVerifica();
+            else
                 ArquivoRemessa.fecha();
-            } catch (...) {
-            }
+        } catch (...) {
+            // The error of the writing is the one to tell.
         }
-        std::rethrow_exception(erro);
+        Invalida(erro, {});
     }
-    FechaEVerifica();
-    if (ErroArquivoRemessa == 0)
+    QStringList falhas;
+    try {
+        falhas = FechaEVerifica();
+    } catch (...) {
+        Invalida(std::current_exception(), {});
+    }
+    if (ErroArquivoRemessa != 0) {
+        const QString motivo = QStringLiteral("O arquivo %1 não passou na verificação.").arg(caminho_);
+        Invalida({}, falhas.isEmpty() ? motivo : motivo + u'\n' + falhas.join(u'\n'));
+    }
+    try {
         Contabiliza();
+    } catch (...) {
+        Invalida(std::current_exception(), {});
+    }
 }
 
-void RemessaPagamento::FechaEVerifica()
+QStringList RemessaPagamento::FechaEVerifica()
 {
     ArquivoRemessa.fecha();
-    VerificaArquivoRemessa(lote_, controle_);
+    return VerificaArquivoRemessa(lote_, controle_);
 }
 
 void RemessaPagamento::Contabiliza()
@@ -332,37 +347,68 @@ void RemessaPagamento::Contabiliza()
     skorv::db::Database* base = skorv::db::Database::find(QStringLiteral("Data_Base"));
     if (!base)
         throw skorv::Exception(QStringLiteral("Banco de dados Data_Base não encontrado!"));
-    // Inside the host's own transaction the booking becomes part of it.
-    const bool propria = !base->inTransaction();
-    if (propria)
-        base->startTransaction();
-    try {
-        Query q;
-        q.setSqlText(sql(QStringLiteral("UPDATE"),
-                         QStringLiteral("SKORV_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = "
-                                        "NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 WHERE SEQUENCIAL_CONTA_CORRENTE = :conta")));
-        q.paramByName(QStringLiteral("conta")).setAsFloat(cabecalho_.valor("sequencial_conta_corrente"));
-        q.execSql();
+    // Inside the host's own transaction the booking becomes part of it; a
+    // failure undoes the whole booking either way.
+    skorv::db::TransactionScope transacao(base);
+    Query q;
+    q.setSqlText(sql(QStringLiteral("UPDATE"),
+                     QStringLiteral("SKORV_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = "
+                                    "NVL(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 WHERE SEQUENCIAL_CONTA_CORRENTE = :conta")));
+    q.paramByName(QStringLiteral("conta")).setAsFloat(cabecalho_.valor("sequencial_conta_corrente"));
+    q.execSql();
 
-        const double lote = cabecalho_.valor("sequencial_pagamento");
-        q.setSqlText(sql(QStringLiteral("UPDATE"),
-                         QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome "
-                                        "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
-        q.paramByName(QStringLiteral("nome")).setAsString(nome_);
-        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
-        q.execSql();
+    const double lote = cabecalho_.valor("sequencial_pagamento");
+    q.setSqlText(sql(QStringLiteral("UPDATE"),
+                     QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = :nome "
+                                    "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
+    q.paramByName(QStringLiteral("nome")).setAsString(nome_);
+    q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
+    q.execSql();
 
-        q.setSqlText(sql(QStringLiteral("UPDATE"),
-                         QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' "
-                                        "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
-        q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
-        q.execSql();
-        if (propria)
-            base->commit();
-    } catch (...) {
-        if (propria && base->inTransaction())
-            base->rollback();
-        throw;
-    }
+    q.setSqlText(sql(QStringLiteral("UPDATE"),
+                     QStringLiteral("SKORV_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' "
+                                    "WHERE SEQUENCIAL_PAGAMENTO = :sequencial")));
+    q.paramByName(QStringLiteral("sequencial")).setAsFloat(lote);
+    q.execSql();
+    // The last step before the commit: a name a user can send exists only
+    // for a booked batch, and a failed commit takes it away again.
+    ArquivoRemessa.publica();
+    transacao.commit();
     remessa::Informa(avisoGerado_.arg(caminho_));
+}
+
+void RemessaPagamento::Invalida(const std::exception_ptr& erro, const QString& motivo)
+{
+    QString razao = motivo;
+    bool abortado = false;
+    if (erro) {
+        try {
+            std::rethrow_exception(erro);
+        } catch (const skorv::EAbort&) {
+            abortado = true;
+        } catch (const skorv::Exception& e) {
+            razao = e.message();
+        } catch (const std::exception& e) {
+            razao = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            razao = QStringLiteral("Erro desconhecido.");
+        }
+    }
+    const QString guardado = ArquivoRemessa.invalida();
+    const QString nota =
+        guardado.isEmpty()
+            ? QStringLiteral("O arquivo %1 não foi gerado.").arg(caminho_)
+            : QStringLiteral("O arquivo %1 não foi gerado. O que foi gravado ficou em %2 apenas para conferência: "
+                             "não o envie ao banco.")
+                  .arg(caminho_, guardado);
+    if (abortado)
+        std::rethrow_exception(erro);
+    // The log and its report are told when the database still answers; the
+    // error below tells in any case.
+    try {
+        GravaLogRemessa(nota, 0, 0);
+        MostraRelatorioLog();
+    } catch (...) {
+    }
+    throw skorv::Exception(razao.isEmpty() ? nota : razao + u'\n' + nota);
 }

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <exception>
 #include <functional>
 
 class TControleRemessa;
@@ -99,23 +101,31 @@ public:
     /// The file name, the directory test (blanks count as a directory) and
     /// the existing-file dialog, in that order.
     void PreparaArquivo();
-    /// Runs `escreve` on the open file, then closes and checks it and books
-    /// the batch when ErroArquivoRemessa stays 0. A failed writing is never
-    /// booked and its error reaches the host; `verificaAposErro` tells
-    /// whether the half-written file is still checked (so its damage is told)
-    /// or only closed.
+    /// Runs `escreve` on the open file, then closes and checks it. A file
+    /// that passes is booked, and takes its final name inside the booking's
+    /// transaction just before the commit. Whatever fails on the way (the
+    /// writing, the disk, the check, the booking or its commit) keeps what
+    /// was written under the final name plus ".INVALIDO" only, says so in the
+    /// run's log and its report, and ends the run with an error that gives
+    /// the reason and names that file. `verificaAposErro` tells whether a
+    /// half-written file is still checked (so its damage is told) or only
+    /// closed.
     void EscreveEContabiliza(const std::function<void()>& escreve, bool verificaAposErro);
-    /// Closes ArquivoRemessa and runs the file check on it.
-    void FechaEVerifica();
-    /// Books the batch as sent (sequence of the account, file name, situation
-    /// 'E') in one transaction, then tells the booking's text.
-    void Contabiliza();
 
     QString caminho() const { return caminho_; }
     QString nome() const { return nome_; }
 
 private:
     QString sql(const QString& comando, const QString& resto) const;
+    /// Closes ArquivoRemessa and runs the file check on it; the check's faults.
+    QStringList FechaEVerifica();
+    /// The booking statements in one transaction, the file's final name just
+    /// before the commit, then the booking's text.
+    void Contabiliza();
+    /// Takes the file off its sendable name, says so in the log and its
+    /// report, and raises the error that ends the run.
+    [[noreturn]] void Invalida(const std::exception_ptr& erro, const QString& motivo);
+    void MostraRelatorioLog();
 
     TLotePagamentoEletronico& lote_;
     TControleRemessa& controle_;

@@ -1,22 +1,42 @@
 #include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
 
-#include "frame/U_SKORV.h"
-#include "platform/report/dbtext.h"
-#include "platform/report/image.h"
+#include "platform/report/bandcolumns.h"
 #include "platform/report/label.h"
-#include "platform/report/memo.h"
 #include "platform/report/previewwidget.h"
-#include "platform/report/shape.h"
-#include "platform/report/systemfield.h"
+#include "platform/report/report.h"
 
 #include <QDialog>
 #include <QVBoxLayout>
 
 using namespace skorv::report;
 
-TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(double execucao)
-    : pipeline_(Q_Relatorio, QStringLiteral("Q_Relatorio"))
+namespace {
+
+PageFrame moldura()
 {
+    PageFrame m;
+    m.title = QStringLiteral("Inconsistências Arquivo Remessa Pag-For");
+    m.lines = {{QStringLiteral("QRLabel2"), QString(), QString()},
+               {QStringLiteral("QRLabel11"), QString(), QString()},
+               {QStringLiteral("QRLabel3"), QString(), QString()}};
+    return m;
+}
+
+// The supplier's name prints beside its code, under the one head "Fornecedor".
+const QList<BandColumn> Colunas = {
+    {QStringLiteral("Chave"), QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 0, 18},
+    {QStringLiteral("Título"), QStringLiteral("NUMERO_TITULO"), 20, 25},
+    {QStringLiteral("Fornecedor"), QStringLiteral("CODIGO_FORNECEDOR"), 47, 18, Qt::AlignRight},
+    {QString(), QStringLiteral("RAZAO_SOCIAL"), 67, 51},
+    {QStringLiteral("Observação"), QStringLiteral("OBSERVACAO"), 120, 70, Qt::AlignLeft, true},
+};
+
+} // namespace
+
+TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(double execucao, QObject* AOwner)
+    : TF_Relatorio_Default(AOwner, moldura())
+{
+    setObjectName(QStringLiteral("F_Relatorio_Log_Remessa_Pagfor"));
     Q_Relatorio.setSqlText(QStringLiteral(
         "SELECT L.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, L.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, L.OBSERVACAO\n"
         "  FROM SKORV_FIN.LOG_REMESSA_PAGFOR L\n"
@@ -24,93 +44,33 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(double execucao
         "  LEFT JOIN SKORV_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
         " WHERE L.ID_EXECUCAO = :execucao"));
     Q_Relatorio.paramByName(QStringLiteral("execucao")).setAsFloat(execucao);
-    monta();
+    setDataSet(&Q_Relatorio);
+
+    BandColumnStyle estilo;
+    estilo.fontSize = 8;
+    addBandColumns(Relatorio().columnHeader(), Relatorio().detail(), Colunas, estilo);
+    localizaElementos();
 }
 
 TF_Relatorio_Log_Remessa_Pagfor::~TF_Relatorio_Log_Remessa_Pagfor() = default;
 
-void TF_Relatorio_Log_Remessa_Pagfor::monta()
+void TF_Relatorio_Log_Remessa_Pagfor::localizaElementos()
 {
-    relatorio_.setDocumentName(QStringLiteral("Inconsistências Arquivo Remessa Pag-For"));
-    relatorio_.setPipeline(&pipeline_);
-    const double largura = relatorio_.pageSetup().bodyWidth();
-
-    Band& cabecalho = relatorio_.pageHeader();
-    cabecalho.setHeight(38);
-    QRImage1 = &cabecalho.add<Image>(0, 0, 30, 15);
-    QRImage1->setName(QStringLiteral("QRImage1"));
-    QRImage1->setFit(Image::Fit::KeepAspect);
-    QRLabel1 = &cabecalho.add<Label>(QStringLiteral("Inconsistências Arquivo Remessa Pag-For"), 35, 3, largura - 35, 7);
-    QRLabel1->setName(QStringLiteral("QRLabel1"));
-    QRLabel1->setFontSize(14);
-    QRLabel1->setBold();
-    QRLabel2 = &cabecalho.add<Label>(QString(), 0, 17, largura, 5);
-    QRLabel11 = &cabecalho.add<Label>(QString(), 0, 23, largura, 5);
-    QRLabel3 = &cabecalho.add<Label>(QString(), 0, 29, largura, 5);
-    QRLabel2->setName(QStringLiteral("QRLabel2"));
-    QRLabel11->setName(QStringLiteral("QRLabel11"));
-    QRLabel3->setName(QStringLiteral("QRLabel3"));
-    for (Label* l : {QRLabel2, QRLabel11, QRLabel3})
-        l->setBold();
-    cabecalho.add<Shape>(Shape::Kind::HorizontalLine, 0, 36, largura, 0);
-
-    Band& colunas = relatorio_.columnHeader();
-    colunas.setHeight(7);
-    colunas.add<Label>(QStringLiteral("Chave"), 0, 1, 18, 5).setBold();
-    colunas.add<Label>(QStringLiteral("Título"), 20, 1, 25, 5).setBold();
-    auto& fornecedor = colunas.add<Label>(QStringLiteral("Fornecedor"), 47, 1, 20, 5);
-    fornecedor.setBold();
-    fornecedor.setAlignment(Qt::AlignRight);
-    colunas.add<Label>(QStringLiteral("Observação"), 120, 1, largura - 120, 5).setBold();
-    colunas.add<Shape>(Shape::Kind::HorizontalLine, 0, 6.5, largura, 0);
-
-    Band& detalhe = relatorio_.detail();
-    detalhe.setHeight(5);
-    auto texto = [&](const char* campo, double esquerda, double largura) -> DBText& {
-        auto& t = detalhe.add<DBText>(QString::fromLatin1(campo), esquerda, 0, largura, 5);
-        t.setName(QString::fromLatin1(campo));
-        return t;
-    };
-    texto("SEQUENCIAL_TITULO_PAGAR", 0, 18);
-    texto("NUMERO_TITULO", 20, 25);
-    texto("CODIGO_FORNECEDOR", 47, 20).setAlignment(Qt::AlignRight);
-    texto("RAZAO_SOCIAL", 69, 49);
-    auto& observacao = detalhe.add<Memo>(120, 0, largura - 120, 5);
-    observacao.setName(QStringLiteral("OBSERVACAO"));
-    observacao.setField(QStringLiteral("OBSERVACAO"));
-    observacao.setStretch(true);
-
-    Band& rodape = relatorio_.pageFooter();
-    rodape.setHeight(8);
-    rodape.add<Shape>(Shape::Kind::HorizontalLine, 0, 0.5, largura, 0);
-    auto& emissao = rodape.add<SystemField>(SystemField::Kind::DateTime, 0, 2, 70, 5);
-    emissao.setPrefix(QStringLiteral("Emissão: "));
-    auto& pagina = rodape.add<SystemField>(SystemField::Kind::PageNumber, largura - 40, 2, 40, 5);
-    pagina.setPrefix(QStringLiteral("Página: "));
-    pagina.setAlignment(Qt::AlignRight);
-
-    // The logo is read once; without one the image stays empty.
-    relatorio_.beforePrint = [this](Report&) {
-        if (logotipoLido_)
-            return;
-        logotipoLido_ = true;
-        QRImage1->setImage(LogotipoEmpresa());
-    };
-}
-
-PageModel TF_Relatorio_Log_Remessa_Pagfor::Gera()
-{
-    Q_Relatorio.close();
-    Q_Relatorio.open();
-    return relatorio_.generate();
+    TF_Relatorio_Default::localizaElementos();
+    Report& r = Relatorio();
+    QRLabel2 = r.find<Label>(QStringLiteral("QRLabel2"));
+    QRLabel11 = r.find<Label>(QStringLiteral("QRLabel11"));
+    QRLabel3 = r.find<Label>(QStringLiteral("QRLabel3"));
 }
 
 void TF_Relatorio_Log_Remessa_Pagfor::Mostra()
 {
+    Q_Relatorio.close();
+    Q_Relatorio.open();
     PageModel paginas = Gera();
     QDialog janela;
     janela.setObjectName(QStringLiteral("TF_Relatorio_Log_Remessa_Pagfor"));
-    janela.setWindowTitle(relatorio_.documentName());
+    janela.setWindowTitle(Relatorio().documentName());
     auto* layout = new QVBoxLayout(&janela);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* previa = new PreviewWidget(&janela);

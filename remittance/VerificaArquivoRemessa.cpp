@@ -263,7 +263,7 @@ QStringList FalhasArquivoRemessa(const QByteArray& conteudo, int codigoBanco, co
     return falhas;
 }
 
-void VerificaArquivoRemessa(TLotePagamentoEletronico& lote, TControleRemessa& controle)
+QStringList VerificaArquivoRemessa(TLotePagamentoEletronico& lote, TControleRemessa& controle)
 {
     QFile arquivo(ArquivoRemessa.nome());
     if (!arquivo.open(QIODevice::ReadOnly))
@@ -286,4 +286,5 @@ void VerificaArquivoRemessa(TLotePagamentoEletronico& lote, TControleRemessa& co
         remessa::Informa(falha);
         ErroArquivoRemessa = 1;
     }
+    return falhas;
 }

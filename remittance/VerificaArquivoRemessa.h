@@ -25,5 +25,5 @@ QStringList FalhasArquivoRemessa(const QByteArray& conteudo, int codigoBanco, co
 
 /// Reads the closed ArquivoRemessa back, shows each fault in an information
 /// box and then sets ErroArquivoRemessa to 1 (it never sets it back to 0).
-/// A file that cannot be read raises an error.
-void VerificaArquivoRemessa(TLotePagamentoEletronico& lote, TControleRemessa& controle);
+/// Returns the faults shown. A file that cannot be read raises an error.
+QStringList VerificaArquivoRemessa(TLotePagamentoEletronico& lote, TControleRemessa& controle);

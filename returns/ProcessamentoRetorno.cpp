@@ -2,7 +2,7 @@
 
 #include "hostapi/TProcessamentoRetorno.h"
 #include "platform/core/errors.h"
-#include "platform/ui/messages.h"
+#include "platform/core/notices.h"
 #include "returns/ArquivoRetorno.h"
 #include "returns/LeituraRetorno.h"
 #include "returns/LocalizadorBanco.h"
@@ -109,7 +109,7 @@ void ProcessaRetorno(TProcessamentoRetorno& tela, LeitorRetorno& leitor, Localiz
     }
     if (!lido) {
         tela_.escreve();
-        skorv::ui::MessageDlg(kAvisoRemessa, skorv::ui::MsgDlgType::Warning, skorv::ui::mbOK);
+        skorv::notify(skorv::NoticeKind::Warning, kAvisoRemessa);
         skorv::Abort();
     }
     tela.Q_Retorno.first();

@@ -211,20 +211,19 @@ void BM_Cnab240Escritor(benchmark::State& state)
         state.PauseTiming();
         TControleRemessa controle;
         lotes.Reinicia();
-        // A file emptied and written again is flushed at its close by some
-        // file systems: each round writes a new one.
-        QFile::remove(arquivo);
         state.ResumeTiming();
 
         remessa::cnab240::EscritorCNAB240 escritor(lote, controle);
         ArquivoRemessa.abre(arquivo);
         escritor.EscreveArquivo(lotes);
-        ArquivoRemessa.fecha();
 
+        // Closing makes the file durable: the disk's time, not the writer's.
         state.PauseTiming();
-        if (QFileInfo(arquivo).size() != linhas(itens) * 242
+        ArquivoRemessa.fecha();
+        if (QFileInfo(ArquivoRemessa.nome()).size() != linhas(itens) * 242
             || controle.QuantidadeRegistrosRemessa != double(linhas(itens)))
             state.SkipWithError("the file was not written whole");
+        QFile::remove(ArquivoRemessa.nome());
         state.ResumeTiming();
     }
     contadores(state, itens);

@@ -14,8 +14,10 @@
 #include "frame/plugin/U_RelatorioInconsistencia.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
+#include "platform/core/notices.h"
 #include "platform/ui/application.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
 #include "services/registraservicos.h"
 
 #include <QApplication>
@@ -40,6 +42,9 @@ void executaInicializacao()
         skorv::forms::RegistraFiltroGlobal2();
         skorv::forms::RegistraListagens();
         RegistraImpressaoInconsistencia();
+        // Readers and writers of files have no screens: their messages
+        // reach the user through the library's message service.
+        skorv::ui::wireNotices();
         QWidget* aplicacao = skorv::ui::applicationOwner();
         F_PesquisaGlobal = skorv::ui::Form::create<TF_PesquisaGlobal>(aplicacao);
         F_PesquisaGlobal2 = skorv::ui::Form::create<TF_PesquisaGlobal2>(aplicacao);
@@ -71,6 +76,7 @@ void InicializaBiblioteca()
 void FinalizaBiblioteca()
 {
     skorv::ui::setErrorHandler({});
+    skorv::setNoticeSink({});
     // The application object frees what it still owns; the variables must
     // not keep pointing at it.
     F_PesquisaGlobal = nullptr;

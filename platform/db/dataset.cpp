@@ -4,6 +4,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/fieldtext.h"
 #include "platform/db/rowsource.h"
+#include "platform/db/transactionscope.h"
 #include "platform/db/updatesql.h"
 
 #include <algorithm>
@@ -34,8 +35,6 @@ struct UndoStep {
     const void* record;
     int index;
 };
-
-constexpr const char* kApplySavepoint = "skorv_apply";
 
 [[noreturn]] void notEditing()
 {
@@ -71,6 +70,7 @@ struct DataSet::Private {
     int disableCount = 0;
     bool heldBack = false;
     UpdateSql* updateObject = nullptr;
+    std::function<bool(DataSet&)> recordFilter;
 };
 
 DataSet::DataSet(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
@@ -152,6 +152,32 @@ void DataSet::loadRows(const QVector<ColumnDef>& columns, std::shared_ptr<const 
         rec->sourceRow = r;
         d->records.push_back(std::move(rec));
     }
+    filterRows();
+}
+
+void DataSet::setRecordFilter(std::function<bool(DataSet&)> keep) { d->recordFilter = std::move(keep); }
+
+// A filter that fails leaves no rows rather than some of them.
+void DataSet::filterRows()
+{
+    if (!d->recordFilter)
+        return;
+    std::vector<bool> keep(d->records.size());
+    try {
+        for (size_t i = 0; i < d->records.size(); ++i) {
+            d->cur = int(i);
+            keep[i] = d->recordFilter(*this);
+        }
+    } catch (...) {
+        dropRows();
+        throw;
+    }
+    std::vector<std::unique_ptr<Record>> kept;
+    for (size_t i = 0; i < d->records.size(); ++i)
+        if (keep[i])
+            kept.push_back(std::move(d->records[i]));
+    d->records = std::move(kept);
+    d->cur = -1;
 }
 
 void DataSet::dropRows()
@@ -749,16 +775,10 @@ void DataSet::applyUpdates()
         return;
     if (!d->updateObject)
         throw DatabaseError(QStringLiteral("Conjunto de dados sem objeto de atualização"));
-    // All or nothing: in a transaction of its own, or under a savepoint of
-    // the caller's transaction, so a failure leaves the database as before
-    // and the cache can be applied again.
-    Database* db = database();
-    const bool ownTransaction = db && !db->inTransaction();
-    const bool savepoint = db && !ownTransaction;
-    if (ownTransaction)
-        db->startTransaction();
-    else if (savepoint)
-        db->setSavepoint(kApplySavepoint);
+    // All or nothing: a failure leaves the database as before (the caller's
+    // transaction, if any, stays open with its own work) and the cache can
+    // be applied again.
+    TransactionScope transaction(database());
     try {
         for (Record* rec : work) {
             const UpdateKind kind = rec->status == UpdateStatus::Inserted ? UpdateKind::Insert
@@ -768,22 +788,10 @@ void DataSet::applyUpdates()
             d->updateObject->apply(kind);
             d->applying = nullptr;
         }
-        if (ownTransaction)
-            db->commit();
-        else if (savepoint)
-            db->releaseSavepoint(kApplySavepoint);
+        transaction.commit();
     } catch (...) {
         d->applying = nullptr;
-        try {
-            if (ownTransaction && db->inTransaction())
-                db->rollback();
-            else if (savepoint && db->inTransaction()) {
-                db->rollbackToSavepoint(kApplySavepoint);
-                db->releaseSavepoint(kApplySavepoint);
-            }
-        } catch (const skorv::Exception&) {
-            // The apply error is the one worth reporting.
-        }
+        transaction.rollback();
         throw;
     }
 }

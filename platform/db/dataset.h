@@ -174,6 +174,10 @@ protected:
     virtual void closed() {}
     /// Fetches again, keeping the fields and the record number.
     void refetch();
+    /// From the next fetch on, keeps only the records for which `keep`
+    /// answers true; it is asked with each record current in turn. An empty
+    /// function keeps every record.
+    void setRecordFilter(std::function<bool(DataSet&)> keep);
 
 private:
     friend class Field;
@@ -188,6 +192,7 @@ private:
     void notifyScroll();
     void loadRows(const QVector<ColumnDef>& columns, std::shared_ptr<const RowSource> rows);
     void dropRows();
+    void filterRows();
     Record* currentRecord() const;
     void startInsert(bool atEnd);
     void writeBufferToRecord(Record* record, bool inserting);

@@ -7,18 +7,11 @@ bool isNameChar(QChar c) { return c == u'_' || c.isLetterOrNumber(); }
 
 bool isIdentChar(QChar c) { return isNameChar(c) || c == u'$'; }
 
-// Walks SQL text and reports every stretch that the server reads as code
-// (outside comments, literals and quoted identifiers). Both the parameter
-// rewriting and the emptiness test share this one reading of the text.
+// Reads the comment, literal or quoted part that starts at one position.
 class Scanner {
 public:
-    explicit Scanner(const QString& sql) : s_(sql) {}
+    Scanner(const QString& sql, int at) : s_(sql), i_(at) {}
 
-    bool atEnd() const { return i_ >= s_.size(); }
-    int pos() const { return i_; }
-
-    // Length of a comment, literal or quoted part starting at the current
-    // position, or 0 when the text here is code.
     int skippableLength() const
     {
         const QChar c = s_[i_];
@@ -39,8 +32,6 @@ public:
             return dollarQuotedLength();
         return 0;
     }
-
-    void advance(int n) { i_ += n; }
 
 private:
     // Block comments nest on the server, so they do here too.
@@ -103,33 +94,37 @@ private:
     }
 
     const QString& s_;
-    int i_ = 0;
+    int i_;
 };
 
 } // namespace
+
+int nonCodeLength(const QString& sql, int pos)
+{
+    return pos < 0 || pos >= sql.size() ? 0 : Scanner(sql, pos).skippableLength();
+}
 
 ParsedSql parseSql(const QString& sql)
 {
     ParsedSql out;
     out.text.reserve(sql.size());
     QStringList lowerNames;
-    Scanner sc(sql);
-    while (!sc.atEnd()) {
-        const int at = sc.pos();
-        if (const int skip = sc.skippableLength()) {
+    int at = 0;
+    while (at < sql.size()) {
+        if (const int skip = nonCodeLength(sql, at)) {
             out.text += QStringView(sql).mid(at, skip);
-            sc.advance(skip);
+            at += skip;
             continue;
         }
         const QChar c = sql[at];
         if (c != u':') {
             out.text += c;
-            sc.advance(1);
+            ++at;
             continue;
         }
         if (at + 1 < sql.size() && sql[at + 1] == u':') {
             out.text += u':';
-            sc.advance(2);
+            at += 2;
             continue;
         }
         int end = at + 1;
@@ -137,7 +132,7 @@ ParsedSql parseSql(const QString& sql)
             ++end;
         if (end == at + 1) {
             out.text += c;
-            sc.advance(1);
+            ++at;
             continue;
         }
         const QString name = sql.mid(at + 1, end - at - 1);
@@ -150,7 +145,7 @@ ParsedSql parseSql(const QString& sql)
         }
         out.text += u'$';
         out.text += QString::number(index + 1);
-        sc.advance(end - at);
+        at = end;
     }
     return out;
 }
@@ -159,20 +154,18 @@ QStringList parameterNames(const QString& sql) { return parseSql(sql).names; }
 
 bool isEmptyStatement(const QString& sql)
 {
-    Scanner sc(sql);
-    while (!sc.atEnd()) {
-        const int at = sc.pos();
-        const int skip = sc.skippableLength();
+    for (int at = 0; at < sql.size();) {
+        const int skip = nonCodeLength(sql, at);
         const QChar c = sql[at];
         if (skip && !(c == u'-' || c == u'/'))
             return false;
         if (skip) {
-            sc.advance(skip);
+            at += skip;
             continue;
         }
         if (!c.isSpace() && c != u';')
             return false;
-        sc.advance(1);
+        ++at;
     }
     return true;
 }

@@ -26,6 +26,12 @@ ParsedSql parseSql(const QString& sql);
 /// Parameter names of `sql`, as parseSql finds them.
 QStringList parameterNames(const QString& sql);
 
+/// Length of the comment (`--`, `/* */`, nested), literal ('...', E'...',
+/// $tag$...$tag$) or quoted name ("...") that starts at `pos`, or 0 when the
+/// text there is code. The one reading of SQL text that the data layer's
+/// parameter parsing and statement rewriting share.
+int nonCodeLength(const QString& sql, int pos);
+
 /// True when `sql` holds nothing but blanks, comments and semicolons.
 bool isEmptyStatement(const QString& sql);
 

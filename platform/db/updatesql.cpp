@@ -4,7 +4,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/dberror.h"
 #include "platform/db/params.h"
+#include "platform/db/resultset.h"
 #include "platform/db/sqlparser.h"
+#include "platform/db/transactionscope.h"
 
 namespace skorv::db {
 
@@ -36,6 +38,7 @@ void UpdateSql::apply(UpdateKind kind)
         return;
     const ParsedSql parsed = parseSql(text);
     Params params;
+    bool keyedByOldValues = false;
     for (const QString& name : parsed.names) {
         Field* field = nullptr;
         bool old = false;
@@ -49,6 +52,7 @@ void UpdateSql::apply(UpdateKind kind)
             throw DatabaseError(
                 QStringLiteral("Parâmetro '%1' da instrução de atualização não corresponde a nenhum campo").arg(name),
                 QString(), parsed.text);
+        keyedByOldValues = keyedByOldValues || old;
         Param& p = params.add(name);
         p.setDataType(field->dataType());
         p.setValue(old ? field->oldValue() : field->value());
@@ -56,7 +60,22 @@ void UpdateSql::apply(UpdateKind kind)
     Database* db = dataSet_->database();
     if (!db)
         throw DatabaseError(QStringLiteral("Conjunto de dados sem banco de dados para gravar as alterações"));
-    db->execute(parsed.text, params);
+    if (!keyedByOldValues) {
+        db->execute(parsed.text, params);
+        return;
+    }
+    // Checked inside a transaction (or under a savepoint of the open one), so
+    // that a statement that changed several rows can be undone.
+    TransactionScope transaction(db);
+    const int rows = db->execute(parsed.text, params)->rowsAffected();
+    if (rows > 1 || (rows == 0 && !noRowAllowed(kind)))
+        throw DatabaseError(QStringLiteral("Registro alterado ou excluído por outro usuário."), QString(),
+                            parsed.text);
+    transaction.commit();
 }
+
+void UpdateSql::setNoRowAllowed(UpdateKind kind, bool allowed) { noRowAllowed_[int(kind)] = allowed; }
+
+bool UpdateSql::noRowAllowed(UpdateKind kind) const { return noRowAllowed_[int(kind)]; }
 
 } // namespace skorv::db

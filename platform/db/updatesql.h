@@ -14,6 +14,13 @@ enum class UpdateKind { Modify, Insert, Delete };
 /// record), so a modify statement can find the row by its old key. The
 /// statement lists are public and may be replaced at any time; an empty or
 /// comment-only statement writes nothing and succeeds.
+///
+/// A statement that finds its row by `:OLD_` values must change exactly one
+/// row: none means another user changed or deleted the row since it was
+/// read, more than one that the old values do not single it out. Either
+/// raises DatabaseError "Registro alterado ou excluído por outro usuário."
+/// and the database keeps no part of the statement's work. A statement that
+/// reports no row count (a routine's call) is not checked.
 class UpdateSql {
 public:
     UpdateSql() = default;
@@ -35,8 +42,14 @@ public:
     /// Raises DatabaseError when a parameter names no field.
     void apply(UpdateKind kind);
 
+    /// Lets the statement of `kind` find no row (one at most still), for a
+    /// screen whose row may already be gone by design.
+    void setNoRowAllowed(UpdateKind kind, bool allowed = true);
+    bool noRowAllowed(UpdateKind kind) const;
+
 private:
     DataSet* dataSet_ = nullptr;
+    bool noRowAllowed_[3] = {false, false, false};
 };
 
 } // namespace skorv::db

@@ -21,10 +21,10 @@ struct ListingColumn {
 };
 
 /// Builds a listing report from a data set and a column list at run time, so
-/// that any grid can print what it shows: a page header with the logo and
-/// the title, a silver column header with one bold head per column, one
-/// detail line per row, and a footer with the product line, the emission
-/// date and time and the page number on every page.
+/// that any grid can print what it shows: the page frame without its rules
+/// (logo and title; product line, emission date and time and page number), a
+/// silver column header with one bold head per column, and one detail line
+/// per row.
 ///
 /// Columns are laid side by side, the first 1 pixel from the left, each next
 /// one 10 pixels right of the previous. A column that does not fit a portrait
@@ -55,8 +55,7 @@ public:
     const QList<ListingColumn>& droppedColumns() const { return dropped_; }
 
 private:
-    void buildHeader(Report& report) const;
-    void buildFooter(Report& report) const;
+    void buildColumns(Report& report);
 
     Pipeline* data_;
     QString title_ = QStringLiteral("Título do Relatório");

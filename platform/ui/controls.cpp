@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QShowEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -398,6 +400,21 @@ Panel::Panel(const QString& name, QWidget* parent, const QString& className) : Q
     setControlClass(this, className);
 }
 
+void Panel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter p(this);
+    p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
 void Panel::setColor(const QColor& color)
 {
     QPalette p = palette();
@@ -510,25 +527,11 @@ QString Edit::storedText() const
 
 void Edit::keyPressEvent(QKeyEvent* event)
 {
-    QString t = event->text();
-    if (OnKeyPress && t.size() == 1) {
-        QChar key = t[0];
-        guard([&] { OnKeyPress(this, key); });
-        if (key.isNull())
-            return;
-        if (key != t[0])
-            t = QString(key);
-    }
+    const QString t = event->text();
     if (upper_ && !t.isEmpty() && t != t.toUpper() && t[0].isPrint()) {
         QKeyEvent upper(event->type(), event->key(), event->modifiers(), t.toUpper(), event->isAutoRepeat(),
                         ushort(event->count()));
         QLineEdit::keyPressEvent(&upper);
-        return;
-    }
-    if (t != event->text()) {
-        QKeyEvent changed(event->type(), event->key(), event->modifiers(), t, event->isAutoRepeat(),
-                          ushort(event->count()));
-        QLineEdit::keyPressEvent(&changed);
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -569,7 +572,10 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, QWidget* par
     setObjectName(name);
     setControlClass(this, className);
     group_->setExclusive(true);
-    new QGridLayout(this);
+    // Tight, so that items fit the heights the screens give their groups.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setVerticalSpacing(0);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { guard([&] { itemChosen(id); }); });
 }
 
@@ -593,7 +599,7 @@ void RadioGroup::setItems(const QStringList& items, int columns)
     const int rows = (int(items.size()) + columns_ - 1) / columns_;
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
-        b->setEnabled(!readOnly_);
+        b->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly_);
         group_->addButton(b, i);
         grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
     }
@@ -615,6 +621,18 @@ void RadioGroup::setItemIndex(int index)
         b->setChecked(false);
         group_->setExclusive(true);
     }
+}
+
+bool RadioGroup::itemEnabled(int index) const
+{
+    const QAbstractButton* b = group_->button(index);
+    return b && b->isEnabledTo(this);
+}
+
+void RadioGroup::setItemEnabled(int index, bool on)
+{
+    if (QAbstractButton* b = group_->button(index))
+        b->setEnabled(on);
 }
 
 void RadioGroup::setReadOnly(bool on)
@@ -674,6 +692,15 @@ bool TabSheet::tabVisible() const
 void TabSheet::setTabVisible(bool on)
 {
     pages_->setTabVisible(pageIndex(), on);
+}
+
+void TabSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || !OnShow)
+        return;
+    NotifyEvent handler = OnShow;
+    guard([&] { handler(this); });
 }
 
 int TabSheet::pageIndex() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/guard.h"
+#include "platform/ui/keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,11 +46,11 @@ void setTabStop(QWidget* control, bool on);
 bool isReadOnly(const QWidget* control);
 void setReadOnly(QWidget* control, bool on);
 
-/// Enter and exit handlers of a focusable control. Exit runs when the focus
-/// leaves the control for another control of the same window; an exit
+/// Enter, exit and key handlers of a focusable control. Exit runs when the
+/// focus leaves the control for another control of the same window; an exit
 /// handler refuses by raising (usually the silent abort after a message),
 /// and the focus then stays in the control.
-class FocusEvents {
+class FocusEvents : public KeyEvents {
 public:
     virtual ~FocusEvents();
     NotifyEvent OnEnter;
@@ -128,6 +129,15 @@ class Panel : public QFrame {
 public:
     Panel(const QString& name, QWidget* parent, const QString& className = QStringLiteral("TPanel"));
     void setColor(const QColor& color);
+    /// The text shown in the middle of the panel.
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };
 
 /// A line across or down its parent.
@@ -179,7 +189,6 @@ public:
     /// says not to save them.
     QString storedText() const;
     NotifyEvent OnChange;
-    std::function<void(QObject* Sender, QChar& Key)> OnKeyPress;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -208,7 +217,8 @@ public:
     NotifyEvent OnClick;
 };
 
-/// A group of radio buttons; ItemIndex -1 when none is chosen.
+/// A group of radio buttons; ItemIndex -1 when none is chosen. Items can be
+/// disabled one by one; new items start enabled.
 class RadioGroup : public QGroupBox, public FocusEvents {
     Q_OBJECT
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly)
@@ -219,6 +229,8 @@ public:
     QStringList items() const { return items_; }
     int itemIndex() const;
     void setItemIndex(int index);
+    bool itemEnabled(int index) const;
+    void setItemEnabled(int index, bool on);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool on);
     NotifyEvent OnClick;
@@ -272,6 +284,12 @@ public:
     void setTabVisible(bool on);
     int pageIndex() const;
     QString caption() const { return caption_; }
+    /// Runs each time the page comes into view: it becomes the active page
+    /// of a shown page control, or the window shows with it active.
+    NotifyEvent OnShow;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     PageControl* pages_;

@@ -13,62 +13,6 @@
 namespace skorv::ui {
 namespace {
 
-// Sees every key before the focused control does, as the original platform
-// lets a form's popup menu and key preview see them first.
-class KeyRouter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
-        auto* target = qobject_cast<QWidget*>(watched);
-        if (!target)
-            return false;
-        Form* form = parentForm(target);
-        if (!form)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Qt offers a key that the control ignored to its parents, through
-        // this filter again: the form sees each key once.
-        if (key == last_.event && key->key() == last_.key && key->modifiers() == last_.modifiers &&
-            event->type() == last_.type && last_.receiver && target->isAncestorOf(last_.receiver))
-            return false;
-        last_ = {key, event->type(), key->key(), key->modifiers(), target};
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Claim the key so that it arrives as a key press, where the
-            // form handles it, even if the control or Qt wants it otherwise.
-            if (form->hasShortcut(target, key)) {
-                key->accept();
-                return true;
-            }
-            return false;
-        }
-        return form->routeKey(target, key);
-    }
-
-private:
-    struct Seen {
-        const QKeyEvent* event = nullptr;
-        QEvent::Type type = QEvent::None;
-        int key = 0;
-        Qt::KeyboardModifiers modifiers;
-        QPointer<QWidget> receiver;
-    } last_;
-};
-
-// The router belongs to the library's application owner: when the library
-// unloads, the owner dies and takes the filter off the process's application
-// object, which outlives the library's code.
-void installKeyRouter()
-{
-    static QPointer<KeyRouter> router;
-    if (router || !qApp)
-        return;
-    router = new KeyRouter;
-    router->setParent(applicationOwner());
-    qApp->installEventFilter(router);
-}
-
 QKeySequence sequenceOf(const QKeyEvent* e)
 {
     int key = e->key();
@@ -102,7 +46,6 @@ Form::Form(QWidget* owner) : QDialog(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    installKeyRouter();
     installFocusTracking();
 }
 
@@ -309,29 +252,21 @@ bool Form::hasShortcut(QWidget* target, QKeyEvent* event) const
     return false;
 }
 
-bool Form::routeKey(QWidget* target, QKeyEvent* event)
+bool Form::runShortcut(QWidget* target, QKeyEvent* event)
 {
     const QKeySequence key = sequenceOf(event);
-    if (!key.isEmpty()) {
-        for (const QWidget* w = target; w; w = w->parentWidget()) {
-            if (PopupMenu* menu = ui::popupMenu(w))
-                if (MenuItem* item = menu->itemForShortcut(key)) {
-                    guard([item] { item->Click(); });
-                    return true;
-                }
-            if (w == this)
-                break;
-        }
+    if (key.isEmpty())
+        return false;
+    for (const QWidget* w = target; w; w = w->parentWidget()) {
+        if (PopupMenu* menu = ui::popupMenu(w))
+            if (MenuItem* item = menu->itemForShortcut(key)) {
+                guard([item] { item->Click(); });
+                return true;
+            }
+        if (w == this)
+            break;
     }
-    if (!keyPreview_ || !OnKeyPress)
-        return false;
-    const QString text = event->text();
-    if (text.size() != 1)
-        return false;
-    QChar ch = text[0];
-    QPointer<Form> alive(this);
-    guard([&] { OnKeyPress(this, ch); });
-    return ch.isNull() || !alive;
+    return false;
 }
 
 bool Form::event(QEvent* e)

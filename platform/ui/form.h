@@ -2,10 +2,12 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 namespace skorv::ui {
 
@@ -20,29 +22,30 @@ enum class CloseAction { None, Hide, Free, Minimize };
 
 using CloseEvent = std::function<void(QObject* Sender, CloseAction& Action)>;
 using CloseQueryEvent = std::function<void(QObject* Sender, bool& CanClose)>;
-using KeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
 
 /// Base of every window of the libraries: modal or modeless, owned by its
 /// owner (freed with it), with the form events of the original platform,
-/// key preview and the shortcuts of its popup menu.
+/// key preview (OnKeyDown and OnKeyPress see the keys of its controls
+/// first) and the shortcuts of its popup menu.
 ///
 /// The events are handler slots that may be rebound (and emptied); the base
 /// forms bind them to their own handlers. Creation work that needs the
 /// whole object runs in OnCreate, which `create` (or, failing that, the
 /// first showing) calls once. The destructor stands for OnDestroy.
-class Form : public QDialog {
+class Form : public QDialog, public KeyEvents {
     Q_OBJECT
 public:
     explicit Form(QWidget* owner = nullptr);
     ~Form() override;
 
-    /// Constructs the form and runs its OnCreate.
+    /// Constructs the form and runs its OnCreate. A form whose creation
+    /// fails is freed before the error reaches the caller.
     template <typename T, typename... Args>
     static T* create(Args&&... args)
     {
-        T* form = new T(std::forward<Args>(args)...);
+        std::unique_ptr<T> form(new T(std::forward<Args>(args)...));
         form->runCreate();
-        return form;
+        return form.release();
     }
     /// Runs OnCreate unless it already ran.
     void runCreate();
@@ -94,14 +97,12 @@ public:
     NotifyEvent OnDeactivate;
     CloseQueryEvent OnCloseQuery;
     CloseEvent OnClose;
-    KeyPressEvent OnKeyPress;
 
-    /// Routes a key of a control of this form: popup-menu shortcuts from the
-    /// control outwards, then the form's key handler under key preview.
-    /// True when the key was consumed.
-    bool routeKey(QWidget* target, QKeyEvent* event);
     /// Whether a popup menu from the control outwards has this shortcut.
     bool hasShortcut(QWidget* target, QKeyEvent* event) const;
+    /// Clicks the menu item whose shortcut the key is, searching the popup
+    /// menus from the control outwards; true when one took the key.
+    bool runShortcut(QWidget* target, QKeyEvent* event);
 
 public slots:
     void done(int result) override;

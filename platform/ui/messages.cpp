@@ -168,6 +168,16 @@ int MessageDlg(const QString& message, MsgDlgType type, int buttons, int)
     return ask(r).result;
 }
 
+NoticeSink wireNotices()
+{
+    return setNoticeSink([](NoticeKind kind, const QString& text) {
+        const MsgDlgType type = kind == NoticeKind::Warning ? MsgDlgType::Warning
+                                : kind == NoticeKind::Error ? MsgDlgType::Error
+                                                            : MsgDlgType::Information;
+        MessageDlg(text, type, mbOK);
+    });
+}
+
 void ShowMessage(const QString& message)
 {
     MessageRequest r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/notices.h"
+
 #include <QList>
 #include <QString>
 #include <memory>
@@ -124,6 +126,11 @@ std::shared_ptr<MessagePresenter> setMessagePresenter(std::shared_ptr<MessagePre
 /// ("Advertência", "Erro", "Informação", "Confirmação"), the given buttons.
 /// Returns the ModalResult of the button chosen.
 int MessageDlg(const QString& message, MsgDlgType type, int buttons, int helpContext = 0);
+
+/// Wires the notices of code without screens (skorv::notify) to message
+/// dialogs with one OK button, so that they go through the presenter too.
+/// Returns the notice sink that was wired before.
+NoticeSink wireNotices();
 
 /// A plain information dialog with OK.
 void ShowMessage(const QString& message);

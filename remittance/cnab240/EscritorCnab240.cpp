@@ -9,7 +9,6 @@
 #include "platform/db/query.h"
 #include "remittance/ArquivoRemessa.h"
 
-#include <exception>
 #include <utility>
 
 namespace remessa::cnab240 {
@@ -159,7 +158,11 @@ QStringList EscritorCnab240::FiltroDoLote() const
 
 Registro240 EscritorCnab240::Novo(std::span<const Field> leiaute, const char* nome)
 {
-    return Registro240(leiaute, nome, problemas_);
+    for (const auto& [dados, linha] : linhasVazias_)
+        if (dados == leiaute.data())
+            return Registro240(leiaute, nome, problemas_, linha);
+    linhasVazias_.emplace_back(leiaute.data(), Registro240::LinhaVazia(leiaute));
+    return Registro240(leiaute, nome, problemas_, linhasVazias_.back().second);
 }
 
 int EscritorCnab240::ProximoDetalhe()
@@ -239,28 +242,12 @@ void EscritorCnab240::Executa()
 
     run_.TestaDiretorio(true);
     AbreArquivo();
-    std::exception_ptr erro;
-    try {
-        LotesDoHost lotes(run_.lote(), FiltroDoLote());
-        EscreveArquivo(lotes);
-    } catch (...) {
-        erro = std::current_exception();
-    }
-    if (erro) {
-        // The file is closed (and checked, so the damage is told) but never
-        // booked; the error itself is what the host must see.
-        try {
-            if (VerificaAposErro())
-                run_.FechaEVerifica();
-            else
-                ArquivoRemessa.fecha();
-        } catch (...) {
-        }
-        std::rethrow_exception(erro);
-    }
-    run_.FechaEVerifica();
-    if (ErroArquivoRemessa == 0)
-        Contabiliza();
+    run_.EscreveEContabiliza(
+        [this] {
+            LotesDoHost lotes(run_.lote(), FiltroDoLote());
+            EscreveArquivo(lotes);
+        },
+        VerificaAposErro());
 }
 
 void EscritorCnab240::AbreArquivo()
@@ -268,11 +255,6 @@ void EscritorCnab240::AbreArquivo()
     run_.MontaNomeArquivo();
     run_.ConfirmaArquivoNovo();
     run_.AbreArquivo();
-}
-
-void EscritorCnab240::Contabiliza()
-{
-    run_.Contabiliza();
 }
 
 void EscritorCnab240::VerificaItens()

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TControleRemessa;
 class TLotePagamentoEletronico;
@@ -86,8 +88,6 @@ protected:
     /// Names the file (asking for another name while it exists) and opens
     /// ArquivoRemessa on it.
     virtual void AbreArquivo();
-    /// Books the batch as sent and tells so.
-    virtual void Contabiliza();
 
     // What the records read.
 
@@ -150,6 +150,8 @@ private:
     qint64 centavosLote_ = 0;
     qint64 centavosRemessa_ = 0;
     QByteArray saida_;
+    /// The empty line of each layout written so far (layouts are static data).
+    std::vector<std::pair<const Field*, QByteArray>> linhasVazias_;
     /// The problems of the headers of a lote (by modality and purpose), found
     /// once while the items are checked.
     QHash<QString, QStringList> problemasCabecalho_;

@@ -6,16 +6,12 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace remessa::cnab240 {
 
 using skorv::fixedwidth::Kind;
 
-namespace {
-
-// The line of a layout before any field is set: its constants and fills.
-QByteArray linhaVazia(std::span<const Field> leiaute)
+QByteArray Registro240::LinhaVazia(std::span<const Field> leiaute)
 {
     QByteArray linha(kTamanhoRegistro, ' ');
     for (const Field& f : leiaute) {
@@ -30,31 +26,17 @@ QByteArray linhaVazia(std::span<const Field> leiaute)
     return linha;
 }
 
-// Built once per layout: a file has hundreds of thousands of records of a
-// few dozen layouts, which are static data.
-const QByteArray& modelo(std::span<const Field> leiaute)
-{
-    struct Modelo {
-        const Field* leiaute;
-        std::size_t tamanho;
-        QByteArray linha;
-    };
-    thread_local std::vector<Modelo> modelos;
-    for (const Modelo& m : modelos)
-        if (m.leiaute == leiaute.data() && m.tamanho == leiaute.size())
-            return m.linha;
-    modelos.push_back({leiaute.data(), leiaute.size(), linhaVazia(leiaute)});
-    return modelos.back().linha;
-}
-
-} // namespace
-
-Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
-    : leiaute_(leiaute), nome_(nome), problemas_(problemas)
+Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas,
+                         const QByteArray& vazia)
+    : leiaute_(leiaute), nome_(nome), problemas_(problemas), linha_(vazia)
 {
     if (leiaute.size() > definido_.size())
         throw std::logic_error(std::string("layout too large: ") + nome);
-    linha_ = modelo(leiaute);
+}
+
+Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
+    : Registro240(leiaute, nome, problemas, LinhaVazia(leiaute))
+{
 }
 
 std::size_t Registro240::indice(std::string_view campo)

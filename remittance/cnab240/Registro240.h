@@ -62,6 +62,12 @@ public:
     /// `nome` names the record in messages ("Segmento A"). With `problemas`
     /// null a problem raises skorv::Exception when the line is taken.
     Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas);
+    /// The same, starting from the layout's LinhaVazia, which a writer keeps
+    /// for the many records of one layout.
+    Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas, const QByteArray& vazia);
+
+    /// The line of a layout before any field is set: its constants and fills.
+    static QByteArray LinhaVazia(std::span<const Field> leiaute);
 
     /// Sets a field (again): encoded in Windows-1252, zero-filled on the left
     /// or blank-filled on the right as its layout says.

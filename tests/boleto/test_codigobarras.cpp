@@ -122,6 +122,53 @@ TEST_F(CodigoBarrasTest, MissingBankOrOperationIsReported)
     }
 }
 
+// A barcode has 44 digits: a free field of another width or an amount that
+// needs an eleventh digit of cents would shift what follows it, so they are
+// refused where the barcode is composed, for every bank.
+TEST_F(CodigoBarrasTest, AFreeFieldOfAnotherWidthOrAnAmountBeyondTenDigitsIsRefused)
+{
+    TBolBancoClasse curto;
+    curto.GetCampoLivreCodigoBarra = [](const TBolTitulo&) { return QString(24, u'0'); };
+    RegisterClass(QStringLiteral("TBolBanco996"), curto);
+
+    // Bank 399 with correspondent 637 takes an account digit of other than
+    // one character as stored.
+    const DadosTitulo hsbc{.banco = "399", .agencia = "1", .conta = "12345", .correspondente = "637",
+                           .nossoNumero = "1234567890", .vencimento = QDate(2025, 1, 15), .valor = 10};
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        const char* digitoConta;
+        double valor;
+        const char* erro; // null: a barcode of 44 digits
+    };
+    const Caso casos[] = {
+        {"399/637 without account digit", "399", "", 10, "Campo livre do banco 399 com 23 posições (esperado 25)."},
+        {"399/637 with a digit of three", "399", "123", 10, "Campo livre do banco 399 com 26 posições (esperado 25)."},
+        {"399/637 with a digit of two", "399", "12", 10, nullptr},
+        {"399/637 with a digit of one", "399", "1", 10, nullptr},
+        {"a rule of 24 characters", "996", "1", 10, "Campo livre do banco 996 com 24 posições (esperado 25)."},
+        {"the largest amount", "399", "1", 99999999.99, nullptr},
+        {"100.000.000,00", "399", "1", 100000000, "Valor do título acima do limite do código de barras."},
+        {"123.456.789,01", "399", "1", 123456789.01, "Valor do título acima do limite do código de barras."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBolTitulo t;
+        preenche(t, hsbc);
+        t.Cedente.ContaBancaria.Banco.SetCodigo(QString::fromUtf8(caso.banco));
+        t.Cedente.ContaBancaria.DigitoConta = QString::fromUtf8(caso.digitoConta);
+        t.ValorDocumento = money::Currency::fromDouble(caso.valor);
+        try {
+            const QString codigo = t.CodigoBarra().Codigo;
+            EXPECT_EQ(caso.erro, nullptr) << "no error, barcode " << codigo.toStdString();
+            EXPECT_EQ(codigo.size(), 44);
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(caso.erro ? caso.erro : "(no error)"));
+        }
+    }
+}
+
 TEST_F(CodigoBarrasTest, ALetterInAFieldOfTheDigitStopsTheBarcode)
 {
     TBolTitulo t;
@@ -216,7 +263,23 @@ TEST_F(CodigoBarrasTest, OddDigitsGetALeadingZeroAndLettersGiveErro)
     TBolCobCodBar letra;
     letra.Codigo = QStringLiteral("12A4");
     EXPECT_EQ(letra.SequenciaBarras(), QStringLiteral("Erro"));
-    EXPECT_EQ(letra.Imagem().width(), 0);
+    // A white picture as high as the bars, "Erro" in black at its top left.
+    const QImage erro = letra.Imagem();
+    ASSERT_FALSE(erro.isNull());
+    EXPECT_EQ(erro.height(), TBolCobCodBar::AlturaBarras);
+    EXPECT_EQ(erro.width(), TBolCobCodBar::LarguraErro);
+    QString topo;
+    for (int x = 0; x < erro.width(); ++x)
+        topo += qGray(erro.pixel(x, 0)) < 128 ? u'#' : u'.';
+    EXPECT_EQ(topo, QStringLiteral("#####.................."));
+    int pretos = 0;
+    for (int y = 0; y < erro.height(); ++y)
+        for (int x = 0; x < erro.width(); ++x)
+            if (qGray(erro.pixel(x, y)) < 128) {
+                ++pretos;
+                EXPECT_LT(y, 7) << "text below the top rows at " << x << "," << y;
+            }
+    EXPECT_GT(pretos, 40);
 }
 
 } // namespace

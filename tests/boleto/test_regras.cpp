@@ -160,16 +160,55 @@ TEST_F(RegrasTest, NossoNumeroLengthSwitches)
     EXPECT_EQ(campoLivre({.banco = "653"}), QStringLiteral("3000000000000000000000000"));
 }
 
-TEST_F(RegrasTest, Bank237WithCorrespondent422DependsOnTheYear)
+// Bank 237 with correspondent 422 puts a year into the digit, the free field
+// and the printed nosso número: the title's own (its document date, else its
+// processing date), so that a boleto printed again in another year still
+// carries what the bank registered; only a title without either date takes
+// today's.
+TEST_F(RegrasTest, Bank237WithCorrespondent422TakesTheYearOfTheTitle)
 {
     const DadosTitulo d{.banco = "237", .agencia = "1234", .conta = "12345", .correspondente = "422",
-                        .carteira = "9", .nossoNumero = "1234567"};
-    const QString livre2025 = campoLivre(d);
-    clock::pin(QDateTime(QDate(2026, 1, 2), QTime(8, 0)));
-    EXPECT_EQ(campoLivre(d).mid(6, 2), QStringLiteral("26"));
-    EXPECT_EQ(livre2025.mid(6, 2), QStringLiteral("25"));
-    EXPECT_NE(campoLivre(d), livre2025);
-    EXPECT_EQ(livre2025.size(), 25);
+                        .carteira = "9", .nossoNumero = "1234567", .vencimento = QDate(2025, 9, 9), .valor = 1};
+    struct Caso {
+        const char* nome;
+        QDate documento;
+        QDate processamento;
+        const char* ano2025; // year in the free field with the clock in 2025
+        const char* ano2031; // and in 2031
+    };
+    const Caso casos[] = {
+        {"document date", QDate(2024, 12, 30), QDate(2025, 1, 2), "24", "24"},
+        {"processing date", QDate(), QDate(2023, 7, 1), "23", "23"},
+        {"neither", QDate(), QDate(), "25", "31"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        struct Boleto {
+            QString codigo, digito, nossoNumero;
+        };
+        auto boleto = [&](int ano) {
+            clock::pin(QDateTime(QDate(ano, 6, 15), QTime(10, 0)));
+            TBolTitulo t;
+            preenche(t, d);
+            t.DataDocumento = caso.documento;
+            t.DataProcessamento = caso.processamento;
+            QString agencia, nosso, carteira, especie, uso;
+            FormatarBoletoDoBanco(t, agencia, nosso, carteira, especie, uso);
+            return Boleto{t.CodigoBarra().Codigo, t.CalcularDigitoNossoNumero(), nosso};
+        };
+        const Boleto em2025 = boleto(2025);
+        const Boleto em2031 = boleto(2031);
+        EXPECT_EQ(em2025.codigo.mid(25, 2), QString::fromUtf8(caso.ano2025));
+        EXPECT_EQ(em2031.codigo.mid(25, 2), QString::fromUtf8(caso.ano2031));
+        EXPECT_EQ(em2025.nossoNumero.mid(3, 2), QString::fromUtf8(caso.ano2025));
+        if (QByteArray(caso.ano2025) == QByteArray(caso.ano2031)) {
+            EXPECT_EQ(em2025.codigo, em2031.codigo);
+            EXPECT_EQ(em2025.digito, em2031.digito);
+            EXPECT_EQ(em2025.nossoNumero, em2031.nossoNumero);
+        } else {
+            EXPECT_NE(em2025.codigo, em2031.codigo);
+        }
+    }
 }
 
 TEST_F(RegrasTest, Bank399RegisteredAndUnregistered)

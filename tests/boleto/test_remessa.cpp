@@ -5,6 +5,8 @@
 #include "platform/core/errors.h"
 
 #include <QFileInfo>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace skorv::boleto::test {
@@ -120,7 +122,7 @@ TEST_F(RemessaTest, Indusval400SharesTheLayoutWithItsOwnCodeAndName)
     t2.ValorDocumento = Currency::fromDouble(1);
     t2.EspecieDocumento = edRecibo;
     c.Titulos.Add(t2);
-    // DataArquivo not set: written as 30/12/1899.
+    // DataArquivo not set: written as zeros.
     ASSERT_TRUE(c.GerarRemessa());
     comparaArquivo(c.NomeArquivo, "remessa_653.rem");
 }
@@ -294,6 +296,109 @@ TEST_F(RemessaTest, Caixa240RefusesInstructionsWithoutMovementAndOtherBanks)
     EXPECT_EQ(mensagemDe(c), QStringLiteral("O título (Nosso Número: 24000000000000456) não pertence ao banco 104 "
                                             "(Caixa Econ. Federal)"));
     EXPECT_FALSE(QFileInfo::exists(c.NomeArquivo));
+}
+
+// An absent date is written as zeros of its field's width. Each layout writes
+// one title twice, with every date set and with none: the records must be the
+// same but for the date fields, which hold zeros.
+TEST_F(RemessaTest, AbsentDatesAreWrittenAsZeros)
+{
+    struct Campo {
+        int linha; // from 0
+        int primeira;
+        int largura;
+    };
+    struct Caso {
+        const char* banco;
+        TLayoutArquivo layout;
+        std::vector<Campo> datas;
+    };
+    const std::vector<Campo> datas400 = {{0, 95, 6}, {1, 121, 6}, {1, 151, 6}};
+    const Caso casos[] = {
+        {"341", laCNAB400, {{0, 95, 6}, {1, 121, 6}, {1, 151, 6}, {1, 174, 6}}},
+        {"653", laCNAB400, {{0, 95, 6}, {1, 121, 6}, {1, 151, 6}, {1, 174, 6}}},
+        {"104", laCNAB400, datas400},
+        // file date and time, lot date, due date, issue date, interest and discount dates
+        {"104", laCNAB240, {{0, 144, 8}, {0, 152, 6}, {1, 192, 8}, {2, 78, 8}, {2, 110, 8}, {2, 119, 8}, {2, 143, 8}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.banco) + (caso.layout == laCNAB240 ? " 240" : " 400"));
+        QList<QByteArray> escritos[2];
+        for (const bool comDatas : {true, false}) {
+            TBolCobranca c;
+            c.NomeArquivo = arquivo(comDatas ? "com_datas.rem" : "sem_datas.rem");
+            c.LayoutArquivo = caso.layout;
+            TBolTitulo t;
+            preencheCedente(t, caso.banco, "1234", "5", "12345", "6");
+            preenchePessoa(t.Sacado, kSacados[0]);
+            t.NossoNumero = QStringLiteral("123");
+            t.Carteira = QStringLiteral("1");
+            t.ValorDocumento = Currency::fromDouble(10);
+            t.ValorMoraJuros = Currency::fromDouble(0.1);
+            t.ValorDesconto = Currency::fromDouble(1);
+            if (comDatas) {
+                c.DataArquivo = QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7));
+                t.DataVencimento = QDate(2025, 4, 30);
+                t.DataDocumento = QDate(2025, 3, 1);
+                t.DataMoraJuros = QDate(2025, 5, 1);
+                t.DataDesconto = QDate(2025, 4, 20);
+            }
+            c.Titulos.Add(t);
+            ASSERT_TRUE(c.GerarRemessa());
+            escritos[comDatas ? 0 : 1] = conteudo(c.NomeArquivo).split('\n');
+        }
+        QList<QByteArray> esperados = escritos[0];
+        for (const Campo& d : caso.datas)
+            esperados[d.linha].replace(d.primeira - 1, d.largura, QByteArray(d.largura, '0'));
+        ASSERT_EQ(escritos[1].size(), esperados.size());
+        for (qsizetype i = 0; i < esperados.size(); ++i)
+            EXPECT_EQ(escritos[1][i], esperados[i]) << "record " << i + 1;
+        // and the dates were there to be left out
+        EXPECT_NE(escritos[0], escritos[1]);
+    }
+}
+
+// The days from the due date to a protest or write-off fill two and three
+// digits; a term that does not fit is refused rather than cut to its last
+// digits.
+TEST_F(RemessaTest, Caixa240RefusesProtestAndWriteOffTermsBeyondTheirFields)
+{
+    struct Caso {
+        bool protesto;
+        int dias;
+        const char* campos; // code and days at 221-223 (protest) or 224-227 (write-off); null when refused
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {true, 99, "199", nullptr},
+        {true, 100, nullptr, "Prazo de protesto acima do limite do arquivo: 100 dias."},
+        {true, 150, nullptr, "Prazo de protesto acima do limite do arquivo: 150 dias."},
+        {true, 1500, nullptr, "Prazo de protesto acima do limite do arquivo: 1500 dias."},
+        {false, 100, "1100", nullptr},
+        {false, 150, "1150", nullptr},
+        {false, 999, "1999", nullptr},
+        {false, 1000, nullptr, "Prazo de baixa acima do limite do arquivo: 1000 dias."},
+        {false, 1500, nullptr, "Prazo de baixa acima do limite do arquivo: 1500 dias."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.protesto ? "protesto " : "baixa ") + std::to_string(caso.dias));
+        TBolCobranca c;
+        c.NomeArquivo = arquivo("prazo.rem");
+        QFile::remove(c.NomeArquivo);
+        c.LayoutArquivo = laCNAB240;
+        titulosCaixa240(c, 1);
+        TBolTitulo& t = *c.Titulos[0];
+        t.DataProtesto = caso.protesto ? t.DataVencimento.addDays(caso.dias) : QDate();
+        t.DataBaixa = caso.protesto ? QDate() : t.DataVencimento.addDays(caso.dias);
+        if (caso.erro) {
+            EXPECT_EQ(mensagemDe(c), QString::fromUtf8(caso.erro));
+            EXPECT_FALSE(QFileInfo::exists(c.NomeArquivo));
+            continue;
+        }
+        ASSERT_TRUE(c.GerarRemessa());
+        const QByteArray p = conteudo(c.NomeArquivo).split('\n')[2];
+        EXPECT_EQ(p.mid(220, 7), caso.protesto ? QByteArray(caso.campos) + "2000" : QByteArray("300") + caso.campos);
+    }
 }
 
 TEST_F(RemessaTest, TheCollectionWritesOnlyWhatTheBankAccepts)

@@ -255,7 +255,7 @@ TEST_F(RetornoTest, Caixa240FillsTheTitlesFromSegmentsTAndU)
     EXPECT_EQ(t1.ValorOutrosCreditos, Currency());
     EXPECT_EQ(t1.DataCredito, QDate(2025, 1, 13));
 
-    // A T without its U: appended alone, keeping the U values of the pair before.
+    // A T without its U: appended alone, with nothing of the pair before.
     const TBolTitulo& t2 = *c.Titulos[1];
     EXPECT_EQ(t2.TipoOcorrencia, toRetornoRegistroRecusado);
     EXPECT_EQ(t2.NossoNumero, QStringLiteral("2400000456"));
@@ -265,8 +265,11 @@ TEST_F(RetornoTest, Caixa240FillsTheTitlesFromSegmentsTAndU)
     EXPECT_EQ(t2.Sacado.TipoInscricao, tiOutro);
     EXPECT_EQ(t2.Sacado.Nome, QStringLiteral("FUNDACAO CULTURAL"));
     EXPECT_EQ(t2.MotivoRejeicaoComando, QStringLiteral("A4B5      "));
-    EXPECT_EQ(t2.ValorMoraJuros, reais(1.5));
-    EXPECT_EQ(t2.DataCredito, QDate(2025, 1, 13));
+    EXPECT_EQ(t2.ValorMoraJuros, Currency());
+    EXPECT_EQ(t2.ValorIOF, Currency());
+    EXPECT_EQ(t2.ValorOutrasDespesas, Currency());
+    EXPECT_TRUE(t2.DataCredito.isNull());
+    EXPECT_EQ(t2.Cedente.NumeroCPFCGC, QStringLiteral("12345678000195"));
 
     const TBolTitulo& t3 = *c.Titulos[2];
     EXPECT_EQ(t3.TipoOcorrencia, toRetornoRegistroConfirmado);
@@ -285,16 +288,27 @@ TEST_F(RetornoTest, Caixa240FillsTheTitlesFromSegmentsTAndU)
 TEST_F(RetornoTest, Caixa240PassesOverTheLotRecordsOfASecondLot)
 {
     QList<QByteArray> linhas = linhasDe("retorno_104_cnab240.ret");
-    // lot trailer and a second lot header between the pairs
+    // lot trailer and a second lot header between the pairs: lot 1 holds its
+    // header, T, U and trailer, lot 2 its header, T, T, U and trailer
     QByteArray trailer = linhas[linhas.size() - 2];
+    trailer.replace(17, 6, "000004");
     QByteArray header = linhas[1];
     header.replace(3, 4, "0002");
     linhas.insert(4, header);
     linhas.insert(4, trailer);
+    linhas[linhas.size() - 2].replace(17, 6, "000005");
+    linhas.last().replace(23, 6, "000011");
     TBolCobranca c;
     c.NomeArquivo = escreve("dois_lotes.ret", linhas);
     ASSERT_TRUE(c.LerRetorno());
     EXPECT_EQ(c.Titulos.Count(), 3);
+
+    // Each lot trailer counts its own lot.
+    linhas[4].replace(17, 6, "000007");
+    c.NomeArquivo = escreve("dois_lotes_errado.ret", linhas);
+    EXPECT_EQ(mensagemDe(c),
+              QStringLiteral("Arquivo de retorno inválido: o trailer do lote informa 7 registros, o lote tem 4."));
+    EXPECT_EQ(c.Titulos.Count(), 0);
 }
 
 TEST_F(RetornoTest, MalformedReturnFilesStopWithAnErrorNamingTheLine)
@@ -347,6 +361,36 @@ TEST_F(RetornoTest, MalformedReturnFilesStopWithAnErrorNamingTheLine)
          "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
         {"bank that refuses returns", "retorno_341.ret", 0, 77, "001",
          "Processamento de arquivo retorno não está disponível para o banco 001 - Banco do Brasil SA"},
+        // Trailers that disagree with the file, or are missing: a file cut
+        // short or run together from two.
+        {"caixa 240 file trailer count", "retorno_104_cnab240.ret", 8, 24, "000008",
+         "Arquivo de retorno inválido: o trailer informa 8 registros, o arquivo tem 9."},
+        {"caixa 240 lot trailer count", "retorno_104_cnab240.ret", 7, 18, "000006",
+         "Arquivo de retorno inválido: o trailer do lote informa 6 registros, o lote tem 7."},
+        {"caixa 240 without file trailer", "retorno_104_cnab240.ret", 8, 8, "5",
+         "Arquivo de retorno inválido: a última linha não é o trailer do arquivo."},
+        {"caixa 240 without lot trailer", "retorno_104_cnab240.ret", 7, 8, "3",
+         "Arquivo de retorno inválido: a penúltima linha não é o trailer do lote."},
+        {"caixa 240 file trailer count with letters", "retorno_104_cnab240.ret", 8, 24, "00000X",
+         "Linha 9 do retorno: o campo QuantidadeRegistros (posições 24 a 29) não é um número: \"00000X\""},
+        {"itau trailer count", "retorno_341.ret", 5, 395, "000007",
+         "Arquivo de retorno inválido: o trailer informa 7 registros, o arquivo tem 6."},
+        {"itau without trailer", "retorno_341.ret", 5, 1, "1",
+         "Arquivo de retorno inválido: a última linha não é o trailer do arquivo."},
+        {"caixa 400 trailer count", "retorno_104_cnab400.ret", 3, 395, "000003",
+         "Arquivo de retorno inválido: o trailer informa 3 registros, o arquivo tem 4."},
+        {"caixa 400 without trailer", "retorno_104_cnab400.ret", 3, 1, "1",
+         "Arquivo de retorno inválido: a última linha não é o trailer do arquivo."},
+        // A segment U alone has no title to belong to.
+        {"caixa 240 U without T", "retorno_104_cnab240.ret", 2, 14, "U",
+         "Linha 3 do retorno: segmento U sem o segmento T"},
+        // A bad value in the second detail: the first title is not kept either.
+        {"caixa 240 second detail", "retorno_104_cnab240.ret", 4, 82, "00000000003204X",
+         "Linha 5 do retorno: o campo ValorDocumento (posições 82 a 96) não é um número: \"00000000003204X\""},
+        {"caixa 400 second detail", "retorno_104_cnab400.ret", 2, 153, "X",
+         "Linha 3 do retorno: o campo ValorDocumento (posições 153 a 165) não é um número: \"X000000007550\""},
+        {"itau second detail", "retorno_341.ret", 3, 153, "X",
+         "Linha 4 do retorno: o campo ValorDocumento (posições 153 a 165) não é um número: \"X000000009990\""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -356,11 +400,14 @@ TEST_F(RetornoTest, MalformedReturnFilesStopWithAnErrorNamingTheLine)
         else
             linhas[caso.linha].replace(caso.coluna - 1, qsizetype(strlen(caso.texto)), caso.texto);
         TBolCobranca c;
+        c.Titulos.Add(TBolTitulo());
         c.NomeArquivo = escreve("malformado.ret", linhas);
         QString esperado = QString::fromUtf8(caso.erro);
         if (esperado.contains(QStringLiteral("%1")))
             esperado = esperado.arg(c.NomeArquivo);
         EXPECT_EQ(mensagemDe(c), esperado);
+        // A file that is refused leaves no title behind, read or not.
+        EXPECT_EQ(c.Titulos.Count(), 0);
     }
 }
 
@@ -382,8 +429,10 @@ TEST_F(RetornoTest, FramingOfTheCollection)
     }
     {
         // A third line that is no detail: True, no titles.
+        QByteArray trailer = linhas.last();
+        trailer.replace(394, 6, "000003");
         TBolCobranca c;
-        c.NomeArquivo = escreve("tres.ret", {linhas.first(), linhas[2], linhas.last()});
+        c.NomeArquivo = escreve("tres.ret", {linhas.first(), linhas[2], trailer});
         EXPECT_TRUE(c.LerRetorno());
         EXPECT_EQ(c.Titulos.Count(), 0);
     }
@@ -396,13 +445,13 @@ TEST_F(RetornoTest, FramingOfTheCollection)
         EXPECT_FALSE(c.LerRetorno());
     }
     {
-        // The titles read before a malformed line stay in the list.
+        // A file that fails halfway keeps none of its titles.
         QList<QByteArray> quebrado = linhas;
         quebrado[3].replace(152, 3, "ABC");
         TBolCobranca c;
         c.NomeArquivo = escreve("parcial.ret", quebrado);
         EXPECT_THROW(c.LerRetorno(), EConvertError);
-        EXPECT_EQ(c.Titulos.Count(), 1);
+        EXPECT_EQ(c.Titulos.Count(), 0);
     }
     {
         // Lines ended by LF alone read the same.

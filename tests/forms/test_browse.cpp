@@ -256,6 +256,24 @@ TEST_F(BrowseForms, TitleClickSortsAscendingThenDescending)
     f.hide();
 }
 
+TEST_F(BrowseForms, TitleClickAfterAFilterLeavesTheListsOwnMarkersAlone)
+{
+    Lista2 f;
+    // A filtered list: its own statement, markers included, wrapped.
+    f.Q_Lista.setSqlText(QStringLiteral("SELECT * FROM ( select id, nome from t_ui_registro\n"
+                                        "/* Clausula WHERE */\n/* Clausula ORDER BY */\norder by id\n) X"
+                                        " where (id > 0)"));
+    f.show();
+    f.OnCliqueTitulo(f.Grid->Columns()[1]);
+    ASSERT_TRUE(f.Q_Lista.active());
+    EXPECT_TRUE(f.Q_Lista.sqlText().startsWith(QStringLiteral("SELECT * FROM (SELECT * FROM ( select id")))
+        << f.Q_Lista.sqlText();
+    f.OnCliqueTitulo(f.Grid->Columns()[1]);
+    EXPECT_EQ(f.Q_Lista.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BETA"));
+    EXPECT_EQ(f.Q_Lista.sqlText().count(QStringLiteral("SELECT * FROM (SELECT")), 1);
+    f.hide();
+}
+
 TEST(HabilitaEdicao, PanelWithOneEditIsALeafPanelWithTwoIsEntered)
 {
     QWidget janela;

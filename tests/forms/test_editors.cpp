@@ -179,6 +179,42 @@ TEST_F(RecordEditors, SaveInsideTheCallersTransaction)
     }
 }
 
+TEST_F(RecordEditors, ARowAnotherUserDeletedIsNeitherChangedNorDeleted)
+{
+    const QString mensagem = QStringLiteral("Registro alterado ou excluído por outro usuário.");
+    auto* f = skorv::ui::Form::create<Editor2>(&lista);
+    skorv::test::execOrDie(other, QStringLiteral("delete from t_ui_registro where id = 1"));
+    script->answer(mrNo);
+    whenModal(f, [&] {
+        f->DBEdit2->setFocus();
+        f->DBEdit2->end(false);
+        QTest::keyClicks(f->DBEdit2, QStringLiteral("2"));
+        QTest::keyClick(f->DBEdit2, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(errors, QStringList{mensagem});
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(lista.state(), db::DataSet::State::Edit);
+        EXPECT_TRUE(lista.updatesPending());
+        EXPECT_EQ(lista.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("ALFA2"));
+        EXPECT_FALSE(base->inTransaction());
+        QTest::keyClick(f->DBEdit2, Qt::Key_Escape);
+    });
+    f->AlteraRegistro(&lista);
+    EXPECT_EQ(gravado(QStringLiteral("select string_agg(id || nome, ',' order by id) from t_ui_registro")),
+              QStringLiteral("2BETA"));
+
+    lista.first();
+    script->answer(mrYes);
+    try {
+        f->ExcluiRegistro(&lista);
+        ADD_FAILURE() << "deleted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), mensagem);
+    }
+    EXPECT_EQ(lista.recordCount(), 2) << "the row is back in the list";
+    EXPECT_FALSE(lista.updatesPending());
+    delete f;
+}
+
 TEST_F(RecordEditors, DeleteAnsweredNoChangesNothingYesDeletes)
 {
     auto* f = skorv::ui::Form::create<Editor2>(&lista);

@@ -165,6 +165,26 @@ TEST_F(Pesquisa, AlternaOrdemGridAlternaADirecaoEVoltaAtrasQuandoOBancoRecusa)
     EXPECT_EQ(f.Query->recordCount(), 4);
 }
 
+TEST_F(Pesquisa, AlternaOrdemGridIgnoraWhereEOrderByDeSubconsultasTextosEComentarios)
+{
+    TF_PesquisaGlobal f;
+    f.Query->setSqlText(QStringLiteral(
+        "select id, nome, (select count(*) from t_forms2_item x where x.id <= t.id) posicao,\n"
+        "       'order by' rotulo /* where */\n"
+        "  from t_forms2_item t where ativo = 1 order by nome"));
+    f.Query->open();
+    f.DBGrid1TitleClick(f.DBGrid1->column(0));
+    ASSERT_TRUE(f.Query->active());
+    EXPECT_TRUE(f.Query->sqlText().contains(
+        QStringLiteral("where x.id <= t.id) posicao,\n       'order by' rotulo /* where */\n  from t_forms2_item t "
+                       " where ativo = 1 order by \"id\" ASC /* ORDER ASC */")))
+        << f.Query->sqlText();
+    EXPECT_EQ(f.Query->recordCount(), 3);
+    f.DBGrid1TitleClick(f.DBGrid1->column(0));
+    EXPECT_EQ(f.Query->field(0).asInteger(), 4);
+    EXPECT_TRUE(script->requests().isEmpty());
+}
+
 TEST_F(Pesquisa, Global2BuscaComValorLigadoEUmaSoLinhaWhere)
 {
     TF_PesquisaGlobal2 f;

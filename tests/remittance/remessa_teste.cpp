@@ -1,12 +1,19 @@
 #include "tests/remittance/remessa_teste.h"
 
+#include "hostapi/TLotePagamentoEletronico.h"
+#include "platform/core/errors.h"
+#include "tests/remittance/disco_cheio.h"
 #include "tests/support/pgtest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QDir>
 #include <QMessageBox>
+#include <libpq-fe.h>
+
+#include <memory>
 
 namespace remessa_teste {
 
@@ -66,6 +73,71 @@ QString Diferenca(const QByteArray& esperado, const QByteArray& obtido, const Le
             .arg(campo, QString::fromLatin1(la.mid(c, 40)), QString::fromLatin1(lb.mid(c, 40)));
     }
     return QStringLiteral("files differ");
+}
+
+const char* NomeDaFalha(Falha falha)
+{
+    static const char* const nomes[] = {"Verificacao", "DiscoCheio", "FimNoLancamento", "FimNoCommit"};
+    return nomes[int(falha)];
+}
+
+void InstalaFimDeConexao(pg_conn* conn)
+{
+    // The server ends a session that terminates itself at its next check for
+    // interrupts: the sleep is one, right away.
+    skorv::test::execOrDie(conn, QStringLiteral(
+        "CREATE FUNCTION teste_termina_conexao() RETURNS trigger LANGUAGE plpgsql AS $$ "
+        "BEGIN IF current_setting('teste.termina', true) = TG_ARGV[0] THEN "
+        "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); END IF; RETURN NEW; END $$;"
+        "CREATE TRIGGER teste_termina_lancamento BEFORE UPDATE ON skorv_fin.parametro_pagamento_eletronico "
+        "FOR EACH ROW EXECUTE FUNCTION teste_termina_conexao('lancamento');"
+        "CREATE CONSTRAINT TRIGGER teste_termina_commit AFTER UPDATE ON skorv_fin.pagamento_eletronico "
+        "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION teste_termina_conexao('commit');"));
+}
+
+Falhou ExecutaComFalha(Falha falha, pg_conn* conn, const QString& pasta, const std::function<void()>& executa)
+{
+    Falhou r;
+    std::unique_ptr<DiscoCheio> disco;
+    if (falha == Falha::DiscoCheio)
+        disco = std::make_unique<DiscoCheio>(pasta, kBytesLivres);
+    else if (falha == Falha::FimNoLancamento || falha == Falha::FimNoCommit)
+        skorv::test::execOrDie(conn, QStringLiteral("SELECT set_config('teste.termina', '%1', false)")
+                                         .arg(falha == Falha::FimNoLancamento ? u"lancamento" : u"commit"));
+    try {
+        executa();
+    } catch (const skorv::EAbort&) {
+    } catch (const skorv::Exception& e) {
+        r.erro = true;
+        r.mensagem = e.message();
+    }
+    disco.reset();
+    r.arquivos = QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (PQstatus(conn) == CONNECTION_OK)
+        PQclear(PQexec(conn, "SELECT set_config('teste.termina', '', false)"));
+    return r;
+}
+
+void TotalQueNaoConfere(TLotePagamentoEletronico& lote)
+{
+    const QString total = QStringLiteral("SUM(V.VALOR_BRUTO) OVER () AS VALOR_TOTAL");
+    if (!lote.SQLArquivo.contains(total))
+        qFatal("the host's item query has no total");
+    lote.SQLArquivo.replace(total, QStringLiteral("SUM(V.VALOR_BRUTO) OVER () + 1 AS VALOR_TOTAL"));
+}
+
+QString MotivoDaFalha(Falha falha)
+{
+    switch (falha) {
+    case Falha::Verificacao:
+        return QStringLiteral("não passou na verificação.");
+    case Falha::DiscoCheio:
+        return QStringLiteral("No space left on device");
+    case Falha::FimNoLancamento:
+    case Falha::FimNoCommit:
+        break;
+    }
+    return QStringLiteral("terminating connection due to administrator command");
 }
 
 RespondeJanelas::RespondeJanelas()

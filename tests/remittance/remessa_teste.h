@@ -11,6 +11,7 @@
 #include <span>
 
 struct pg_conn;
+class TLotePagamentoEletronico;
 class QWidget;
 
 // Shared pieces of the remittance tests: the batches of the fixture, the
@@ -41,6 +42,43 @@ using LeiauteDaLinha = std::function<std::span<const remessa::Campo>(const QByte
 /// Empty when the two files are the same bytes; otherwise where they first
 /// differ: record number, column and the field there.
 QString Diferenca(const QByteArray& esperado, const QByteArray& obtido, const LeiauteDaLinha& leiaute);
+
+/// The ways a run can fail after its file was opened.
+enum class Falha {
+    Verificacao,        ///< the file check finds a fault (the caller's batch makes it)
+    DiscoCheio,         ///< the output folder fills up while the file is written
+    FimNoLancamento,    ///< the connection ends at the booking's first statement
+    FimNoCommit,        ///< the connection ends while the booking commits
+};
+
+/// The fault's name in test names.
+const char* NomeDaFalha(Falha falha);
+
+/// Test triggers that end the calling session's connection at a moment of
+/// the booking, when that session asked for it (TerminaConexaoEm).
+void InstalaFimDeConexao(pg_conn* conn);
+
+/// What a failed run left behind.
+struct Falhou {
+    bool erro = false;  ///< ended with an error (not the silent abort, not normally)
+    QString mensagem;   ///< the error's text
+    QStringList arquivos;
+};
+
+/// Runs `executa` under `falha`: a full folder (a little room left) or a
+/// connection that ends while booking. `executa` makes the check fail itself.
+Falhou ExecutaComFalha(Falha falha, pg_conn* conn, const QString& pasta, const std::function<void()>& executa);
+
+/// What the error of a run that failed so must say, besides the ".INVALIDO"
+/// file.
+QString MotivoDaFalha(Falha falha);
+
+/// Makes the file check of the batch's run fail: the host's item query gives
+/// a total that the items do not add up to.
+void TotalQueNaoConfere(TLotePagamentoEletronico& lote);
+
+/// The bytes a full folder still takes (ExecutaComFalha).
+inline constexpr long long kBytesLivres = 300;
 
 /// Answers every modal window of the application while it lives: a message
 /// box is recorded and confirmed with its first button; any other modal

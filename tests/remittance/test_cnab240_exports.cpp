@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -258,6 +259,7 @@ public:
         a.conn = skorv::test::connectTestDatabase();
         remessa_teste::CarregaSobreDemo(a.conn, QStringLiteral("cnab240/fixture.sql"),
                                         QStringLiteral("120_cnab240_demo.sql"), QStringLiteral("cnab240/ajustes.sql"));
+        remessa_teste::InstalaFimDeConexao(a.conn);
         execOrDie(a.conn, QStringLiteral("CREATE TABLE cnab240_estado AS SELECT sequencial_conta_corrente, "
                                          "sequencial_paga_eletronico FROM skorv_fin.parametro_pagamento_eletronico"));
         a.base = new skorv::db::Database(QStringLiteral("Data_Base"));
@@ -327,6 +329,17 @@ protected:
                                  .arg(lote));
     }
 
+    /// A new connection in place of one that a test ended.
+    static void Reconecta()
+    {
+        Ambiente& a = ambiente();
+        pg_conn* antiga = a.conn;
+        a.conn = skorv::test::connectTestDatabase();
+        a.base->attach(a.conn);
+        reinterpret_cast<DBSyncFn>(dlsym(a.biblioteca, "DBSync"))(nullptr, a.conn, nullptr);
+        PQfinish(antiga);
+    }
+
     static inline pg_conn*& conn_ = ambiente().conn;
 };
 
@@ -352,6 +365,8 @@ TEST_P(ArquivoCnab240, WritesTheFileAndBooksTheBatch)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n');
 
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Arquivo ") + caminho + QString::fromUtf8(caso.mensagem)});
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("PG141200") + QString::fromLatin1(caso.extensao)});
     EXPECT_EQ(Situacao(caso.lote), QStringLiteral("E PG141200"));
     EXPECT_EQ(scalar(conn_, QStringLiteral("SELECT sequencial_paga_eletronico FROM skorv_fin.parametro_pagamento_eletronico "
                                            "WHERE sequencial_conta_corrente = %1").arg(caso.conta)),
@@ -386,6 +401,61 @@ INSTANTIATE_TEST_SUITE_P(Bancos, ArquivoCnab240, ::testing::ValuesIn(kCasos), []
     const std::string nome = info.param.esperado;
     return nome.substr(8, nome.find('.') - 8);
 });
+
+// A run that fails once its file was opened leaves no file under the final
+// name, only what it wrote under that name plus ".INVALIDO", books nothing,
+// and its error gives the reason and that file.
+class FalhaCnab240 : public ExportacaoCnab240,
+                     public ::testing::WithParamInterface<std::tuple<Caso, remessa_teste::Falha>> {};
+
+TEST_P(FalhaCnab240, KeepsTheFileOnlyAsInvalidAndBooksNothing)
+{
+    using remessa_teste::Falha;
+    const auto& [caso, falha] = GetParam();
+    const QString sequencia = scalar(conn_, QStringLiteral("SELECT sequencial_paga_eletronico FROM "
+                                                           "skorv_fin.parametro_pagamento_eletronico WHERE "
+                                                           "sequencial_conta_corrente = %1").arg(caso.conta));
+    QTemporaryDir pasta;
+    const QString diretorio = pasta.path() + u'/';
+    TControleRemessa controle;
+    const remessa_teste::Falhou r = remessa_teste::ExecutaComFalha(falha, conn_, pasta.path(), [&] {
+        Executa(caso.exportacao, caso.lote, diretorio, controle, [falha](TLotePagamentoEletronico& lote) {
+            if (falha == Falha::Verificacao)
+                remessa_teste::TotalQueNaoConfere(lote);
+        });
+    });
+    if (PQstatus(conn_) != CONNECTION_OK)
+        Reconecta();
+
+    const QString invalido = diretorio + QStringLiteral("PG141200") + QString::fromLatin1(caso.extensao) +
+                             QStringLiteral(".INVALIDO");
+    EXPECT_TRUE(r.erro);
+    EXPECT_TRUE(r.mensagem.contains(remessa_teste::MotivoDaFalha(falha))) << r.mensagem;
+    EXPECT_TRUE(r.mensagem.contains(invalido)) << r.mensagem;
+    EXPECT_EQ(r.arquivos, QStringList{QFileInfo(invalido).fileName()});
+    if (falha == Falha::DiscoCheio)
+        EXPECT_EQ(QFileInfo(invalido).size(), remessa_teste::kBytesLivres);
+    else
+        EXPECT_GT(QFileInfo(invalido).size(), remessa_teste::kBytesLivres);
+    EXPECT_EQ(Situacao(caso.lote), QStringLiteral("A -"));
+    EXPECT_EQ(scalar(conn_, QStringLiteral("SELECT sequencial_paga_eletronico FROM skorv_fin.parametro_pagamento_eletronico "
+                                           "WHERE sequencial_conta_corrente = %1").arg(caso.conta)),
+              sequencia);
+}
+
+std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Caso, remessa_teste::Falha>>& info)
+{
+    const std::string arquivo = std::get<0>(info.param).esperado;
+    return arquivo.substr(8, arquivo.find('.') - 8) + "_" + NomeDaFalha(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, FalhaCnab240,
+                         ::testing::Combine(::testing::ValuesIn(kCasos),
+                                            ::testing::Values(remessa_teste::Falha::Verificacao,
+                                                              remessa_teste::Falha::DiscoCheio,
+                                                              remessa_teste::Falha::FimNoLancamento,
+                                                              remessa_teste::Falha::FimNoCommit)),
+                         NomeDoCaso);
 
 // One batch (2490) on an account, with one item; what the item needs beyond
 // a title of 100.00 is given as columns of its modality row.
@@ -548,7 +618,8 @@ TEST_F(ExportacaoCnab240, EmptyBatchWritesNothingAndBooksNothing)
     execOrDie(conn_, QStringLiteral("DELETE FROM skorv_fin.pagamento_eletronico WHERE sequencial_pagamento = 2491"));
 }
 
-// An error once the file is open reaches the host; the file is not booked.
+// An error once the file is open reaches the host; the file is not booked
+// and keeps no sendable name.
 TEST_F(ExportacaoCnab240, ErrorWhileWritingReachesTheHostAndBooksNothing)
 {
     QTemporaryDir pasta;
@@ -568,7 +639,7 @@ TEST_F(ExportacaoCnab240, ErrorWhileWritingReachesTheHostAndBooksNothing)
     }
     EXPECT_TRUE(erro);
     EXPECT_EQ(Situacao(2401), QStringLiteral("A -"));
-    EXPECT_TRUE(QFile::exists(pasta.path() + QStringLiteral("/PG141200.REM")));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("PG141200.REM.INVALIDO")});
 }
 
 } // namespace

@@ -112,6 +112,20 @@ TEST(Registro240, SettingAFieldAgainReplacesValueAndProblem)
     EXPECT_TRUE(problemas.lista().isEmpty());
 }
 
+TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
+{
+    for (const qint64 numero : {qint64(0), qint64(123), qint64(99999), qint64(-150), qint64(1234567)}) {
+        SCOPED_TRACE(numero);
+        Problemas doNumero, doTexto;
+        Registro240 a(kTeste, "Teste", &doNumero);
+        Registro240 b(kTeste, "Teste", &doTexto);
+        a("valor", numero)("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
+        b("valor", QString::number(numero))("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
+        EXPECT_EQ(a.linha(), b.linha());
+        EXPECT_EQ(doNumero.lista(), doTexto.lista());
+    }
+}
+
 TEST(Registro240, FieldNeverSetIsAProgramError)
 {
     Registro240 r(kTeste, "Teste", nullptr);

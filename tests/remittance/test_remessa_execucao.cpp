@@ -8,6 +8,7 @@
 #include "platform/core/errors.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/report/output.h"
 #include "platform/report/previewwidget.h"
 #include "platform/report/previewviewer.h"
 #include "platform/ui/messages.h"
@@ -90,6 +91,7 @@ protected:
             if (!previa)
                 return;
             const skorv::report::PageModel& paginas = previa->viewer().pages();
+            skorv::report::exportPdf(paginas, QStringLiteral(SKORV_BINARY_DIR "/tests/remittance/log_remessa.pdf"));
             r.relatorio = paginas.allTexts();
             for (const auto& item : paginas.named(QStringLiteral("NUMERO_TITULO")))
                 r.titulos << item.text;
@@ -428,24 +430,46 @@ TEST_F(ExecucaoRemessa, ABatchWithoutItemsEndsQuietly)
 }
 
 // A value longer than its field makes the line too long: the check rejects
-// the file, which stays on disk, and the batch stays unsent.
-TEST_F(ExecucaoRemessa, AFailedCheckKeepsTheFileAndBooksNothing)
+// the file, the batch stays unsent, and what was written stays only under
+// the ".INVALIDO" name (an older one replaced), as the error and the log
+// report say. The next run then takes the same name, without a dialog.
+TEST_F(ExecucaoRemessa, AFailedCheckKeepsTheFileOnlyAsInvalid)
 {
+    const QString invalido = diretorio_ + QStringLiteral("PG141200.REM.INVALIDO");
+    {
+        QFile antigo(invalido);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("de uma execução anterior");
+    }
     execOrDie(conn_, QStringLiteral("update skorv_fin.parametro_pagamento_eletronico set identificacao_empresa = '123456789' "
                                     "where sequencial_conta_corrente = 10"));
     const Execucao r = executa(GeraPagamentoEletronicoBradesco, 1);
     execOrDie(conn_, QStringLiteral("update skorv_fin.parametro_pagamento_eletronico set identificacao_empresa = '123456' "
                                     "where sequencial_conta_corrente = 10"));
-    EXPECT_EQ(r.fim, Fim::Normal);
     // The longer header also moves its sequence number out of place.
-    EXPECT_EQ(r.mensagens, (QStringList{QStringLiteral("Arquivo com erro na linha 1 (Tamanho inválido).\nTente gerá-lo novamente!"),
-                                        QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!")}));
+    const QStringList falhas{QStringLiteral("Arquivo com erro na linha 1 (Tamanho inválido).\nTente gerá-lo novamente!"),
+                             QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!")};
+    EXPECT_EQ(r.fim, Fim::Erro);
+    EXPECT_EQ(r.mensagens, falhas);
+    const QString nota = QStringLiteral("O arquivo %1PG141200.REM não foi gerado. O que foi gravado ficou em %2 apenas "
+                                        "para conferência: não o envie ao banco.")
+                             .arg(diretorio_, invalido);
+    EXPECT_EQ(r.erro, QStringLiteral("O arquivo %1PG141200.REM não passou na verificação.\n").arg(diretorio_)
+                          + falhas.join(u'\n') + u'\n' + nota);
+    EXPECT_EQ(semBrancos(r.observacoes.join(QString())), semBrancos(nota));
     EXPECT_EQ(ErroArquivoRemessa, 1);
-    EXPECT_EQ(arquivos(), QStringList{QStringLiteral("PG141200.REM")});
+    EXPECT_EQ(arquivos(), QStringList{QStringLiteral("PG141200.REM.INVALIDO")});
+    EXPECT_GT(QFileInfo(invalido).size(), 500);
     EXPECT_EQ(situacao(1), QStringLiteral("A -"));
     EXPECT_EQ(scalar(conn_, QStringLiteral("select sequencial_paga_eletronico from skorv_fin.parametro_pagamento_eletronico "
                                            "where sequencial_conta_corrente = 10")),
               QStringLiteral("7"));
+
+    const Execucao segunda = executa(GeraPagamentoEletronicoBradesco, 1);
+    EXPECT_EQ(segunda.fim, Fim::Normal) << segunda.erro;
+    EXPECT_EQ(segunda.mensagens, QStringList{QStringLiteral("Arquivo %1PG141200.REM gerado !").arg(diretorio_)});
+    EXPECT_EQ(situacao(1), QStringLiteral("E PG141200"));
+    EXPECT_EQ(arquivos(), (QStringList{QStringLiteral("PG141200.REM"), QStringLiteral("PG141200.REM.INVALIDO")}));
 }
 
 // An error while the records are written reaches the caller after the file
@@ -463,22 +487,25 @@ TEST_F(ExecucaoRemessa, AWriteErrorIsReportedAndNotBooked)
         << r.mensagens.join(u'|');
     EXPECT_EQ(depois, QStringLiteral("A -"));
     EXPECT_FALSE(ArquivoRemessa.aberto());
+    EXPECT_EQ(arquivos(), QStringList{QStringLiteral("PG141200.REM.INVALIDO")});
 }
 
-// The three booking statements go together: when one fails, none stays.
+// The three booking statements go together: when one fails, none stays, and
+// the file never gets its final name.
 TEST_F(ExecucaoRemessa, BookingIsOneTransaction)
 {
     execOrDie(conn_, QStringLiteral(
-        "create function public.recusa_envio() returns trigger language plpgsql as "
+        "create function recusa_envio() returns trigger language plpgsql as "
         "$$ begin if new.situacao = 'E' and current_setting('teste.recusa_envio', true) = '1' then "
         "raise exception 'envio recusado'; end if; return new; end $$;"
         "create trigger recusa_envio before update on skorv_fin.pagamento_eletronico "
-        "for each row execute function public.recusa_envio();"
+        "for each row execute function recusa_envio();"
         "select set_config('teste.recusa_envio', '1', false)"));
     const Execucao r = executa(GeraPagamentoEletronicoCitiBank, 3);
     execOrDie(conn_, QStringLiteral("select set_config('teste.recusa_envio', '0', false)"));
     EXPECT_EQ(r.fim, Fim::Erro);
-    EXPECT_EQ(r.erro, QStringLiteral("envio recusado"));
+    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("envio recusado\nO arquivo "))) << r.erro;
+    EXPECT_EQ(arquivos(), QStringList{QStringLiteral("PG141200.REM.INVALIDO")});
     EXPECT_EQ(situacao(3), QStringLiteral("A -"));
     EXPECT_EQ(scalar(conn_, QStringLiteral("select sequencial_paga_eletronico from skorv_fin.parametro_pagamento_eletronico "
                                            "where sequencial_conta_corrente = 30")),

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -66,20 +67,42 @@ std::span<const remessa::Campo> leiauteUnibanco(const QByteArray& l)
     return u::Credito;
 }
 
+// Batches whose file the check rejects: a total the items do not add up to,
+// or (Unibanco, which sums its own total) a batch header that names a bank
+// without a layout, whose lines have no right length.
+void BancoSemLeiaute(TLotePagamentoEletronico& lote)
+{
+    auto& cabecalho = lote.Q_Pagamento;
+    const double sequencial = cabecalho.fieldByName(QStringLiteral("sequencial_pagamento")).asFloat();
+    QString sql = cabecalho.sqlText();
+    const QString visao = QStringLiteral("FROM SKORV_FIN.V_PAGAMENTO_ELETRONICO V");
+    ASSERT_TRUE(sql.contains(visao));
+    sql.replace(visao, QStringLiteral("FROM (SELECT sequencial_pagamento, numero_pagamento, codigo_empresa, "
+                                      "razao_social_empresa, sequencial_conta_corrente, 104 AS codigo_banco, nome_banco, "
+                                      "CAST(NULL AS VARCHAR) AS leiaute_pagfor, data_pagamento, nome_arquivo, situacao, remessa_pix, usuario "
+                                      "FROM SKORV_FIN.V_PAGAMENTO_ELETRONICO) V"));
+    cabecalho.close();
+    cabecalho.setSqlText(sql);
+    cabecalho.paramByName(QStringLiteral("sequencial_pagamento")).setAsFloat(sequencial);
+    cabecalho.open();
+}
+
 struct Caso {
     const char* exportacao;
     int lote;
     const char* esperado;
     LeiauteDaLinha leiaute;
     int contaCorrente;
+    const char* sequenciaAntes;
     const char* sequenciaDepois;
+    void (*quebraVerificacao)(TLotePagamentoEletronico&);
 };
 
 const Caso kCasos[] = {
-    {"ex_gera_pagamento_eletronico_bradesco", 1, "bradesco_pagfor500.REM", leiautePagfor, 10, "8"},
-    {"ex_gera_pagamento_eletronico_safra", 2, "safra400.REM", leiauteSafra, 20, "1"},
-    {"ex_gera_pagamento_eletronico_citibank", 3, "citibank_pay.REM", leiauteCitibank, 30, "4"},
-    {"ex_gera_pagamento_eletronico_unibanco", 4, "unibanco320.REM", leiauteUnibanco, 40, "1"},
+    {"ex_gera_pagamento_eletronico_bradesco", 1, "bradesco_pagfor500.REM", leiautePagfor, 10, "7", "8", TotalQueNaoConfere},
+    {"ex_gera_pagamento_eletronico_safra", 2, "safra400.REM", leiauteSafra, 20, "", "1", TotalQueNaoConfere},
+    {"ex_gera_pagamento_eletronico_citibank", 3, "citibank_pay.REM", leiauteCitibank, 30, "3", "4", TotalQueNaoConfere},
+    {"ex_gera_pagamento_eletronico_unibanco", 4, "unibanco320.REM", leiauteUnibanco, 40, "0", "1", BancoSemLeiaute},
 };
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.esperado; }
@@ -96,6 +119,7 @@ public:
         app = new QApplication(argc, argv);
         conn = skorv::test::connectTestDatabase();
         CarregaFixture(conn);
+        InstalaFimDeConexao(conn);
         base = new skorv::db::Database(QStringLiteral("Data_Base"));
         base->attach(conn);
         handle = dlopen(BANKPLUG_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -110,6 +134,16 @@ public:
         delete base;
         PQfinish(conn);
         delete app;
+    }
+
+    /// A new connection in place of one that a test ended.
+    static void Reconecta()
+    {
+        pg_conn* antiga = conn;
+        conn = skorv::test::connectTestDatabase();
+        base->attach(conn);
+        reinterpret_cast<DBSyncFn>(dlsym(handle, "DBSync"))(nullptr, conn, nullptr);
+        PQfinish(antiga);
     }
 
     static inline QApplication* app = nullptr;
@@ -159,6 +193,7 @@ TEST_P(ExportacaoRemessa, WritesTheFileAndBooksTheBatch)
     }
 
     EXPECT_EQ(janelas.mensagens, QStringList{QStringLiteral("Arquivo %1 gerado !").arg(caminho)});
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("PG141200.REM")});
     const QString chave = QString::number(caso.lote);
     EXPECT_EQ(scalar(conn_, QStringLiteral("select situacao || ' ' || nome_arquivo from skorv_fin.pagamento_eletronico "
                                            "where sequencial_pagamento = %1").arg(chave)),
@@ -192,6 +227,62 @@ TEST_F(ExportacaoRemessa, ARefusedBatchEndsWithTheSilentAbort)
     EXPECT_EQ(scalar(conn_, QStringLiteral("select situacao from skorv_fin.pagamento_eletronico where sequencial_pagamento = 1")),
               QStringLiteral("A"));
 }
+
+// A run that fails once its file was opened leaves no file under the final
+// name, only what it wrote under that name plus ".INVALIDO", books nothing,
+// and its error gives the reason and that file.
+class FalhaRemessa : public ::testing::TestWithParam<std::tuple<Caso, Falha>> {
+protected:
+    void SetUp() override { RestauraLotes(Biblioteca::conn); }
+};
+
+TEST_P(FalhaRemessa, KeepsTheFileOnlyAsInvalidAndBooksNothing)
+{
+    const auto& [caso, falha] = GetParam();
+    QTemporaryDir pasta;
+    const QString diretorio = pasta.path() + u'/';
+    TLotePagamentoEletronico lote;
+    MontaLotePagamento(lote, caso.lote, diretorio);
+    if (falha == Falha::Verificacao)
+        caso.quebraVerificacao(lote);
+    TControleRemessa controle;
+    TLotePagamentoEletronico* variavel = &lote;
+    RespondeJanelas janelas;
+    const auto exportacao = reinterpret_cast<ExportRemessa>(dlsym(Biblioteca::handle, caso.exportacao));
+    const Falhou r = ExecutaComFalha(falha, Biblioteca::conn, pasta.path(), [&] { exportacao(&variavel, &controle); });
+    if (PQstatus(Biblioteca::conn) != CONNECTION_OK)
+        Biblioteca::Reconecta();
+
+    const QString invalido = diretorio + QStringLiteral("PG141200.REM.INVALIDO");
+    EXPECT_TRUE(r.erro);
+    EXPECT_TRUE(r.mensagem.contains(MotivoDaFalha(falha))) << r.mensagem;
+    EXPECT_TRUE(r.mensagem.contains(invalido)) << r.mensagem;
+    EXPECT_EQ(r.arquivos, QStringList{QStringLiteral("PG141200.REM.INVALIDO")});
+    if (falha == Falha::DiscoCheio)
+        EXPECT_EQ(QFileInfo(invalido).size(), kBytesLivres);
+    else
+        EXPECT_GT(QFileInfo(invalido).size(), kBytesLivres);
+    const QString chave = QString::number(caso.lote);
+    pg_conn* conn = Biblioteca::conn;
+    EXPECT_EQ(scalar(conn, QStringLiteral("select situacao || coalesce(nome_arquivo, '-') from skorv_fin.pagamento_eletronico "
+                                          "where sequencial_pagamento = %1").arg(chave)),
+              QStringLiteral("A-"));
+    EXPECT_EQ(scalar(conn, QStringLiteral("select sequencial_paga_eletronico from skorv_fin.parametro_pagamento_eletronico "
+                                          "where sequencial_conta_corrente = %1").arg(caso.contaCorrente)),
+              QString::fromLatin1(caso.sequenciaAntes));
+}
+
+std::string NomeDoCaso(const ::testing::TestParamInfo<std::tuple<Caso, Falha>>& info)
+{
+    const std::string arquivo = std::get<0>(info.param).esperado;
+    return arquivo.substr(0, arquivo.find('.')) + "_" + NomeDaFalha(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, FalhaRemessa,
+                         ::testing::Combine(::testing::ValuesIn(kCasos),
+                                            ::testing::Values(Falha::Verificacao, Falha::DiscoCheio,
+                                                              Falha::FimNoLancamento, Falha::FimNoCommit)),
+                         NomeDoCaso);
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, ExportacaoRemessa, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& info) {

@@ -3,7 +3,7 @@
 #include "hostapi/TProcessamentoRetorno.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
-#include "platform/ui/messages.h"
+#include "platform/core/notices.h"
 #include "returns/ArquivoRetorno.h"
 #include "returns/CamposLinha.h"
 #include "returns/ERetornoInvalido.h"
@@ -145,10 +145,11 @@ class Retorno : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mensagens_ = std::make_shared<skorv::ui::ScriptedPresenter>();
-        anterior_ = skorv::ui::setMessagePresenter(mensagens_);
+        anterior_ = skorv::setNoticeSink([this](skorv::NoticeKind tipo, const QString& texto) {
+            avisos_.push_back({tipo, texto});
+        });
     }
-    void TearDown() override { skorv::ui::setMessagePresenter(anterior_); }
+    void TearDown() override { skorv::setNoticeSink(anterior_); }
 
     QString grava(const QStringList& linhas, const QByteArray& fim = "\r\n")
     {
@@ -177,10 +178,14 @@ protected:
 
     TProcessamentoRetorno tela;
     LocalizadorMemoria itens;
-    std::shared_ptr<skorv::ui::ScriptedPresenter> mensagens_;
+    struct Aviso {
+        skorv::NoticeKind tipo;
+        QString texto;
+    };
+    std::vector<Aviso> avisos_;
 
 private:
-    std::shared_ptr<skorv::ui::MessagePresenter> anterior_;
+    skorv::NoticeSink anterior_;
     QTemporaryDir dir_;
     int arquivos_ = 0;
 };
@@ -538,10 +543,9 @@ TEST_F(Retorno, RemessaRecusadaMostraAvisoEAborta)
 {
     LeitorSafra400 safra;
     EXPECT_THROW(roda(safra, {registro(400, {{1, "0"}, {2, "1"}}), detSafra(101, "C", "00")}), skorv::EAbort);
-    ASSERT_EQ(mensagens_->requests().size(), 1);
-    EXPECT_EQ(mensagens_->requests()[0].text, QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
-    EXPECT_EQ(mensagens_->requests()[0].icon, skorv::ui::MessageIcon::Warning);
-    EXPECT_EQ(mensagens_->requests()[0].buttons, QList<int>{skorv::ui::mrOk});
+    ASSERT_EQ(avisos_.size(), 1u);
+    EXPECT_EQ(avisos_[0].texto, QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
+    EXPECT_EQ(avisos_[0].tipo, skorv::NoticeKind::Warning);
 }
 
 // ------------------------------------------------------------ field reading

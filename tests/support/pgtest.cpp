@@ -74,6 +74,8 @@ QString testDatabaseName()
     return name;
 }
 
+QString socketDirectory() { return socketDir(); }
+
 QString testConnInfo(const QString& user) { return conninfo(testDatabaseName(), user); }
 
 pg_conn* connectTestDatabase(const QString& user)

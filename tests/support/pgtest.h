@@ -16,6 +16,9 @@ QString testDatabaseName();
 /// The caller closes it with PQfinish.
 pg_conn* connectTestDatabase(const QString& user = QStringLiteral("FINANCEIRO"));
 
+/// Folder of the private cluster's socket.
+QString socketDirectory();
+
 /// libpq connection string for this program's database.
 QString testConnInfo(const QString& user = QStringLiteral("FINANCEIRO"));
 

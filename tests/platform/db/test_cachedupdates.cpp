@@ -136,6 +136,105 @@ TEST_F(CachedUpdatesTest, AFailedApplyInTheCallersTransactionUndoesOnlyItself)
     EXPECT_EQ(rows(), "1:Ana,2:Bruno,3:Carla");
 }
 
+TEST_F(CachedUpdatesTest, AStatementKeyedByOldValuesMustChangeExactlyOneRow)
+{
+    struct Case {
+        const char* name;
+        QStringList modifySql;
+        const char* meanwhile;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"modify of a row another user deleted", upd.modifySql, "DELETE FROM db_fixture WHERE id = 3",
+         [&] { edit(3, [&] { q->fieldByName("NOME").setAsString("Carla Maria"); }); }},
+        {"delete of a row another user deleted", upd.modifySql, "DELETE FROM db_fixture WHERE id = 3",
+         [&] {
+             ASSERT_TRUE(q->locate("ID", 3));
+             q->deleteRecord();
+         }},
+        {"modify of a row another user changed the key of", upd.modifySql, "UPDATE db_fixture SET id = 30 WHERE id = 3",
+         [&] { edit(3, [&] { q->fieldByName("NOME").setAsString("Carla Maria"); }); }},
+        {"old values that find several rows", {"UPDATE db_fixture SET nome = :NOME WHERE id = :OLD_ID OR nome = :NOME"},
+         "", [&] { edit(1, [&] { q->fieldByName("NOME").setAsString("Carla"); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        q->cancelUpdates();
+        upd.modifySql = c.modifySql;
+        // A change that succeeds before the failing one is undone with it.
+        edit(2, [&] { q->fieldByName("NOME").setAsString("Bruna"); });
+        c.change();
+        const QString cache = cached();
+        if (*c.meanwhile)
+            exec(c.meanwhile);
+        const QString stored = rows();
+        try {
+            q->applyUpdates();
+            ADD_FAILURE() << "applied";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message(), "Registro alterado ou excluído por outro usuário.");
+        }
+        EXPECT_EQ(rows(), stored);
+        EXPECT_FALSE(db->inTransaction());
+        EXPECT_TRUE(q->updatesPending());
+        EXPECT_EQ(cached(), cache);
+        exec("DELETE FROM db_fixture WHERE id > 3");
+        exec("INSERT INTO db_fixture (id, nome, valor) VALUES (3, 'Carla', 30.25) ON CONFLICT (id) DO NOTHING");
+    }
+}
+
+TEST_F(CachedUpdatesTest, AScreenMayAllowAStatementToFindNoRow)
+{
+    upd.setNoRowAllowed(UpdateKind::Delete);
+    ASSERT_TRUE(q->locate("ID", 3));
+    q->deleteRecord();
+    exec("DELETE FROM db_fixture WHERE id = 3");
+    q->applyUpdates();
+    q->commitUpdates();
+    EXPECT_EQ(rows(), "1:Ana,2:Bruno");
+
+    upd.deleteSql = QStringList{"DELETE FROM db_fixture WHERE id >= :OLD_ID"};
+    q->first();
+    q->deleteRecord();
+    EXPECT_THROW(q->applyUpdates(), DatabaseError) << "several rows are still refused";
+    EXPECT_EQ(rows(), "1:Ana,2:Bruno");
+}
+
+TEST_F(CachedUpdatesTest, WithoutCacheAWriteThatFindsNoRowLeavesTheEditOpen)
+{
+    q->close();
+    q->cachedUpdates = false;
+    q->open();
+    ASSERT_TRUE(q->locate("ID", 2));
+    q->edit();
+    q->fieldByName("NOME").setAsString("Bruna");
+    exec("DELETE FROM db_fixture WHERE id = 2");
+    EXPECT_THROW(q->post(), DatabaseError);
+    EXPECT_EQ(q->state(), DataSet::State::Edit);
+    EXPECT_EQ(q->fieldByName("NOME").asString(), "Bruna");
+    q->cancel();
+    EXPECT_EQ(q->fieldByName("NOME").asString(), "Bruno");
+
+    // Several rows: undone, outside a transaction and inside the caller's.
+    upd.modifySql = QStringList{"UPDATE db_fixture SET nome = :NOME WHERE id >= :OLD_ID"};
+    for (const bool callers : {false, true}) {
+        SCOPED_TRACE(callers ? "in the caller's transaction" : "alone");
+        if (callers) {
+            db->startTransaction();
+            query("UPDATE db_fixture SET nome = 'Ana Maria' WHERE id = 1")->execSql();
+        }
+        q->first();
+        q->edit();
+        q->fieldByName("NOME").setAsString("Todos");
+        EXPECT_THROW(q->post(), DatabaseError);
+        q->cancel();
+        EXPECT_EQ(db->inTransaction(), callers);
+        EXPECT_EQ(rows(), callers ? "1:Ana Maria,3:Carla" : "1:Ana,3:Carla");
+        if (callers)
+            db->rollback();
+    }
+}
+
 TEST_F(CachedUpdatesTest, ACommentOnlyStatementWritesNothing)
 {
     upd.deleteSql = QStringList{"/* the row stays: it is only hidden here */"};

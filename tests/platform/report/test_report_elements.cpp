@@ -1,4 +1,6 @@
+#include "platform/report/checkbox.h"
 #include "platform/report/image.h"
+#include "platform/report/output.h"
 #include "platform/report/label.h"
 #include "platform/report/report.h"
 #include "platform/report/shape.h"
@@ -183,4 +185,48 @@ TEST(ReportLabels, ElementsAreFoundByNameOnAnyBand)
     EXPECT_NE(report.find<Shape>(QStringLiteral("QRShape1")), nullptr);
     EXPECT_EQ(report.find<Label>(QStringLiteral("QRShape1")), nullptr);
     EXPECT_EQ(report.findElement(QStringLiteral("nada")), nullptr);
+}
+
+TEST(ReportCheckBoxes, TickOnlyWhenCheckedAndCaptionRightOfTheSquare)
+{
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checked" : "empty");
+        Report report;
+        report.detail().setHeight(10);
+        auto& box = report.detail().add<CheckBox>(QStringLiteral("Abertos"), 5, 2, 30, 5);
+        box.setName(QStringLiteral("abertos"));
+        box.setChecked(checked);
+        const PageModel pages = report.generate();
+        ASSERT_EQ(pages.pageCount(), 1);
+        const QList<DrawnItem> items = pages.named(QStringLiteral("abertos"));
+        ASSERT_EQ(items.size(), checked ? 4 : 2);
+        const DrawnItem square = items.first();
+        EXPECT_EQ(square.kind, ItemKind::Rect);
+        EXPECT_NEAR(square.rect.left(), 15, 1e-9);
+        EXPECT_LE(square.rect.height(), 5);
+        EXPECT_NEAR(square.rect.width(), square.rect.height(), 1e-9);
+        const DrawnItem caption = items.last();
+        EXPECT_EQ(caption.kind, ItemKind::Text);
+        EXPECT_EQ(caption.text, QStringLiteral("Abertos"));
+        EXPECT_GT(caption.rect.left(), square.rect.right());
+        EXPECT_NEAR(caption.rect.right(), 45, 1e-9) << "cut at the element's width";
+        for (const DrawnItem& stroke : items.mid(1, items.size() - 2)) {
+            EXPECT_EQ(stroke.kind, ItemKind::Line);
+            EXPECT_TRUE(square.rect.contains(stroke.line.p1()));
+            EXPECT_TRUE(square.rect.contains(stroke.line.p2()));
+        }
+
+        // What the page shows inside the square: ink only with the tick.
+        const QImage picture = renderPage(pages, 0, 200);
+        const double px = 200 / 25.4;
+        const QRectF inner = square.rect.adjusted(0.6, 0.6, -0.6, -0.6);
+        int ink = 0;
+        for (int y = int(inner.top() * px); y < int(inner.bottom() * px); ++y)
+            for (int x = int(inner.left() * px); x < int(inner.right() * px); ++x)
+                ink += qGray(picture.pixel(x, y)) < 128;
+        if (checked)
+            EXPECT_GT(ink, 10);
+        else
+            EXPECT_EQ(ink, 0);
+    }
 }

@@ -129,6 +129,35 @@ TEST(Messages, DialogsBoxesAndInputAreAnsweredAndRecorded)
     EXPECT_EQ(s.script->unanswered(), 2);
 }
 
+// Code without screens tells its notices through the core; once wired they
+// are message dialogs with one OK button, answered like any other message.
+TEST(Messages, WiredNoticesBecomeDialogsWithOneOkButton)
+{
+    ScriptedMessages s;
+    const NoticeSink previous = wireNotices();
+    const struct {
+        NoticeKind kind;
+        const char* caption;
+        MessageIcon icon;
+    } cases[] = {{NoticeKind::Information, "Informação", MessageIcon::Information},
+                 {NoticeKind::Warning, "Advertência", MessageIcon::Warning},
+                 {NoticeKind::Error, "Erro", MessageIcon::Error}};
+    for (const auto& c : cases)
+        notify(c.kind, QString::fromUtf8(c.caption) + QStringLiteral(" do arquivo"));
+    setNoticeSink(previous);
+
+    const QList<MessageRequest>& r = s.script->requests();
+    ASSERT_EQ(r.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cases[i].caption);
+        EXPECT_EQ(r[i].kind, MessageRequest::Kind::Dialog);
+        EXPECT_EQ(r[i].caption, QString::fromUtf8(cases[i].caption));
+        EXPECT_EQ(r[i].icon, cases[i].icon);
+        EXPECT_EQ(r[i].text, QString::fromUtf8(cases[i].caption) + QStringLiteral(" do arquivo"));
+        EXPECT_EQ(r[i].buttons, QList<int>{mrOk});
+    }
+}
+
 TEST(Guard, SilentAbortIsSwallowedOtherErrorsReachTheHandler)
 {
     CapturedErrors errors;

@@ -1,0 +1,265 @@
+#include "payables/TituloPagarSql.h"
+
+#include "platform/db/updatesql.h"
+
+namespace skorv::payables {
+
+namespace {
+
+// Columns that both save statements write, in the order the statements list them.
+const char* const ColunasGravadas[] = {
+    "CODIGO_EMPENHO", "CODIGO_FORNECEDOR", "DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "VALOR",
+    "NUMERO_TITULO", "MULTA", "MORA_DIARIA", "DESCONTO", "DATA_DESCONTO", "SEQUENCIAL_ESPECIE_TITULO", "ORIGEM",
+    "ABATIMENTO", "DESPESAS", "CODIGO_EMPRESA", "CODIGO_INDICE", "NUMERO_TITULO_BANCO", "CODIGO_OBJETO_CUSTO",
+    "CODIGO_BANCO", "DESCONTO_DIARIO", "JUROS_MULTA", "JUROS_MORA", "VALOR_JUROS", "OBSERVACAO", "USUARIO_CRIACAO",
+    "CODIGO_EMPRESA_LOCAL", "MODALIDADE_PAGAMENTO", "CAMPO_LIVRE", "CODIGO_AGENCIA_FORNECEDOR",
+    "DIGITO_AGENCIA_FORNECEDOR", "CODIGO_BANCO_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+    "TIPO_DOCUMENTO", "FINALIDADE_DOC", "TIPO_CONTA", "INSTRUCAO", "CARTEIRA", "FATOR_VENCIMENTO",
+    "DIGITO_CODIGO_BARRA", "NOSSO_NUMERO", "RAZAO_SOCIAL_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO", "CNPJ_CPF_FAVORECIDO",
+    "VALOR_DOCUMENTO", "VALOR_CARTEIRA", "ID_CONTRATO", "DOCUMENTO", "TAXA_BOLETO", "TIPO_DESCONTO",
+    "DATA_FECHAMENTO_CAMBIO", "VALOR_FECHAMENTO_CAMBIO", "COMPRA_GADO_APROVADA", "ID_BOLETIM_OCORRENCIA_DEV",
+    "ID_BOLETIM_OCORRENCIA_GNRE", "SEQUENCIAL_TRIBUTACAO_ENTRADA", "CODIGO_FAVORECIDO", "ID_CTE_VIAGEM",
+    "OBSERVACAO_PAGFOR", "ID_CONTA_CORRENTE_ENTIDADE", "ID_CONTRATO_CAMBIO"};
+
+// The value each save statement writes for a column: dates cut to the day,
+// charges written as 0 when empty, the bank's number as "." when empty.
+QString valorGravado(const QString& coluna, bool insercao)
+{
+    static const QStringList datas = {QStringLiteral("DATA_EMISSAO"), QStringLiteral("DATA_VENCIMENTO_ORIGINAL"),
+                                      QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("DATA_DESCONTO")};
+    static const QStringList zeroQuandoNulo = {
+        QStringLiteral("MULTA"),           QStringLiteral("MORA_DIARIA"), QStringLiteral("ABATIMENTO"),
+        QStringLiteral("DESPESAS"),        QStringLiteral("DESCONTO_DIARIO"), QStringLiteral("JUROS_MULTA"),
+        QStringLiteral("JUROS_MORA"),      QStringLiteral("VALOR_JUROS")};
+    const QString parametro = u':' + coluna;
+    if (datas.contains(coluna))
+        return QStringLiteral("TRUNC(%1)").arg(parametro);
+    if (zeroQuandoNulo.contains(coluna)
+        || (!insercao && coluna == QLatin1String("VALOR_FECHAMENTO_CAMBIO"))
+        || (insercao && coluna == QLatin1String("VALOR_DOCUMENTO")))
+        return QStringLiteral("NVL(%1, 0)").arg(parametro);
+    if (coluna == QLatin1String("NUMERO_TITULO_BANCO"))
+        return QStringLiteral("NVL(CAST(%1 AS VARCHAR(30)), '.')").arg(parametro);
+    return parametro;
+}
+
+} // namespace
+
+QStringList BlocosCriterioTituloPagar()
+{
+    QStringList nomes = {QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"), QStringLiteral("CRITERIO-C"),
+                         QStringLiteral("CRITERIO-D"), QStringLiteral("CRITERIO-F"), QStringLiteral("CRITERIO-U"),
+                         QStringLiteral("CRITERIO-U2"), QStringLiteral("CRITERIO-E"), QStringLiteral("CRITERIO-R")};
+    for (int i = 0; i <= 13; ++i)
+        nomes << QStringLiteral("CRITERIO-%1").arg(i, 2, 10, QLatin1Char('0'));
+    return nomes;
+}
+
+QStringList SqlTituloPagar()
+{
+    QStringList colunas;
+    colunas << QStringLiteral("SEQUENCIAL_TITULO_PAGAR");
+    for (const char* c : ColunasGravadas)
+        colunas << QLatin1String(c);
+    colunas << QStringLiteral("DATA_BAIXA") << QStringLiteral("VALOR_PAGO") << QStringLiteral("JUSTIFICATIVA")
+            << QStringLiteral("USUARIO_BAIXA") << QStringLiteral("CODIGO_TIPO_BAIXA")
+            << QStringLiteral("NUMERO_RECNO_DATAFLEX") << QStringLiteral("CODIGO_USUARIO")
+            << QStringLiteral("SEQUENCIAL_NOTA_ENTRADA") << QStringLiteral("FINALIDADE_CHEQUE")
+            << QStringLiteral("FINALIDADE_TITULO") << QStringLiteral("CODIGO_REPRESENTANTE")
+            << QStringLiteral("CODIGO_CLIENTE") << QStringLiteral("PEDIDO_CHEQUE") << QStringLiteral("ANO_NOSSO_NUMERO")
+            << QStringLiteral("STATUS_PAGFOR") << QStringLiteral("DATA_BAIXA_PAGFOR")
+            << QStringLiteral("USUARIO_APROVACAO_PAGTO") << QStringLiteral("DATA_APROVACAO_PAGTO")
+            << QStringLiteral("SITUACAO_APROVACAO") << QStringLiteral("USUARIO_REDIRECIONAMENTO")
+            << QStringLiteral("DATA_REDIRECIONAMENTO") << QStringLiteral("DATA_INTEGRACAO")
+            << QStringLiteral("DATA_ENVIO") << QStringLiteral("DATA_CRIACAO") << QStringLiteral("EXCLUIR_FLUXO_CAIXA")
+            << QStringLiteral("ID_INTEGRACAO_CONTABIL") << QStringLiteral("TITULO_ICMS_FRETE")
+            << QStringLiteral("PAGAMENTO_ANTECIPADO_LIBERADO") << QStringLiteral("ID_ADIANTAMENTO_FORNECEDOR")
+            << QStringLiteral("SEQUENCIAL_ROMANEIO");
+    QStringList sql;
+    sql << QStringLiteral("SELECT /*PRG #4043*/");
+    for (const QString& c : colunas)
+        sql << QStringLiteral("       T.%1,").arg(c);
+    // The rate of a foreign title: the contract's for origin "T", else the index's of the day.
+    const QString indice = QStringLiteral("SKORV_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)");
+    const QString taxa = QStringLiteral("CASE WHEN T.ORIGEM = 'T' THEN NVL(CC.VALOR_CAMBIO, %1) ELSE %1 END").arg(indice);
+    const QString estrangeiro = QStringLiteral("T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL");
+    const QString liquidado = QStringLiteral(
+        "ROUND(SKORV_FIN.PKG_TITULO_PAGAR_VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2)");
+    const QString atualizado = QStringLiteral("SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)");
+    auto aprovacao = [](const char* tipo, bool usuario) {
+        return usuario ? QStringLiteral("(SELECT A.USUARIO FROM SKORV_FIN.TITULO_PAGAR_APROVACAO A WHERE "
+                                        "A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1' "
+                                        "ORDER BY A.DATA DESC LIMIT 1)")
+                             .arg(QLatin1String(tipo))
+                       : QStringLiteral("(SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM "
+                                        "SKORV_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = "
+                                        "T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1')")
+                             .arg(QLatin1String(tipo));
+    };
+    auto existe = [](const char* tipo) {
+        return QStringLiteral("(SELECT COUNT(*) FROM SKORV_FIN.TITULO_PAGAR_APROVACAO A WHERE "
+                              "A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1')")
+            .arg(QLatin1String(tipo));
+    };
+    // From the customer when the title names one, else from the supplier.
+    auto doCliente = [](const char* cliente, const char* fornecedor) {
+        return QStringLiteral("CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN %1 ELSE %2 END")
+            .arg(QLatin1String(cliente), QLatin1String(fornecedor));
+    };
+    sql << QStringLiteral("       CASE WHEN %1 THEN T.VALOR * %2 ELSE T.VALOR END VALOR_TITULO,").arg(estrangeiro, taxa)
+        << QStringLiteral("       E.CODIGO_ESPECIE, F.RAZAO_SOCIAL FAVORECIDO, I.MASCARA, I.CIFRA, I.DESCRICAO DESCRICAO_INDICE,")
+        << QStringLiteral("       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || REPLACE(TO_CHAR(%1, 'FM9990D000'), '.', ',') COTACAO_DIA,").arg(indice)
+        << QStringLiteral("       %1 VALOR_LIQUIDO,").arg(atualizado)
+        << QStringLiteral("       CASE WHEN %1 THEN (T.VALOR - %2) * %3 ELSE %4 END VALOR_ATUALIZADO,")
+               .arg(estrangeiro, liquidado, indice, atualizado)
+        << QStringLiteral("       CASE WHEN %1 THEN T.VALOR - %2 ELSE %3 / NULLIF(%4, 0) END VALOR_ATUALIZADO_DOLAR,")
+               .arg(estrangeiro, liquidado, atualizado, indice)
+        << QStringLiteral("       %1 VALOR_LIQUIDO_DOLAR,").arg(liquidado)
+        << QStringLiteral("       SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO,")
+        << QStringLiteral("       %1 CGC_FORNECEDOR,").arg(doCliente("L.CGC", "F.CGC"))
+        << QStringLiteral("       %1 RAZAO_SOCIAL_FORNECEDOR,").arg(doCliente("L.RAZAO_SOCIAL", "F.RAZAO_SOCIAL"))
+        << QStringLiteral("       %1 TIPO_PESSOA_FORNECEDOR,").arg(doCliente("L.TIPO_PESSOA", "F.TIPO_PESSOA"))
+        << QStringLiteral("       %1 CODIGO_CLIENTE_FORNECEDOR,").arg(doCliente("L.CODIGO_CLIENTE", "F.CODIGO_FORNECEDOR"))
+        << QStringLiteral("       %1 USUARIO_VISTO, %2 DATA_VISTO,").arg(aprovacao("V", true), aprovacao("V", false))
+        << QStringLiteral("       %1 USUARIO_APROVACAO, %2 DATA_APROVACAO,").arg(aprovacao("A", true), aprovacao("A", false))
+        << QStringLiteral("       F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F, F.DIGITO_AGENCIA DIGITO_AGENCIA_F,")
+        << QStringLiteral("       F.CONTA_CORRENTE_FORNECEDOR CONTA_CORRENTE_F, F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,")
+        << QStringLiteral("       F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,")
+        << QStringLiteral("       FAVORECIDO.RAZAO_SOCIAL RAZAO_FAVORECIDO, P.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,")
+        << QStringLiteral("       LOCAL.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL, E.DESCRICAO DESCRICAO_ESPECIE_TITULO, B.NOME NOME_BANCO,")
+        << QStringLiteral("       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado' WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END SITUACAO,")
+        << QStringLiteral("       CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 WHEN EXISTS (SELECT 1 FROM SKORV_FIN.ITEM_PAGAMENTO_ELETRONICO IPE")
+        << QStringLiteral("            WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) THEN 1 ELSE 0 END RETORNO,")
+        << QStringLiteral("       %1 EXISTE_APROVACAO, %2 EXISTE_VISTO,").arg(existe("A"), existe("V"))
+        << QStringLiteral("       TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS') DATA_HORA_REDIRECIONAMENTO,")
+        << QStringLiteral("       CASE T.TIPO_DESCONTO WHEN 'P' THEN '%' WHEN 'V' THEN '$' END DESC_TIPO_DESCONTO,")
+        << QStringLiteral("       (SELECT CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS' ELSE MAX(M.DESCRICAO_MODALIDADE) END")
+        << QStringLiteral("          FROM SKORV_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) DESCRICAO_MODALIDADE_PAGAMENTO,")
+        << QStringLiteral("       PG.CODIGO_BANCO_PAGAMENTO, PG.CODIGO_AGENCIA_PAGAMENTO, PG.NUMERO_CONTA_PAGAMENTO, PG.DOCUMENTO_PAGAMENTO,")
+        << QStringLiteral("       (SELECT COUNT(*) FROM SKORV_FIN.CONTRATO_CAMBIO X WHERE X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,")
+        << QStringLiteral("       %1 VALOR_CAMBIO, %2 COTACAO_HOJE, T.VALOR VALOR_TOTAL,").arg(taxa, indice)
+        << QStringLiteral("       CAST(:ABERTO AS VARCHAR(1)) P_ABERTO, CAST(:VENCIDO AS VARCHAR(1)) P_VENCIDO, CAST(:LIQUIDADO AS VARCHAR(1)) P_LIQUIDADO,")
+        << QStringLiteral("       CAST(:CHAVE AS NUMERIC) P_CHAVE, CAST(:HOJE AS DATE) P_HOJE, CAST(:USUARIO AS VARCHAR(30)) USUARIO,")
+        << QStringLiteral("       CAST(:EMPRESA AS NUMERIC) P_EMPRESA, CAST(:NUMERO_TITULO AS VARCHAR(100)) P_NUMERO_TITULO,")
+        << QStringLiteral("       CAST(:CODIGO_ESPECIE AS VARCHAR(100)) P_CODIGO_ESPECIE, CAST(:NUMERO_TITULO_BANCO AS VARCHAR(100)) P_NUMERO_TITULO_BANCO,")
+        << QStringLiteral("       CAST(:FAVORECIDO AS VARCHAR(100)) P_FAVORECIDO, CAST(:NOME_FANTASIA AS VARCHAR(100)) P_NOME_FANTASIA,")
+        << QStringLiteral("       CAST(:DATA_EMISSAO AS DATE) P_DATA_EMISSAO, CAST(:DATA_VENCIMENTO AS DATE) P_DATA_VENCIMENTO,")
+        << QStringLiteral("       CAST(:DATA_BAIXA AS DATE) P_DATA_BAIXA, CAST(:VALOR AS NUMERIC) P_VALOR,")
+        << QStringLiteral("       CAST(:RETORNO_PAGFOR AS NUMERIC) P_RETORNO_PAGFOR, CAST(:NUMERO_ORDEM_VENDA AS VARCHAR(100)) P_NUMERO_ORDEM_VENDA,")
+        << QStringLiteral("       CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS VARCHAR(100)) P_NUMERO_REF_FRIGORIFICO,")
+        << QStringLiteral("       CAST(:NUMERO_REFERENCIA_CLIENTE AS VARCHAR(100)) P_NUMERO_REFERENCIA_CLIENTE,")
+        << QStringLiteral("       OV.NUMERO_ORDEM_VENDA, OV.NUMERO_REFERENCIA_FRIGORIFICO, OV.NUMERO_REFERENCIA_CLIENTE,")
+        << QStringLiteral("       NVL(CCE.CNPJ_CPF_FAVORECIDO, F_FAV_CCE.CGC) CGC_FAVORECIDO,")
+        << QStringLiteral("       NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) || '-' || NVL(BFAV_CCE.NOME, BFAV.NOME) BANCO_FAV,")
+        << QStringLiteral("       NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) || '-' || NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,")
+        << QStringLiteral("       NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE_FORNECEDOR) || '-' || NVL(CCE.DIGITO_CONTA, F_FAV_CCE.DIGITO_CONTA_CORRENTE) CONTA_CORRENTE_FAV,")
+        << QStringLiteral("       NVL(CCE.TIPO_PESSOA_FAVORECIDO, F_FAV_CCE.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE,")
+        << QStringLiteral("       NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) CODIGO_BANCO_FAVORECIDO_CCE,")
+        << QStringLiteral("       NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE_FORNECEDOR) CONTA_FAVORECIDO_CCE,")
+        << QStringLiteral("       NVL(CCE.DIGITO_CONTA, F_FAV_CCE.DIGITO_CONTA_CORRENTE) DIGITO_CONTA_FAVORECIDO_CCE,")
+        << QStringLiteral("       NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) AGENCIA_FAVORECIDO_CCE,")
+        << QStringLiteral("       NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE")
+        << QStringLiteral("  FROM SKORV_FIN.TITULO_PAGAR T")
+        << QStringLiteral("  CROSS JOIN SKORV.CONFIG_SKORV CFG")
+        << QStringLiteral("  JOIN SKORV_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE")
+        << QStringLiteral("  JOIN SKORV_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO")
+        << QStringLiteral("  JOIN SKORV_FIS.EMPRESA P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA")
+        << QStringLiteral("  JOIN SKORV_FIS.EMPRESA LOCAL ON LOCAL.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL")
+        << QStringLiteral("  LEFT JOIN SKORV_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR")
+        << QStringLiteral("  LEFT JOIN SKORV_MAT.FORNECEDOR FAVORECIDO ON FAVORECIDO.CODIGO_FORNECEDOR = T.CODIGO_FAVORECIDO")
+        << QStringLiteral("  LEFT JOIN SKORV_FIN.CLIENTE L ON L.CODIGO_CLIENTE = T.CODIGO_CLIENTE")
+        << QStringLiteral("  LEFT JOIN SKORV_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO")
+        << QStringLiteral("  LEFT JOIN SKORV_FIN.CONTRATO_CAMBIO CC ON CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR")
+        << QStringLiteral("  LEFT JOIN SKORV_FIN.CONTA_CORRENTE_ENTIDADE CCE ON CCE.ID_CONTA_CORRENTE_ENTIDADE = T.ID_CONTA_CORRENTE_ENTIDADE")
+        << QStringLiteral("  LEFT JOIN SKORV_MAT.FORNECEDOR F_FAV_CCE ON F_FAV_CCE.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO")
+        << QStringLiteral("  LEFT JOIN SKORV_FIN.BANCO BFAV ON BFAV.CODIGO_BANCO = FAVORECIDO.CODIGO_BANCO")
+        << QStringLiteral("  LEFT JOIN SKORV_FIN.BANCO BFAV_CCE ON BFAV_CCE.CODIGO_BANCO = CCE.CODIGO_BANCO")
+        << QStringLiteral("  LEFT JOIN (SELECT PT.SEQUENCIAL_TITULO_PAGAR,")
+        << QStringLiteral("                    CASE WHEN COUNT(DISTINCT NVL(AG.CODIGO_BANCO, 0)) > 1 THEN 'DIVERSOS'")
+        << QStringLiteral("                         ELSE CAST(MAX(NVL(AG.CODIGO_BANCO, 0)) AS VARCHAR(20)) END CODIGO_BANCO_PAGAMENTO,")
+        << QStringLiteral("                    CASE WHEN COUNT(DISTINCT NVL(AG.CODIGO_AGENCIA, '0')) > 1 THEN 'DIVERSAS'")
+        << QStringLiteral("                         ELSE MAX(NVL(AG.CODIGO_AGENCIA, '0')) END CODIGO_AGENCIA_PAGAMENTO,")
+        << QStringLiteral("                    CASE WHEN COUNT(DISTINCT NVL(CT.NUMERO_CONTA, '0')) > 1 THEN 'DIVERSAS'")
+        << QStringLiteral("                         ELSE MAX(NVL(CT.NUMERO_CONTA, '0')) END NUMERO_CONTA_PAGAMENTO,")
+        << QStringLiteral("                    CASE WHEN COUNT(DISTINCT '(' || MB.ESPECIE || ') ' || MB.DOCUMENTO) > 1 THEN 'DIVERSOS'")
+        << QStringLiteral("                         ELSE MAX('(' || MB.ESPECIE || ') ' || MB.DOCUMENTO) END DOCUMENTO_PAGAMENTO")
+        << QStringLiteral("               FROM SKORV_FIN.PAGAMENTO_TITULO PT")
+        << QStringLiteral("               LEFT JOIN SKORV_FIN.MOVIMENTO_BANCARIO MB ON MB.SEQUENCIAL_MOVIMENTO = PT.SEQUENCIAL_MOVIMENTO")
+        << QStringLiteral("               LEFT JOIN SKORV_FIN.CONTA_CORRENTE CT ON CT.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE")
+        << QStringLiteral("               LEFT JOIN SKORV_FIN.AGENCIA AG ON AG.CODIGO_BANCO = CT.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CT.CODIGO_AGENCIA")
+        << QStringLiteral("              GROUP BY PT.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR")
+        << QStringLiteral("  LEFT JOIN (SELECT TN.SEQUENCIAL_TITULO_PAGAR,")
+        << QStringLiteral("                    CAST(WM_CONCAT(DISTINCT CAST(OVD.ID_ORDEM_VENDA AS VARCHAR)) AS VARCHAR(100)) NUMERO_ORDEM_VENDA,")
+        << QStringLiteral("                    CAST(WM_CONCAT(DISTINCT OVD.NUMERO_REFERENCIA_FRIGORIFICO) AS VARCHAR(100)) NUMERO_REFERENCIA_FRIGORIFICO,")
+        << QStringLiteral("                    CAST(WM_CONCAT(DISTINCT OVD.NUMERO_REFERENCIA_CLIENTE) AS VARCHAR(100)) NUMERO_REFERENCIA_CLIENTE")
+        << QStringLiteral("               FROM (SELECT T2.SEQUENCIAL_TITULO_PAGAR, T2.SEQUENCIAL_NOTA_ENTRADA FROM SKORV_FIN.TITULO_PAGAR T2")
+        << QStringLiteral("                      WHERE T2.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM SKORV_MAT.VENCIMENTOS_NOTA VN2")
+        << QStringLiteral("                            WHERE VN2.SEQUENCIAL_TITULO_PAGAR = T2.SEQUENCIAL_TITULO_PAGAR)")
+        << QStringLiteral("                     UNION")
+        << QStringLiteral("                     SELECT VN.SEQUENCIAL_TITULO_PAGAR, VN.SEQUENCIAL_NOTA_ENTRADA FROM SKORV_MAT.VENCIMENTOS_NOTA VN) TN")
+        << QStringLiteral("               JOIN SKORV_MAT.NOTA_ENTRADA_INVOICE NEI ON NEI.SEQUENCIAL_NOTA_ENTRADA = TN.SEQUENCIAL_NOTA_ENTRADA")
+        << QStringLiteral("               JOIN SKORV_VEN.INVOICE INV ON INV.ID_INVOICE = NEI.ID_INVOICE")
+        << QStringLiteral("               JOIN SKORV_VEN.ORDEM_VENDA OVD ON OVD.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA")
+        << QStringLiteral("              GROUP BY TN.SEQUENCIAL_TITULO_PAGAR) OV ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR")
+        << QStringLiteral(" WHERE T.CODIGO_EMPRESA IN (SELECT * FROM SKORV.EMPRESAS_PERMITIDAS)")
+        << QStringLiteral("   AND T.CODIGO_EMPRESA_LOCAL IN (SELECT * FROM SKORV.EMPRESAS_PERMITIDAS)")
+        << QStringLiteral("/*CRITERIO-A(R) AND T.DATA_BAIXA IS NULL CRITERIO-A(R)*/")
+        << QStringLiteral("/*CRITERIO-B(R) AND T.DATA_VENCIMENTO >= ::HOJE CRITERIO-B(R)*/")
+        << QStringLiteral("/*CRITERIO-C(R) AND T.DATA_VENCIMENTO < ::HOJE CRITERIO-C(R)*/")
+        << QStringLiteral("/*CRITERIO-D(R) AND T.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY') CRITERIO-D(R)*/")
+        << QStringLiteral("/*CRITERIO-F(R) AND (T.DATA_VENCIMENTO >= ::HOJE OR T.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY')) CRITERIO-F(R)*/")
+        << QStringLiteral("/*CRITERIO-U(R) AND T.USUARIO_CRIACAO = ::USUARIO CRITERIO-U(R)*/")
+        << QStringLiteral("/*CRITERIO-U2(R) AND EXISTS (SELECT 1 FROM SKORV_FIN.ESPECIE_TITULO_USUARIO ETU WHERE ETU.ID_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND ETU.USUARIO = ::USUARIO) CRITERIO-U2(R)*/")
+        << QStringLiteral("/*CRITERIO-E(R) AND T.CODIGO_EMPRESA = ::EMPRESA CRITERIO-E(R)*/")
+        << QStringLiteral("/*CRITERIO-R(R) AND T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM SKORV_FIN.ITEM_PAGAMENTO_ELETRONICO IPR WHERE IPR.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPR.RETORNO IS NULL) CRITERIO-R(R)*/")
+        // One search field per line, each with one "=" that the operator rewrite replaces.
+        << QStringLiteral("/*CRITERIO-00(R) AND T.NUMERO_TITULO = ::NUMERO_TITULO CRITERIO-00(R)*/")
+        << QStringLiteral("/*CRITERIO-01(R) AND T.SEQUENCIAL_TITULO_PAGAR = ::CHAVE CRITERIO-01(R)*/")
+        << QStringLiteral("/*CRITERIO-02(R) AND E.CODIGO_ESPECIE = ::CODIGO_ESPECIE CRITERIO-02(R)*/")
+        << QStringLiteral("/*CRITERIO-03(R) AND T.NUMERO_TITULO_BANCO = ::NUMERO_TITULO_BANCO CRITERIO-03(R)*/")
+        << QStringLiteral("/*CRITERIO-04(R) AND F.RAZAO_SOCIAL = ::FAVORECIDO CRITERIO-04(R)*/")
+        << QStringLiteral("/*CRITERIO-05(R) AND F.NOME_FANTASIA = ::NOME_FANTASIA CRITERIO-05(R)*/")
+        << QStringLiteral("/*CRITERIO-06(R) AND T.DATA_EMISSAO = ::DATA_EMISSAO CRITERIO-06(R)*/")
+        << QStringLiteral("/*CRITERIO-07(R) AND T.DATA_VENCIMENTO = ::DATA_VENCIMENTO CRITERIO-07(R)*/")
+        << QStringLiteral("/*CRITERIO-08(R) AND T.DATA_BAIXA = ::DATA_BAIXA CRITERIO-08(R)*/")
+        << QStringLiteral("/*CRITERIO-09(R) AND T.VALOR = ::VALOR CRITERIO-09(R)*/")
+        << QStringLiteral("/*CRITERIO-10(R) AND CAST(T.CODIGO_FORNECEDOR AS VARCHAR(20)) = ::CODIGO_FORNECEDOR CRITERIO-10(R)*/")
+        << QStringLiteral("/*CRITERIO-11(R) AND OV.NUMERO_ORDEM_VENDA = ::NUMERO_ORDEM_VENDA CRITERIO-11(R)*/")
+        << QStringLiteral("/*CRITERIO-12(R) AND OV.NUMERO_REFERENCIA_FRIGORIFICO = ::NUMERO_REFERENCIA_FRIGORIFICO CRITERIO-12(R)*/")
+        << QStringLiteral("/*CRITERIO-13(R) AND OV.NUMERO_REFERENCIA_CLIENTE = ::NUMERO_REFERENCIA_CLIENTE CRITERIO-13(R)*/")
+        << QStringLiteral("/* Clausula WHERE */")
+        << QStringLiteral("/* Clausula ORDER BY */")
+        << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");
+    return sql;
+}
+
+void PreparaUpdateSQL1(db::UpdateSql& UpdateSQL1)
+{
+    QStringList modifica{QStringLiteral("UPDATE /*PRG #4043*/ SKORV_FIN.TITULO_PAGAR SET")};
+    const int n = int(std::size(ColunasGravadas));
+    for (int i = 0; i < n; ++i) {
+        const QString coluna = QLatin1String(ColunasGravadas[i]);
+        modifica << QStringLiteral("  %1 = %2%3").arg(coluna, valorGravado(coluna, false),
+                                                        i + 1 < n ? QStringLiteral(",") : QString());
+    }
+    modifica << QStringLiteral("WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
+
+    QStringList colunas{QStringLiteral("SEQUENCIAL_TITULO_PAGAR")};
+    for (const char* c : ColunasGravadas)
+        colunas << QLatin1String(c);
+    colunas << QStringLiteral("CODIGO_USUARIO") << QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")
+            << QStringLiteral("ID_ADIANTAMENTO_FORNECEDOR") << QStringLiteral("SEQUENCIAL_ROMANEIO");
+    QStringList valores;
+    for (const QString& c : colunas)
+        valores << valorGravado(c, true);
+    const QStringList insere{
+        QStringLiteral("INSERT /*PRG #4043*/ INTO SKORV_FIN.TITULO_PAGAR (%1)").arg(colunas.join(QStringLiteral(", "))),
+        QStringLiteral("VALUES (%1)").arg(valores.join(QStringLiteral(", ")))};
+
+    UpdateSQL1.modifySql = modifica;
+    UpdateSQL1.insertSql = insere;
+    UpdateSQL1.deleteSql = {QStringLiteral(
+        "DELETE /*PRG #4043*/ FROM SKORV_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR")};
+}
+
+} // namespace skorv::payables

@@ -1,0 +1,781 @@
+#include "platform/ui/screenbuilder.h"
+
+#include "platform/core/errors.h"
+#include "platform/ui/controlclass.h"
+#include "platform/ui/datacontrols.h"
+#include "platform/ui/dbctrlgrid.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/gridview.h"
+#include "platform/ui/spinedit.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace skorv::ui {
+namespace {
+
+QString text(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+[[noreturn]] void fail(const Control& row, const QString& why)
+{
+    throw Exception(QStringLiteral("Tela: controle '%1' (%2): %3").arg(text(row.name), text(row.cls), why));
+}
+
+// ------------------------------------------------------------ widget kinds
+
+// What a row becomes, by its original class name.
+using Maker = QObject* (*)(const Control& row, QObject* parent, QWidget* container);
+
+QWidget* asWidget(const Control& row, QObject* parent)
+{
+    auto* w = qobject_cast<QWidget*>(parent);
+    if (!w)
+        fail(row, QStringLiteral("o pai não é um controle"));
+    return w;
+}
+
+template <typename T>
+QObject* plain(const Control& row, QObject*, QWidget* container)
+{
+    return new T(text(row.name), container, text(row.cls));
+}
+
+template <typename T>
+QObject* captioned(const Control& row, QObject*, QWidget* container)
+{
+    return new T(text(row.name), text(row.caption), container, text(row.cls));
+}
+
+QObject* makeSpeedButton(const Control& row, QObject*, QWidget* container)
+{
+    auto* b = new SpeedButton(text(row.name), text(row.caption), container, text(row.hint));
+    setControlClass(b, text(row.cls));
+    return b;
+}
+
+QObject* makeButton(const Control& row, QObject*, QWidget* container)
+{
+    auto* b = new Button(text(row.name), text(row.caption), container, row.modalResult);
+    setControlClass(b, text(row.cls));
+    return b;
+}
+
+QObject* makeRadioButton(const Control& row, QObject*, QWidget* container)
+{
+    auto* r = new QRadioButton(text(row.caption), container);
+    r->setObjectName(text(row.name));
+    setControlClass(r, text(row.cls));
+    return r;
+}
+
+QObject* makeBevel(const Control& row, QObject*, QWidget* container)
+{
+    auto* b = new Bevel(text(row.name), container, row.at.height > row.at.width && row.at.width > 0);
+    setControlClass(b, text(row.cls));
+    return b;
+}
+
+QObject* makeImage(const Control& row, QObject*, QWidget* container)
+{
+    auto* i = new Image(text(row.name), container);
+    setControlClass(i, text(row.cls));
+    return i;
+}
+
+QObject* makePageControl(const Control& row, QObject*, QWidget* container)
+{
+    auto* p = new PageControl(text(row.name), container);
+    setControlClass(p, text(row.cls));
+    return p;
+}
+
+QObject* makeTabSheet(const Control& row, QObject* parent, QWidget*)
+{
+    auto* pages = qobject_cast<PageControl*>(parent);
+    if (!pages)
+        fail(row, QStringLiteral("uma página fica num controle de páginas"));
+    auto* t = new TabSheet(text(row.name), text(row.caption), pages);
+    setControlClass(t, text(row.cls));
+    return t;
+}
+
+QObject* makeToolBar(const Control& row, QObject*, QWidget* container)
+{
+    auto* t = new ToolBar(text(row.name), container);
+    setControlClass(t, text(row.cls));
+    return t;
+}
+
+QObject* makeToolDivider(const Control& row, QObject* parent, QWidget*)
+{
+    auto* bar = qobject_cast<ToolBar*>(parent);
+    if (!bar)
+        fail(row, QStringLiteral("um separador fica numa barra de ferramentas"));
+    return bar->addDivider(text(row.name));
+}
+
+QObject* makeBox(const Control& row, QObject*, QWidget* container)
+{
+    // A container known only by its class (a navigator, a scroll box).
+    auto* w = new QWidget(container);
+    w->setObjectName(text(row.name));
+    setControlClass(w, text(row.cls));
+    return w;
+}
+
+QObject* makeListBox(const Control& row, QObject*, QWidget* container)
+{
+    auto* l = new QListWidget(container);
+    l->setObjectName(text(row.name));
+    setControlClass(l, text(row.cls));
+    return l;
+}
+
+QObject* makeDBGrid(const Control& row, QObject*, QWidget* container)
+{
+    return new DBGrid(text(row.name), container, text(row.cls));
+}
+
+QObject* makePopupMenu(const Control& row, QObject* parent, QWidget*)
+{
+    return new PopupMenu(text(row.name), asWidget(row, parent));
+}
+
+QObject* makeMenuItem(const Control& row, QObject* parent, QWidget*)
+{
+    auto* menu = qobject_cast<PopupMenu*>(parent);
+    if (!menu)
+        fail(row, QStringLiteral("um item de menu fica num menu"));
+    if (qstrcmp(row.caption, "-") == 0)
+        return menu->addDivider(text(row.name));
+    return menu->add(text(row.name), text(row.caption), shortcutFromText(text(row.shortcut)));
+}
+
+struct Kind {
+    const char* cls;
+    Maker make;
+};
+
+// Every class that the screens' tables may name, with its widget. A class
+// missing here is refused, so that a table never builds a stand-in silently.
+const Kind kKinds[] = {
+    {"TPanel", plain<Panel>},
+    {"TScrollBox", makeBox},
+    {"TDBNavigator", makeBox},
+    {"TGroupBox", captioned<GroupBox>},
+    {"TcxGroupBox", captioned<GroupBox>},
+    {"TPageControl", makePageControl},
+    {"TcxPageControl", makePageControl},
+    {"TTabSheet", makeTabSheet},
+    {"TcxTabSheet", makeTabSheet},
+    {"TToolBar", makeToolBar},
+    {"TToolButton", makeToolDivider},
+    {"TSpeedButton", makeSpeedButton},
+    {"TButton", makeButton},
+    {"TBitBtn", makeButton},
+    {"TcxButton", makeButton},
+    {"TLabel", captioned<Label>},
+    {"TcxLabel", captioned<Label>},
+    {"TStaticText", captioned<Label>},
+    {"TDBText", plain<DBText>},
+    {"TcxDBLabel", plain<DBText>},
+    {"TBevel", makeBevel},
+    {"TImage", makeImage},
+    {"TEdit", plain<Edit>},
+    {"TMaskEdit", plain<Edit>},
+    {"TcxTextEdit", plain<Edit>},
+    {"TcxMaskEdit", plain<Edit>},
+    {"TcxButtonEdit", plain<Edit>},
+    {"TDBEdit", plain<DBEdit>},
+    {"TcxDBTextEdit", plain<DBEdit>},
+    {"TcxDBMaskEdit", plain<DBEdit>},
+    {"TcxDBButtonEdit", plain<DBEdit>},
+    {"TDateEdit", plain<DateEdit>},
+    {"TcxDateEdit", plain<DateEdit>},
+    {"TDBDateEdit", plain<DBDateEdit>},
+    {"TcxDBDateEdit", plain<DBDateEdit>},
+    {"TcxTimeEdit", plain<TimeEdit>},
+    {"TcxDBTimeEdit", plain<DBTimeEdit>},
+    {"TcxCalcEdit", plain<NumEdit>},
+    {"TcxCurrencyEdit", plain<NumEdit>},
+    {"TNumEdit", plain<NumEdit>},
+    {"TCurrencyEdit", plain<NumEdit>},
+    {"TcxDBCalcEdit", plain<DBNumEdit>},
+    {"TcxDBCurrencyEdit", plain<DBNumEdit>},
+    {"TDBNumEdit", plain<DBNumEdit>},
+    {"TSpinEdit", plain<SpinEdit>},
+    {"TcxSpinEdit", plain<SpinEdit>},
+    {"TMemo", plain<Memo>},
+    {"TcxMemo", plain<Memo>},
+    {"TDBMemo", plain<DBMemo>},
+    {"TcxDBMemo", plain<DBMemo>},
+    {"TCheckBox", captioned<CheckBox>},
+    {"TcxCheckBox", captioned<CheckBox>},
+    {"TDBCheckBox", captioned<DBCheckBox>},
+    {"TcxDBCheckBox", captioned<DBCheckBox>},
+    {"TRadioButton", makeRadioButton},
+    {"TcxRadioButton", makeRadioButton},
+    {"TRadioGroup", captioned<RadioGroup>},
+    {"TcxRadioGroup", captioned<RadioGroup>},
+    {"TDBRadioGroup", captioned<DBRadioGroup>},
+    {"TcxDBRadioGroup", captioned<DBRadioGroup>},
+    {"TComboBox", plain<ComboBox>},
+    {"TcxComboBox", plain<ComboBox>},
+    {"TDBComboBox", plain<DBComboBox>},
+    {"TcxDBComboBox", plain<DBComboBox>},
+    {"TcxLookupComboBox", plain<DBLookupComboBox>},
+    {"TDBLookupComboBox", plain<DBLookupComboBox>},
+    {"TcxDBLookupComboBox", plain<DBLookupComboBox>},
+    {"TRxDBLookupCombo", plain<DBLookupComboBox>},
+    {"TListBox", makeListBox},
+    {"TDBGrid", makeDBGrid},
+    {"TDBCtrlGrid", plain<DBCtrlGrid>},
+    {"TPopupMenu", makePopupMenu},
+    {"TMenuItem", makeMenuItem},
+};
+
+Maker makerOf(const Control& row)
+{
+    for (const Kind& k : kKinds)
+        if (qstrcmp(k.cls, row.cls) == 0)
+            return k.make;
+    return nullptr;
+}
+
+bool isView(const char* cls)
+{
+    return qstrcmp(cls, "TcxGridDBTableView") == 0 || qstrcmp(cls, "TcxGridDBBandedTableView") == 0;
+}
+
+// ------------------------------------------------------------ the builder
+
+class Builder {
+public:
+    Builder(QWidget* root, std::span<const Control> table, DataSource* source)
+        : root_(root), table_(table), source_(source), controls_(root)
+    {
+    }
+
+    ScreenControls run()
+    {
+        for (std::size_t i = 0; i < table_.size(); ++i)
+            build(table_[i], i);
+        // A popup menu may come later in the table than its controls.
+        for (const Control& row : table_)
+            if (row.popup)
+                setPopupMenu(need<QWidget>(row, controls_.find(text(row.name))),
+                             need<PopupMenu>(row, controls_.find(text(row.popup))));
+        applyTabOrder();
+        return controls_;
+    }
+
+private:
+    QObject* parentOf(const Control& row) const
+    {
+        if (!row.parent)
+            return root_;
+        QObject* p = controls_.find(text(row.parent));
+        if (!p)
+            fail(row, QStringLiteral("pai '%1' não encontrado").arg(text(row.parent)));
+        return p;
+    }
+
+    static QWidget* containerOf(QObject* parent)
+    {
+        if (auto* grid = qobject_cast<DBCtrlGrid*>(parent))
+            return grid->panel();
+        return qobject_cast<QWidget*>(parent);
+    }
+
+    DataSource* sourceOf(const Control& row, const char* name) const
+    {
+        if (!name)
+            return source_;
+        auto* s = qobject_cast<DataSource*>(controls_.find(text(name)));
+        if (!s)
+            fail(row, QStringLiteral("fonte de dados '%1' não encontrada").arg(text(name)));
+        return s;
+    }
+
+    void build(const Control& row, std::size_t index)
+    {
+        QObject* parent = parentOf(row);
+        if (!row.cls || !*row.cls) {
+            addStretch(row, containerOf(parent));
+            return;
+        }
+        QObject* made = nullptr;
+        if (isView(row.cls)) {
+            made = existingView(row, parent);
+        } else if (qstrcmp(row.cls, "TcxGrid") == 0) {
+            made = makeGrid(row, index, containerOf(parent));
+        } else {
+            const Maker make = makerOf(row);
+            if (!make)
+                fail(row, QStringLiteral("classe sem controle"));
+            made = make(row, parent, containerOf(parent));
+        }
+        controls_.add(made);
+        if (auto* w = qobject_cast<QWidget*>(made); w && !w->isWindow())
+            place(row, w, parent);
+        apply(row, made);
+        if (row.tabOrder >= 0)
+            made->setProperty("tabOrder", row.tabOrder);
+    }
+
+    // A grid view row: the view its grid made.
+    QObject* existingView(const Control& row, QObject* parent)
+    {
+        auto* grid = qobject_cast<CxGrid*>(parent);
+        if (!grid || grid->view()->objectName() != text(row.name))
+            fail(row, QStringLiteral("uma vista fica logo após a sua grade"));
+        return grid->view();
+    }
+
+    // A grid makes its view with it: the view is the row that follows with
+    // the grid as parent, or one named as the original names a grid's first.
+    QObject* makeGrid(const Control& row, std::size_t index, QWidget* container)
+    {
+        QString view = text(row.name) + QStringLiteral("DBTableView1");
+        bool banded = false;
+        for (std::size_t i = index + 1; i < table_.size(); ++i)
+            if (table_[i].parent && qstrcmp(table_[i].parent, row.name) == 0 && isView(table_[i].cls)) {
+                view = text(table_[i].name);
+                banded = qstrcmp(table_[i].cls, "TcxGridDBBandedTableView") == 0;
+                break;
+            }
+        auto* grid = new CxGrid(text(row.name), container, view, banded);
+        setControlClass(grid, text(row.cls));
+        controls_.add(grid->view());
+        return grid;
+    }
+
+    void addStretch(const Control& row, QWidget* container)
+    {
+        QLayout* layout = container ? container->layout() : nullptr;
+        if (auto* box = qobject_cast<QBoxLayout*>(layout))
+            box->addStretch(row.stretch);
+        else if (auto* grid = qobject_cast<QGridLayout*>(layout))
+            grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), row.cell.row,
+                          row.cell.column, row.cell.rowSpan, row.cell.columnSpan);
+        else
+            fail(row, QStringLiteral("espaço num pai sem disposição"));
+    }
+
+    void place(const Control& row, QWidget* w, QObject* parent)
+    {
+        if (qobject_cast<TabSheet*>(w) || qobject_cast<QMenu*>(w))
+            return;
+        if (auto* bar = qobject_cast<ToolBar*>(parent)) {
+            if (qstrcmp(row.cls, "TToolButton") != 0)
+                bar->addControl(w);
+            fixSize(row, w);
+            return;
+        }
+        QLayout* layout = w->parentWidget() ? w->parentWidget()->layout() : nullptr;
+        if (row.dock != Align::None) {
+            if (row.dock == Align::Top || row.dock == Align::Bottom) {
+                if (row.at.height > 0)
+                    w->resize(w->width(), row.at.height);
+            } else if (row.at.width > 0) {
+                w->resize(row.at.width, w->height());
+            }
+            if (layout && (qobject_cast<QBoxLayout*>(layout) || qobject_cast<QGridLayout*>(layout)))
+                fail(row, QStringLiteral("encaixe num pai com outra disposição"));
+            setAlign(w, row.dock);
+            return;
+        }
+        if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+            box->addWidget(w, row.stretch);
+            fixSize(row, w);
+        } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            grid->addWidget(w, row.cell.row, row.cell.column, row.cell.rowSpan, row.cell.columnSpan);
+            if (row.stretch > 0)
+                grid->setColumnStretch(row.cell.column, row.stretch);
+            fixSize(row, w);
+        } else if (row.at.width > 0 || row.at.height > 0) {
+            const QSize hint = w->sizeHint();
+            w->setGeometry(row.at.left, row.at.top, row.at.width > 0 ? row.at.width : hint.width(),
+                           row.at.height > 0 ? row.at.height : hint.height());
+        } else if (row.at.left != 0 || row.at.top != 0) {
+            w->move(row.at.left, row.at.top);
+        }
+    }
+
+    // In a laid-out parent a given size is fixed.
+    static void fixSize(const Control& row, QWidget* w)
+    {
+        if (row.at.width > 0)
+            w->setFixedWidth(row.at.width);
+        if (row.at.height > 0)
+            w->setFixedHeight(row.at.height);
+    }
+
+    void apply(const Control& row, QObject* o)
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (row.layout != Layout::None)
+            makeLayout(row, containerOf(o));
+        if (row.caption)
+            setCaption(row, o);
+        if (row.items.size() > 0)
+            setItems(row, o);
+        if (row.sorted)
+            sort(row, o);
+        if (row.length > 0)
+            setLength(row, o);
+        if (row.upperCase)
+            need<Edit>(row, o)->setUpperCase(true);
+        if (row.mask)
+            need<Edit>(row, o)->setEditMask(text(row.mask));
+        if (row.rows > 0)
+            need<DBCtrlGrid>(row, o)->setRowCount(row.rows);
+        if (row.readOnly) {
+            if (o->metaObject()->indexOfProperty("readOnly") < 0)
+                fail(row, QStringLiteral("não tem somente leitura"));
+            o->setProperty("readOnly", true);
+        }
+        if (!row.tabStop)
+            setTabStop(need<QWidget>(row, o), false);
+        if (row.hint && !qobject_cast<SpeedButton*>(o)) {
+            if (w)
+                w->setToolTip(text(row.hint));
+            else if (auto* a = qobject_cast<QAction*>(o))
+                a->setToolTip(text(row.hint));
+        }
+        if (row.shortcut && !qobject_cast<MenuItem*>(o))
+            fail(row, QStringLiteral("só itens de menu têm atalho"));
+        if (row.checked)
+            need<QAbstractButton>(row, o)->setChecked(true);
+        if (row.glyphAbove)
+            need<SpeedButton>(row, o)->setGlyphAbove(true);
+        if (row.color >= 0)
+            setColor(row, o);
+        if (row.modalResult != 0 && !qobject_cast<Button*>(o))
+            fail(row, QStringLiteral("só botões têm resultado modal"));
+        bindData(row, o);
+        if (row.gridColumns.size() > 0)
+            setColumns(row, o);
+        if (row.hidden) {
+            if (w)
+                w->setVisible(false);
+            else if (auto* a = qobject_cast<QAction*>(o))
+                a->setVisible(false);
+        }
+        if (row.disabled) {
+            if (w)
+                w->setEnabled(false);
+            else if (auto* a = qobject_cast<QAction*>(o))
+                a->setEnabled(false);
+        }
+    }
+
+    template <typename T>
+    static T* need(const Control& row, QObject* o)
+    {
+        T* t = qobject_cast<T*>(o);
+        if (!t)
+            fail(row, QStringLiteral("não é %1").arg(QString::fromLatin1(T::staticMetaObject.className())));
+        return t;
+    }
+
+    static void makeLayout(const Control& row, QWidget* container)
+    {
+        if (!container || container->layout())
+            fail(row, QStringLiteral("já tem disposição"));
+        QLayout* l = nullptr;
+        switch (row.layout) {
+        case Layout::Row: l = new QHBoxLayout(container); break;
+        case Layout::Column: l = new QVBoxLayout(container); break;
+        case Layout::Grid: l = new QGridLayout(container); break;
+        case Layout::None: return;
+        }
+        if (row.margin >= 0)
+            l->setContentsMargins(row.margin, row.margin, row.margin, row.margin);
+    }
+
+    static void setCaption(const Control& row, QObject* o)
+    {
+        const QString c = text(row.caption);
+        if (qobject_cast<TabSheet*>(o) || qobject_cast<MenuItem*>(o) || qobject_cast<QGroupBox*>(o))
+            return; // made with it
+        if (auto* b = qobject_cast<QAbstractButton*>(o))
+            b->setText(c);
+        else if (auto* l = qobject_cast<QLabel*>(o))
+            l->setText(c);
+        else if (auto* e = qobject_cast<QLineEdit*>(o))
+            e->setText(c);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(o))
+            m->setPlainText(c);
+        else if (auto* p = qobject_cast<Panel*>(o))
+            p->setCaption(c);
+        else if (auto* cb = qobject_cast<QComboBox*>(o))
+            cb->setCurrentText(c);
+        else
+            fail(row, QStringLiteral("não tem legenda"));
+    }
+
+    static void setItems(const Control& row, QObject* o)
+    {
+        QStringList captions, values;
+        bool valued = false;
+        for (const Item& i : row.items) {
+            captions << text(i.caption);
+            values << (i.value ? text(i.value) : text(i.caption));
+            valued = valued || i.value;
+        }
+        if (auto* check = qobject_cast<DBCheckBox*>(o)) {
+            // The stored values: checked first, unchecked second.
+            if (values.size() != 2)
+                fail(row, QStringLiteral("uma caixa de seleção guarda dois valores"));
+            check->ValueChecked = values[0];
+            check->ValueUnchecked = values[1];
+        } else if (auto* group = qobject_cast<RadioGroup*>(o)) {
+            group->setItems(captions, qMax(1, row.columns));
+            if (auto* db = qobject_cast<DBRadioGroup*>(o); db && valued)
+                db->setValues(values);
+        } else if (qobject_cast<DBLookupComboBox*>(o)) {
+            fail(row, QStringLiteral("a lista vem da fonte da lista"));
+        } else if (auto* combo = qobject_cast<QComboBox*>(o)) {
+            combo->addItems(captions);
+        } else if (auto* list = qobject_cast<QListWidget*>(o)) {
+            list->addItems(captions);
+        } else {
+            fail(row, QStringLiteral("não tem itens"));
+        }
+    }
+
+    static void sort(const Control& row, QObject* o)
+    {
+        if (auto* list = qobject_cast<QListWidget*>(o))
+            list->setSortingEnabled(true);
+        else if (auto* combo = qobject_cast<QComboBox*>(o))
+            combo->model()->sort(0);
+        else
+            fail(row, QStringLiteral("não se ordena"));
+    }
+
+    static void setLength(const Control& row, QObject* o)
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(o))
+            e->setMaxLength(row.length);
+        else if (auto* m = qobject_cast<Memo*>(o))
+            m->setMaxLength(row.length);
+        else
+            fail(row, QStringLiteral("não tem tamanho máximo"));
+    }
+
+    static void setColor(const Control& row, QObject* o)
+    {
+        const QColor c = QColor::fromRgb(QRgb(row.color));
+        if (auto* p = qobject_cast<Panel*>(o))
+            p->setColor(c);
+        else
+            setControlColor(need<QWidget>(row, o), c);
+    }
+
+    void bindData(const Control& row, QObject* o)
+    {
+        if (auto* link = o->findChild<FieldLink*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (row.field || row.source) {
+                link->setDataSource(sourceOf(row, row.source));
+                link->setFieldName(text(row.field));
+            }
+        } else if (row.field) {
+            fail(row, QStringLiteral("não se liga a um campo"));
+        }
+        if (auto* lookup = qobject_cast<DBLookupComboBox*>(o); lookup && row.list.source) {
+            lookup->setKeyField(text(row.list.key));
+            lookup->setListField(text(row.list.field));
+            lookup->setListSource(sourceOf(row, row.list.source));
+        } else if (row.list.source) {
+            fail(row, QStringLiteral("não tem lista"));
+        }
+        if (auto* grid = qobject_cast<DBGrid*>(o))
+            grid->setDataSource(sourceOf(row, row.source));
+        else if (auto* view = qobject_cast<CxGridTableView*>(o))
+            view->setDataSource(sourceOf(row, row.source));
+        else if (auto* cx = qobject_cast<CxGrid*>(o); cx && !viewRowFollows(row))
+            cx->view()->setDataSource(sourceOf(row, row.source));
+        else if (auto* ctrl = qobject_cast<DBCtrlGrid*>(o))
+            ctrl->setDataSource(sourceOf(row, row.source));
+    }
+
+    bool viewRowFollows(const Control& grid) const
+    {
+        for (const Control& r : table_)
+            if (r.parent && qstrcmp(r.parent, grid.name) == 0 && isView(r.cls))
+                return true;
+        return false;
+    }
+
+    static void setColumns(const Control& row, QObject* o)
+    {
+        if (auto* grid = qobject_cast<DBGrid*>(o))
+            addColumns(grid, row.gridColumns);
+        else if (auto* view = qobject_cast<CxGridTableView*>(o))
+            addColumns(view, row.gridColumns);
+        else if (auto* cx = qobject_cast<CxGrid*>(o))
+            addColumns(cx->view(), row.gridColumns);
+        else
+            fail(row, QStringLiteral("não tem colunas"));
+    }
+
+    // The original tab order: each container's controls in their TabOrder
+    // (a control given a position moves there, the others keep the table's
+    // order), a container's controls where the container is.
+    void applyTabOrder()
+    {
+        bool any = false;
+        for (const Control& r : table_)
+            any = any || r.tabOrder >= 0;
+        if (!any)
+            return;
+        QList<QWidget*> chain;
+        collectTabOrder(root_, chain);
+        for (int i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+
+    static void collectTabOrder(QWidget* container, QList<QWidget*>& chain)
+    {
+        QList<QWidget*> kids = childControls(container);
+        QList<QWidget*> placed;
+        for (QWidget* k : kids)
+            if (k->property("tabOrder").isValid())
+                placed << k;
+        std::stable_sort(placed.begin(), placed.end(), [](QWidget* a, QWidget* b) {
+            return a->property("tabOrder").toInt() < b->property("tabOrder").toInt();
+        });
+        for (QWidget* k : placed) {
+            kids.removeOne(k);
+            kids.insert(qMin(k->property("tabOrder").toInt(), int(kids.size())), k);
+        }
+        for (QWidget* k : kids) {
+            // Qt moves a widget with a focus proxy (a page control's tab
+            // bar) as a block with all its children: chain the proxy.
+            if (k->focusPolicy() & Qt::TabFocus)
+                chain << (k->focusProxy() ? k->focusProxy() : k);
+            else
+                for (QWidget* inner : k->findChildren<QWidget*>())
+                    if ((inner->focusPolicy() & Qt::TabFocus) && owningControl(inner) == k)
+                        chain << inner;
+            collectTabOrder(containerOf(k), chain);
+        }
+    }
+
+    QWidget* root_;
+    std::span<const Control> table_;
+    DataSource* source_;
+    ScreenControls controls_;
+};
+
+} // namespace
+
+QObject* ScreenControls::find(const QString& name) const
+{
+    if (QObject* o = made_.value(name))
+        return o;
+    if (root_->objectName() == name)
+        return root_;
+    return root_->findChild<QObject*>(name);
+}
+
+void ScreenControls::add(QObject* component)
+{
+    made_.insert(component->objectName(), component);
+}
+
+void ScreenControls::missing(const QString& name, const char* type)
+{
+    throw Exception(QStringLiteral("Tela: componente '%1' (%2) não encontrado").arg(name, QString::fromLatin1(type)));
+}
+
+ScreenControls buildScreen(QWidget* root, std::span<const Control> table, DataSource* source)
+{
+    return Builder(root, table, source).run();
+}
+
+void addColumns(DBGrid* grid, std::span<const Column> columns)
+{
+    for (const Column& c : columns) {
+        GridColumn* g = grid->addColumn(text(c.field), text(c.caption), c.width);
+        g->Alignment = c.alignment | Qt::AlignVCenter;
+        g->Visible = !c.hidden;
+    }
+    grid->dataModel()->setColumns(grid->Columns());
+}
+
+void addColumns(CxGridTableView* view, std::span<const Column> columns)
+{
+    for (const Column& c : columns) {
+        const QString name = c.name ? text(c.name) : view->objectName() + text(c.field);
+        ViewColumn* v = view->addColumn(name, text(c.field), text(c.caption), c.width, c.band);
+        v->Alignment = c.alignment | Qt::AlignVCenter;
+        v->Visible = !c.hidden;
+        if (c.footer != Summary::None)
+            view->addFooterSummary(name, FooterSummary::Kind(int(c.footer) - 1), text(c.format));
+    }
+    view->grid()->layoutView();
+}
+
+void setUpWindow(Form* form, const Window& window)
+{
+    if (window.name)
+        form->setObjectName(text(window.name));
+    if (window.cls)
+        setControlClass(form, text(window.cls));
+    if (window.caption)
+        form->setWindowTitle(text(window.caption));
+    if (window.width > 0 && window.height > 0)
+        form->resize(window.width, window.height);
+    if (window.keyPreview)
+        form->setKeyPreview(true);
+    if (window.popup) {
+        auto* menu = form->findChild<PopupMenu*>(text(window.popup));
+        if (!menu)
+            throw Exception(QStringLiteral("Tela: menu '%1' não encontrado").arg(text(window.popup)));
+        form->setPopupMenu(menu);
+    }
+}
+
+QKeySequence shortcutFromText(const QString& shortcut)
+{
+    if (shortcut.isEmpty())
+        return {};
+    static const QHash<QString, Qt::Key> names = {
+        {QStringLiteral("insert"), Qt::Key_Insert}, {QStringLiteral("ins"), Qt::Key_Insert},
+        {QStringLiteral("delete"), Qt::Key_Delete}, {QStringLiteral("del"), Qt::Key_Delete},
+        {QStringLiteral("enter"), Qt::Key_Return},  {QStringLiteral("return"), Qt::Key_Return},
+        {QStringLiteral("escape"), Qt::Key_Escape}, {QStringLiteral("esc"), Qt::Key_Escape},
+        {QStringLiteral("backspace"), Qt::Key_Backspace}, {QStringLiteral("tab"), Qt::Key_Tab},
+        {QStringLiteral("space"), Qt::Key_Space},
+    };
+    Qt::KeyboardModifiers mods;
+    const QStringList parts = shortcut.split(u'+');
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const QString m = parts[i].trimmed().toLower();
+        if (m == u"ctrl")
+            mods |= Qt::ControlModifier;
+        else if (m == u"alt")
+            mods |= Qt::AltModifier;
+        else if (m == u"shift")
+            mods |= Qt::ShiftModifier;
+    }
+    const QString key = parts.last().trimmed();
+    if (auto it = names.find(key.toLower()); it != names.end())
+        return QKeySequence(QKeyCombination(mods, *it));
+    const QKeySequence parsed(key, QKeySequence::PortableText);
+    if (parsed.count() != 1 || parsed[0].key() == Qt::Key_unknown)
+        throw Exception(QStringLiteral("Tela: atalho '%1' desconhecido").arg(shortcut));
+    return QKeySequence(QKeyCombination(mods | parsed[0].keyboardModifiers(), parsed[0].key()));
+}
+
+} // namespace skorv::ui
