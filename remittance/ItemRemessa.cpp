@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset.h"
 
+#include <algorithm>
+
 ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
     : dados_(dados)
     , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] {
@@ -16,26 +18,52 @@ ItemRemessa::~ItemRemessa()
     QObject::disconnect(mudanca_);
 }
 
-skorv::db::Field& ItemRemessa::campo(const char* coluna) const
+ItemRemessa::Achado& ItemRemessa::achado(const char* coluna) const
 {
     // A record reads a few dozen columns many thousand times: a slot by the
     // name's address answers at once; the table behind it keeps them all.
     Achado& achado = achados_[(reinterpret_cast<quintptr>(coluna) >> 3) % achados_.size()];
     if (achado.coluna == coluna)
-        return *achado.campo;
+        return achado;
     auto it = campos_.constFind(coluna);
     skorv::db::Field* f = it != campos_.constEnd() ? *it : nullptr;
     if (!f) {
         f = &dados_.fieldByName(QString::fromLatin1(coluna));
         campos_.insert(coluna, f);
     }
-    achado = {coluna, f};
-    return *f;
+    achado = {coluna, f, {}};
+    return achado;
+}
+
+skorv::db::Field& ItemRemessa::campo(const char* coluna) const
+{
+    return *achado(coluna).campo;
 }
 
 QString ItemRemessa::texto(const char* coluna) const
 {
-    return campo(coluna).asString();
+    Achado& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
+    std::string_view t;
+    const bool textual = f.dataType() == skorv::db::FieldType::String || f.dataType() == skorv::db::FieldType::Memo;
+    if (!textual || !f.serverText(t) || t.empty())
+        return f.asString();
+    const qsizetype n = qsizetype(t.size());
+    if (!a.texto.isDetached() || a.texto.capacity() < n) {
+        a.texto = QString();
+        a.texto.reserve(std::max<qsizetype>(n, 32));
+    }
+    a.texto.resize(n);
+    char16_t* destino = reinterpret_cast<char16_t*>(a.texto.data());
+    unsigned char todos = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(t[size_t(k)]);
+        todos |= c;
+        destino[k] = c;
+    }
+    if (todos >= 0x80)
+        a.texto = QString::fromUtf8(t.data(), n);
+    return a.texto;
 }
 
 QString ItemRemessa::aparado(const char* coluna) const

@@ -44,7 +44,11 @@ private:
     struct Achado {
         const char* coluna = nullptr;
         skorv::db::Field* campo = nullptr;
+        // The column's last text: a new row's text is written into it when
+        // nobody holds the old one any more, so reading allocates nothing.
+        QString texto;
     };
+    Achado& achado(const char* coluna) const;
     mutable std::array<Achado, 256> achados_{};
     mutable QHash<const char*, skorv::db::Field*> campos_;
     QMetaObject::Connection mudanca_;

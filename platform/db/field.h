@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <string_view>
 
 namespace skorv::db {
 
@@ -72,6 +73,11 @@ public:
     void setAsBytes(const QByteArray& value);
 
     bool isNull() const;
+    /// The value's text as the server sent it (UTF-8), while the field reads
+    /// it from the fetched rows: not null and unchanged since the fetch; the
+    /// text lives as long as those rows. False otherwise. For readers that
+    /// convert many values and want to skip a copy; asString always answers.
+    bool serverText(std::string_view& text) const;
     /// Sets null (through setValue, so the handlers run).
     void clear();
     /// The value the record had on the server: for a record changed in the

@@ -22,6 +22,7 @@ public:
     int rowCount() const override { return rows_; }
     bool isNull(int row, int column) const override;
     std::string_view text(int row, int column) const override;
+    bool read(int row, int column, std::string_view& text) const override;
     QByteArray bytes(int row, int column) const override;
     DateOrder dateOrder() const override { return order_; }
 

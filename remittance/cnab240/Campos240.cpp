@@ -11,6 +11,11 @@
 
 namespace remessa::cnab240 {
 
+qint64 EmCentavos(double valor)
+{
+    return skorv::money::toCents(valor);
+}
+
 QString Data(const QDate& data)
 {
     int ano = 1899, mes = 12, dia = 30;

@@ -11,6 +11,9 @@ class ItemRemessa;
 // layout pads every value; these only build it.
 namespace remessa::cnab240 {
 
+/// cents(v) as the number a record field takes (Registro240 writes its digits).
+qint64 EmCentavos(double valor);
+
 /// DDMMYYYY. A missing date is written as day zero of the date system,
 /// 30/12/1899, as these files have always carried it.
 QString Data(const QDate& data);
