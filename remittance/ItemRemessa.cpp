@@ -81,6 +81,30 @@ QDate ItemRemessa::data(const char* coluna) const
     return campo(coluna).asDate();
 }
 
+bool ItemRemessa::vazio(const char* coluna) const
+{
+    const skorv::db::Field& f = campo(coluna);
+    switch (f.dataType()) {
+    case skorv::db::FieldType::Integer:
+    case skorv::db::FieldType::LargeInt:
+    case skorv::db::FieldType::Float:
+        // A number is written with at least one digit: only a null is empty.
+        return f.isNull();
+    case skorv::db::FieldType::String:
+    case skorv::db::FieldType::Memo: {
+        std::string_view t;
+        if (!f.serverText(t))
+            return aparado(coluna).isEmpty();
+        for (char c : t)
+            if (!QChar(char16_t(static_cast<unsigned char>(c))).isSpace() && static_cast<unsigned char>(c) < 0x80)
+                return false;
+        return aparado(coluna).isEmpty();
+    }
+    default:
+        return aparado(coluna).isEmpty();
+    }
+}
+
 bool ItemRemessa::nulo(const char* coluna) const
 {
     return campo(coluna).isNull();

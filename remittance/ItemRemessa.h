@@ -30,7 +30,7 @@ public:
     QDate data(const char* coluna) const;
     bool nulo(const char* coluna) const;
     /// Empty after trimming blanks.
-    bool vazio(const char* coluna) const { return aparado(coluna).isEmpty(); }
+    bool vazio(const char* coluna) const;
 
     skorv::db::DataSet& dados() const { return dados_; }
 

@@ -104,7 +104,8 @@ INSERT INTO skorv_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequ
 )").arg(primeiro).arg(primeiro + itens - 1).arg(lote));
         primeiro += itens;
     }
-    skorv::test::execOrDie(conn, QStringLiteral("ANALYZE"));
+    skorv::test::execOrDie(conn, QStringLiteral("ANALYZE skorv_fin.titulo_pagar; ANALYZE skorv_fin.titulo_pagar_modalidade; "
+                                                "ANALYZE skorv_fin.item_pagamento_eletronico; ANALYZE skorv_mat.fornecedor"));
 
     // The rows of the host's item query, stored once, for the writer alone.
     TLotePagamentoEletronico base;
@@ -172,7 +173,11 @@ public:
         }
     }
 
-    void Reinicia() { atual_ = -1; }
+    void Reinicia()
+    {
+        atual_ = -1;
+        primeiro_.fill(true);
+    }
 
     bool Proximo(remessa::cnab240::LoteCnab240& lote) override
     {
@@ -184,8 +189,20 @@ public:
 
     skorv::db::DataSet& Itens() override { return itens_[atual_]; }
 
+    bool ProximoItem() override
+    {
+        skorv::db::Query& itens = itens_[atual_];
+        if (primeiro_[atual_])
+            itens.first();
+        else
+            itens.next();
+        primeiro_[atual_] = false;
+        return !itens.eof();
+    }
+
 private:
     std::array<skorv::db::Query, kLotes> itens_;
+    std::array<bool, kLotes> primeiro_{};
     int atual_ = -1;
 };
 

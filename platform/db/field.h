@@ -39,6 +39,9 @@ public:
     int index() const { return index_; }
     /// Declared length of a text column (0 when unbounded or not text).
     int size() const { return size_; }
+    /// A fixed-length text column (char(n)): the server pads its values with
+    /// blanks and compares them without the trailing ones.
+    bool blankPadded() const { return padded_; }
 
     /// The value as its type's QVariant (int, qlonglong, double, QDate,
     /// QDateTime, QTime, bool, QString, QByteArray); a null QVariant for null.
@@ -122,6 +125,7 @@ private:
     QString name_;
     FieldType type_;
     int size_;
+    bool padded_ = false;
     int index_ = -1;
     QString displayFormat_;
     QString editFormat_;

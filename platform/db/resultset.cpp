@@ -98,6 +98,8 @@ int ResultSet::columnSize(int column) const
     return 0;
 }
 
+bool ResultSet::columnPadded(int column) const { return PQftype(result_, column) == BpcharOid; }
+
 int ResultSet::rowsAffected() const
 {
     const char* n = PQcmdTuples(result_);

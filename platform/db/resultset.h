@@ -32,6 +32,8 @@ public:
     QString columnName(int column) const;
     FieldType columnType(int column) const;
     int columnSize(int column) const;
+    /// Whether the column is char(n), whose values the server pads with blanks.
+    bool columnPadded(int column) const;
     /// Rows inserted, updated, deleted or selected; -1 when the statement says nothing.
     int rowsAffected() const;
 

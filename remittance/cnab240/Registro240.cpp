@@ -72,22 +72,18 @@ Registro240& Registro240::operator()(std::string_view campo, const QString& valo
     return define(indice(campo), convertido.constData(), convertido.size());
 }
 
-Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tamanho)
+Registro240::Falha Registro240::Preenche(char* linha, const Field& f, const char* bytes, qsizetype tamanho)
 {
-    const Field& f = leiaute_[i];
-    char* destino = linha_.data() + f.first - 1;
-    definido_[i] = true;
-    tamanho_[i] = int(tamanho);
-    falha_[i] = Falha::Nenhuma;
+    char* destino = linha + f.first - 1;
     if (tamanho > f.width) {
-        falha_[i] = Falha::Longo;
         std::fill(destino, destino + f.width, '?');
-        return *this;
+        return Falha::Longo;
     }
+    Falha falha = Falha::Nenhuma;
     if (f.kind == Kind::Right && f.fill == '0' && tamanho > 0 && bytes[0] == '-')
-        falha_[i] = Falha::Negativo;
+        falha = Falha::Negativo;
     if (f.fill == '\0' && tamanho < f.width)
-        falha_[i] = Falha::Incompleto;
+        falha = Falha::Incompleto;
     const qsizetype resto = f.width - tamanho;
     const char preenche = f.fill == '\0' ? ' ' : f.fill;
     if (f.kind == Kind::Right) {
@@ -97,7 +93,30 @@ Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tam
         std::copy(bytes, bytes + tamanho, destino);
         std::fill(destino + tamanho, destino + f.width, preenche);
     }
+    return falha;
+}
+
+Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tamanho)
+{
+    definido_[i] = true;
+    tamanho_[i] = int(tamanho);
+    falha_[i] = Preenche(linha_.data(), leiaute_[i], bytes, tamanho);
     return *this;
+}
+
+bool Registro240::Reescreve(char* linha, std::span<const Field> leiaute, std::string_view campo, qint64 numero)
+{
+    for (const Field& f : leiaute) {
+        if (f.kind == Kind::Constant || f.name != campo)
+            continue;
+        char digitos[24];
+        const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr - digitos;
+        if (n > f.width || numero < 0 || (f.fill == '\0' && n < f.width))
+            return false;
+        Preenche(linha, f, digitos, n);
+        return true;
+    }
+    return false;
 }
 
 Registro240& Registro240::operator()(std::string_view campo, qint64 numero)

@@ -79,8 +79,18 @@ public:
     /// a program error (std::logic_error).
     QByteArray linha() const;
 
+    std::span<const Field> leiaute() const { return leiaute_; }
+
+    /// Sets the number field `campo` of a finished line of `leiaute` again,
+    /// as operator() would. False, and nothing changed, when the layout has
+    /// no such field or the number does not fill it without a problem.
+    static bool Reescreve(char* linha, std::span<const Field> leiaute, std::string_view campo, qint64 numero);
+
 private:
     enum class Falha : std::uint8_t { Nenhuma, Longo, Negativo, Incompleto };
+
+    /// Writes the bytes into the field's place in `linha`, padded.
+    static Falha Preenche(char* linha, const Field& f, const char* bytes, qsizetype tamanho);
 
     std::size_t indice(std::string_view campo);
     /// Sets field `i` to bytes already in the file's code page.

@@ -27,12 +27,6 @@ bool EscritorCNAB240::ModalidadeEscrita(const QString& m) const
     return ModalidadeEm(m, {u"01", u"03", u"05", u"41", u"43", u"30", u"31", u"11", u"16", u"17", u"18"});
 }
 
-QStringList EscritorCNAB240::FiltroDoLote() const
-{
-    return {QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
-            QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ")};
-}
-
 void EscritorCNAB240::VerificaBancoFornecedor(std::initializer_list<QStringView> modalidades)
 {
     if (ModalidadeEm(ModalidadeItem(), modalidades) && it().vazio("codigo_banco_fornecedor"))

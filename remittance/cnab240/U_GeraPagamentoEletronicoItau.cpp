@@ -266,7 +266,6 @@ void EscritorItau::SegmentoN()
             ("valor_acrescimo", EmCentavos(valores_.acrescimos))("valor_pagamento", EmCentavos(valor))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N1;
     } else if (m == u"16") {
         Registro240 r = Novo(itau::SegmentoNDarf, "Segmento N (DARF)");
         PreencheDetalhe(r, "N");
@@ -277,7 +276,6 @@ void EscritorItau::SegmentoN()
             ("valor_pagamento", EmCentavos(valor))("data_vencimento", Data(vencimento))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N2;
     } else if (m == u"18") {
         const double receitaBruta = i.valor("valor_receita_bruta_acumulada");
         Registro240 r = Novo(itau::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
@@ -290,7 +288,6 @@ void EscritorItau::SegmentoN()
             ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_pagamento", EmCentavos(valor))
             ("data_vencimento", Data(vencimento))("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N3;
     } else if (m == u"22") {
         Registro240 r = Novo(itau::SegmentoNGare, "Segmento N (GARE)");
         PreencheDetalhe(r, "N");
@@ -304,7 +301,6 @@ void EscritorItau::SegmentoN()
             ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_pagamento", EmCentavos(valor))
             ("data_vencimento", Data(vencimento))("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N5;
     } else {
         Registro240 r = Novo(itau::SegmentoNVeiculo, "Segmento N (IPVA/DPVAT)");
         PreencheDetalhe(r, "N");
@@ -318,12 +314,7 @@ void EscritorItau::SegmentoN()
             ("valor_pagamento", EmCentavos(valor))("data_vencimento", Data(vencimento))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::IpvaDpvat;
-        if (m == u"25" && !Verificando())
-            deducoesIpvaLote_ += skorv::money::toCents(valores_.deducoes);
     }
-    if (!Verificando())
-        acrescimosLote_ += skorv::money::toCents(valores_.acrescimos);
 }
 
 void EscritorItau::Item()
@@ -332,25 +323,57 @@ void EscritorItau::Item()
     if (credito(m) || m == u"45") {
         SegmentoA();
         SegmentoB();
-        ultimo_ = Ultimo::AB;
     } else if (m == u"47") {
         SegmentoA();
         SegmentoB();
         SegmentoJ();
         SegmentoJ52();
-        ultimo_ = Ultimo::J52;
     } else if (ModalidadeEm(m, {u"30", u"31"})) {
         SegmentoJ();
         SegmentoJ52();
         SegmentoB();
-        ultimo_ = Ultimo::J52;
     } else if (ModalidadeEm(m, {u"13", u"19", u"28"})) {
         SegmentoO();
-        ultimo_ = Ultimo::O;
     } else {
         SegmentoN();
         SegmentoBTributo();
     }
+}
+
+void EscritorItau::ItemNoLote()
+{
+    const QString& m = lote().modalidade;
+    if (credito(m) || m == u"45") {
+        ultimo_ = Ultimo::AB;
+        return;
+    }
+    if (m == u"47" || ModalidadeEm(m, {u"30", u"31"})) {
+        ultimo_ = Ultimo::J52;
+        return;
+    }
+    if (ModalidadeEm(m, {u"13", u"19", u"28"})) {
+        ultimo_ = Ultimo::O;
+        return;
+    }
+    if (m == u"17")
+        ultimo_ = Ultimo::N1;
+    else if (m == u"16")
+        ultimo_ = Ultimo::N2;
+    else if (m == u"18")
+        ultimo_ = Ultimo::N3;
+    else if (m == u"22")
+        ultimo_ = Ultimo::N5;
+    else
+        ultimo_ = Ultimo::IpvaDpvat;
+    // The trailer of a tax lote sums what the file carries, not the checks;
+    // the item's records may have been kept from them, so its amounts are
+    // read here.
+    if (Verificando())
+        return;
+    CalculaValores();
+    if (m == u"25")
+        deducoesIpvaLote_ += skorv::money::toCents(valores_.deducoes);
+    acrescimosLote_ += skorv::money::toCents(valores_.acrescimos);
 }
 
 void EscritorItau::TrailerLote()

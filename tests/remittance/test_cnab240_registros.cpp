@@ -134,38 +134,6 @@ TEST(Registro240, FieldNeverSetIsAProgramError)
     EXPECT_THROW(r("inexistente", QString()), std::logic_error);
 }
 
-struct CasoSql {
-    const char* nome;
-    QString base;
-    QString esperado;
-};
-
-class SqlLote : public ::testing::TestWithParam<CasoSql> {};
-
-TEST_P(SqlLote, FilterFollowsTheOuterQuery)
-{
-    const QStringList filtro = {QStringLiteral("WHERE V.X = :X"), QStringLiteral("  AND V.Y = :Y ")};
-    EXPECT_EQ(SqlDoLote(GetParam().base, filtro), GetParam().esperado);
-}
-
-const CasoSql kSqls[] = {
-    {"NoOrder", QStringLiteral("SELECT * FROM (SELECT 1 X) V"),
-     QStringLiteral("SELECT * FROM (SELECT 1 X) V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
-    {"OuterOrder", QStringLiteral("SELECT * FROM (SELECT 1 X) V\nORDER BY V.X"),
-     QStringLiteral("SELECT * FROM (SELECT 1 X) V\nWHERE V.X = :X\n  AND V.Y = :Y \nORDER BY V.X")},
-    {"InnerOrderOnly", QStringLiteral("SELECT * FROM (SELECT 1 X ORDER BY 1) V"),
-     QStringLiteral("SELECT * FROM (SELECT 1 X ORDER BY 1) V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
-    {"OrderInTextAndComment",
-     QStringLiteral("SELECT 'ORDER BY' T /* ORDER BY */ FROM (SELECT 1 X) V -- ORDER BY\n order   by v.x"),
-     QStringLiteral("SELECT 'ORDER BY' T /* ORDER BY */ FROM (SELECT 1 X) V -- ORDER BY\n \nWHERE V.X = :X\n"
-                    "  AND V.Y = :Y \norder   by v.x")},
-    {"WordThatContainsOrder", QStringLiteral("SELECT V.BORDER BY_X FROM T V"),
-     QStringLiteral("SELECT V.BORDER BY_X FROM T V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
-};
-
-INSTANTIATE_TEST_SUITE_P(Casos, SqlLote, ::testing::ValuesIn(kSqls),
-                         [](const auto& info) { return std::string(info.param.nome); });
-
 struct CasoPercentual {
     double valor;
     double receita;
