@@ -245,7 +245,24 @@ void EscritorCnab240::ExperimentaRegistros(int linhaDoItem)
         ItemNoLote();
         centavosNoLote = skorv::money::toCents(ValorNoLote());
         centavosBruto = skorv::money::toCents(it().valor("VALOR_BRUTO"));
-        TrailerLote();
+        // The trailer of a lote of one item depends on its modality and
+        // purpose only: built once for them, like the headers.
+        auto trailer = problemasTrailer_.constFind(chave);
+        if (trailer == problemasTrailer_.constEnd()) {
+            Problemas doTrailer;
+            problemas_ = &doTrailer;
+            try {
+                TrailerLote();
+            } catch (const skorv::EAbort&) {
+                throw;
+            } catch (const skorv::Exception& e) {
+                doTrailer.adiciona(e.message());
+            }
+            problemas_ = &problemas;
+            trailer = problemasTrailer_.insert(chave, doTrailer.lista());
+        }
+        for (const QString& problema : *trailer)
+            problemas.adiciona(problema);
     } catch (const skorv::EAbort&) {
         throw;
     } catch (const skorv::Exception& e) {

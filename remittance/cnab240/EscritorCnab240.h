@@ -184,6 +184,8 @@ private:
     /// The problems of the headers of a lote (by modality and purpose), found
     /// once while the items are checked.
     QHash<QString, QStringList> problemasCabecalho_;
+    /// The same for the lote trailer after one item.
+    QHash<QString, QStringList> problemasTrailer_;
 };
 
 } // namespace remessa::cnab240

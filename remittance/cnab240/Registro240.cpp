@@ -84,15 +84,15 @@ Registro240::Falha Registro240::Preenche(char* linha, const Field& f, const char
         falha = Falha::Negativo;
     if (f.fill == '\0' && tamanho < f.width)
         falha = Falha::Incompleto;
+    // Fields are a few bytes wide: plain loops beat the library calls.
     const qsizetype resto = f.width - tamanho;
     const char preenche = f.fill == '\0' ? ' ' : f.fill;
-    if (f.kind == Kind::Right) {
-        std::fill(destino, destino + resto, preenche);
-        std::copy(bytes, bytes + tamanho, destino + resto);
-    } else {
-        std::copy(bytes, bytes + tamanho, destino);
-        std::fill(destino + tamanho, destino + f.width, preenche);
-    }
+    char* valor = f.kind == Kind::Right ? destino + resto : destino;
+    char* brancos = f.kind == Kind::Right ? destino : destino + tamanho;
+    for (qsizetype k = 0; k < resto; ++k)
+        brancos[k] = preenche;
+    for (qsizetype k = 0; k < tamanho; ++k)
+        valor[k] = bytes[k];
     return falha;
 }
 
