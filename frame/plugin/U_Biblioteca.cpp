@@ -2,12 +2,14 @@
 
 #include "boleto/BolRegistro.h"
 #include "boleto/DeDadosParaJSON.h"
+#include "boleto/impressao/BolImpressao.h"
 #include "forms/C_FiltroGlobal.h"
 #include "forms/C_FiltroGlobal2.h"
 #include "forms/C_PesquisaGlobal.h"
 #include "forms/C_PesquisaGlobal2.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "forms/C_PesquisaGlobal5Report.h"
+#include "forms/PerguntaImpressoraTexto.h"
 #include "forms/U_Listagem.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/plugin/U_Erro.h"
@@ -21,6 +23,7 @@
 #include "services/registraservicos.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <exception>
 
 namespace skorv::plugin {
@@ -28,6 +31,14 @@ namespace {
 
 bool inicializada = false;
 std::exception_ptr falhaInicializacao;
+// Set by the exit handlers, which run before the library's unload step when
+// the process ends (and after it on an explicit unload).
+bool processoEncerrando = false;
+
+void marcaEncerramento()
+{
+    processoEncerrando = true;
+}
 
 void executaInicializacao()
 {
@@ -37,10 +48,12 @@ void executaInicializacao()
         // linker drops those from the static archives.
         skorv::services::RegistraServicos();
         skorv::boleto::RegistraClassesBancos();
+        skorv::boleto::impressao::RegistraImpressaoBoletos();
         skorv::boleto::CriaListasMapeamento();
         skorv::forms::RegistraFiltroGlobal();
         skorv::forms::RegistraFiltroGlobal2();
         skorv::forms::RegistraListagens();
+        skorv::forms::LigaPerguntaImpressoraTexto();
         RegistraImpressaoInconsistencia();
         // Readers and writers of files have no screens: their messages
         // reach the user through the library's message service.
@@ -69,12 +82,18 @@ void liberaVariavel(T*& variavel)
 
 void InicializaBiblioteca()
 {
+    std::atexit(marcaEncerramento);
     if (QApplication::instance())
         executaInicializacao();
 }
 
 void FinalizaBiblioteca()
 {
+    // A process that ends without LibExit has already destroyed the host's
+    // application object and the library's own static objects; the system
+    // takes the memory back, and touching any of it would crash the exit.
+    if (processoEncerrando)
+        return;
     skorv::ui::setErrorHandler({});
     skorv::setNoticeSink({});
     // The application object frees what it still owns; the variables must

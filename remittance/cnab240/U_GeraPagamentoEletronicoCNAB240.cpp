@@ -254,7 +254,7 @@ void EscritorCNAB240::PreencheSegmentoB(Registro240& r)
         ("cep_fornecedor", cep.left(5))
         ("complemento_cep_fornecedor", cep.mid(5, 3))
         ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_documento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("valor_abatimento", EmCentavos(i.valor("ABATIMENTO")))
         ("valor_desconto", EmCentavos(valores_.deducoes))
@@ -268,7 +268,7 @@ void EscritorCNAB240::PreencheSegmentoJ(Registro240& r)
     PreencheInicio(r);
     r("codigo_barras", CodigoBarras(i, "DATA_VENCIMENTO_ORIGINAL"))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
-        ("data_vencimento", Data(i.data("DATA_VENCIMENTO_ORIGINAL")))
+        ("data_vencimento", Data(i, "DATA_VENCIMENTO_ORIGINAL"))
         ("valor_titulo", EmCentavos(bruto - valores_.acrescimos + valores_.deducoes))
         ("valor_desconto", EmCentavos(valores_.deducoes))
         ("valor_acrescimo", EmCentavos(valores_.acrescimos))
@@ -325,7 +325,7 @@ void EscritorCNAB240::SegmentoN()
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", i.texto("numero_referencia_tributo").left(17))
             ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
-            ("valor_juros", EmCentavos(juros))("data_vencimento", Data(i.data("data_vencimento_sem_formato")));
+            ("valor_juros", EmCentavos(juros))("data_vencimento", Data(i, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"17") {
         Registro240 r = Novo(layout::SegmentoNGps, "Segmento N (GPS)");
@@ -351,8 +351,8 @@ void EscritorCNAB240::PreencheSegmentoO(Registro240& r)
     PreencheInicio(r);
     r("codigo_barra_boleto", MaiusculasAZ(RetiraAcentos(i.texto("codigo_barra_boleto").left(44))))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
-        ("data_vencimento", Data(i.data("data_vencimento_boleto")))
-        ("data_pagamento", Data(i.data("data_pagamento_boleto")))
+        ("data_vencimento", Data(i, "data_vencimento_boleto"))
+        ("data_pagamento", Data(i, "data_pagamento_boleto"))
         ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("seu_numero", SeuNumero(i))
         ("nosso_numero", i.texto("nosso_numero").left(20));
