@@ -217,6 +217,8 @@ TF_Recibo_Cheque::TF_Recibo_Cheque(QObject* AOwner) : RelatorioBase(AOwner)
     Report& r = Relatorio();
     r.setDocumentName(QStringLiteral("Recibo de cheque"));
     r.pageSetup().setPaper(PageSetup::Paper::A4);
+    // The band is as wide as the page, as the form was drawn.
+    r.pageSetup().setMargins(QMarginsF(0, 10, 0, 10));
     r.setPrintIfEmpty(false);
     montaBanda(r.detail());
     r.detail().beforePrint = [this](Band&, bool&) { QRBand1BeforePrint(); };

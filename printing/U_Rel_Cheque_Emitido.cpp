@@ -22,8 +22,8 @@ namespace {
 const char* const kValor = "###,###,##0.00";
 constexpr double kFonte = 8;
 // The amount column, where the group and summary totals line up.
-constexpr double kValorEsquerda = 172;
-constexpr double kValorLargura = 24;
+constexpr double kValorEsquerda = 168;
+constexpr double kValorLargura = 22;
 
 PageFrame moldura()
 {
@@ -43,7 +43,7 @@ QList<BandColumn> colunas()
         BandColumn(QStringLiteral("No. Tit. Banco"), QStringLiteral("NUMERO_TITULO_BANCO"), 50, 24),
         BandColumn(QStringLiteral("Data"), QStringLiteral("DATA"), 76, 18),
         BandColumn(QStringLiteral("Cheque"), QStringLiteral("DOCUMENTO"), 96, 16),
-        BandColumn(QStringLiteral("Favorecido"), QStringLiteral("NOMINAL"), 114, 56),
+        BandColumn(QStringLiteral("Favorecido"), QStringLiteral("NOMINAL"), 114, 52),
         valor,
     };
 }
