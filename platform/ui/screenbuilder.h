@@ -113,7 +113,8 @@ struct Control {
     /// Edit mask in the original notation ("!99999-999;0;_").
     const char* mask = nullptr;
     /// Items of lists and radio groups; a data check box takes its checked
-    /// and unchecked values from the values of two items.
+    /// and unchecked values from the values of two items; a banded grid
+    /// view takes its bands' captions.
     std::initializer_list<Item> items{};
     /// List boxes and combo boxes: items in alphabetical order.
     bool sorted = false;
@@ -123,6 +124,8 @@ struct Control {
     int rows = 0;
     ListSource list{};
     std::span<const Column> gridColumns{};
+    /// Data grids: several rows can be selected.
+    bool multiSelect = false;
     bool readOnly = false;
     /// Position among its siblings in the tab order (as the original
     /// TabOrder); -1 keeps the order of the table.
@@ -133,6 +136,7 @@ struct Control {
     const char* shortcut = nullptr;
     /// The popup menu of the control, by name (anywhere in the table).
     const char* popup = nullptr;
+    /// Hidden (a tab sheet: its tab).
     bool hidden = false;
     bool disabled = false;
     bool checked = false;

@@ -12,6 +12,7 @@
 #include "platform/ui/spinedit.h"
 
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -214,6 +215,42 @@ TEST(Controls, TabSheetShowRunsEachTimeItsPageComesIntoView)
     EXPECT_EQ(vistas.size(), 5);
 }
 
+TEST(Controls, ChangingThePageLeavesItsControlFirstWhichMayRefuse)
+{
+    CapturedErrors erros;
+    Form tela;
+    PageControl pages(QStringLiteral("PageControl1"), &tela);
+    TabSheet a(QStringLiteral("TabSheet1"), QStringLiteral("Documento"), &pages);
+    TabSheet b(QStringLiteral("TabSheet2"), QStringLiteral("Favorecido"), &pages);
+    Edit data(QStringLiteral("DBDateEdit2"), &a);
+    Edit nome(QStringLiteral("edtFavorecido"), &b);
+    QStringList log;
+    bool recusa = true;
+    data.OnExit = [&](QObject*) {
+        log << QStringLiteral("exit");
+        if (recusa)
+            throw Exception(QStringLiteral("Data inválida!"));
+    };
+    b.OnShow = [&](QObject*) { log << QStringLiteral("show"); };
+    pages.resize(300, 200);
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    data.setFocus();
+    const QPoint aba = pages.tabBar()->tabRect(1).center();
+    QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, aba);
+    EXPECT_EQ(pages.activePage(), &a);
+    EXPECT_TRUE(data.hasFocus());
+    EXPECT_THROW(pages.setActivePage(&b), Exception);
+    EXPECT_EQ(pages.activePage(), &a);
+    EXPECT_EQ(erros.texts, QStringList{QStringLiteral("Data inválida!")});
+    recusa = false;
+    QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, aba);
+    EXPECT_EQ(pages.activePage(), &b);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("exit"), QStringLiteral("exit"), QStringLiteral("exit"),
+                                QStringLiteral("show")}))
+        << "each change runs the exit handler once, before the new page shows";
+}
+
 TEST(Controls, RadioGroupItemsAreEnabledOneByOne)
 {
     Form tela;
@@ -408,4 +445,30 @@ TEST(FileDialogs, OpenDialogAndShellOpenAreAnsweredAndRecorded)
     EXPECT_EQ(r[4].fileName, QStringLiteral("/tmp/outro.xls"));
     EXPECT_EQ(script->pending(), 0);
     setFilePresenter(anterior);
+}
+
+TEST(Controls, ClicksOfControlsWithoutAClickOfTheirOwn)
+{
+    static constexpr Control kTela[] = {
+        {.name = "RadioButton1", .cls = "TRadioButton", .caption = "Conteúdo", .at = {8, 8, 120, 20}},
+        {.name = "Image1", .cls = "TImage", .at = {8, 40, 40, 40}},
+    };
+    Form tela;
+    buildScreen(&tela, kTela);
+    QStringList log;
+    const NotifyEvent anota = [&](QObject* s) { log << s->objectName(); };
+    bindEvent(&tela, "RadioButton1", Event::Click, anota);
+    bindEvent(&tela, "Image1", Event::Click, anota);
+    bindEvent(&tela, "Image1", Event::DblClick, NotifyEvent([&](QObject*) { log << QStringLiteral("dbl"); }));
+    tela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    auto* radio = tela.findChild<QRadioButton*>(QStringLiteral("RadioButton1"));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, 10));
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Space);
+    auto* imagem = tela.findChild<QWidget*>(QStringLiteral("Image1"));
+    QTest::mouseClick(imagem, Qt::LeftButton);
+    QTest::mouseDClick(imagem, Qt::LeftButton);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("RadioButton1"), QStringLiteral("RadioButton1"), QStringLiteral("Image1"),
+                                QStringLiteral("dbl")}));
 }
