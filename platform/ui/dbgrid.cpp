@@ -267,8 +267,21 @@ private:
 
 } // namespace
 
+void DBGrid::DefaultDrawColumnCell(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& state,
+                                   const QColor& fontColor) const
+{
+    QStyleOptionViewItem option(state);
+    option.rect = rect;
+    if (fontColor.isValid())
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            option.palette.setColor(group, QPalette::Text, fontColor);
+            option.palette.setColor(group, QPalette::HighlightedText, fontColor);
+        }
+    plainDelegate_->paint(painter, option, state.index);
+}
+
 DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
-    : QTableView(parent), model_(new DataSetModel(this))
+    : QTableView(parent), model_(new DataSetModel(this)), plainDelegate_(new QStyledItemDelegate(this))
 {
     setObjectName(name);
     setControlClass(this, className);
