@@ -31,13 +31,13 @@ TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
 namespace {
 
 constexpr Column kColunas[] = {
-    {.field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 50},
+    {.field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 56},
     {.field = "SEQUENCIAL_TITULO_PAGAR", .caption = "Chave", .width = 60},
     {.field = "CODIGO_ESPECIE", .caption = "Espécie", .width = 50},
     {.field = "NUMERO_TITULO", .caption = "Número", .width = 90},
     {.field = "CODIGO_FORNECEDOR", .caption = "Fornecedor", .width = 70},
     {.field = "RAZAO_SOCIAL_FORNECEDOR", .caption = "Favorecido", .width = 200},
-    {.field = "DATA_VENCIMENTO", .caption = "Vencimento", .width = 75},
+    {.field = "DATA_VENCIMENTO", .caption = "Vencimento", .width = 84},
     {.field = "CIFRA", .caption = "Moeda", .width = 45},
     {.field = "VALOR", .caption = "Valor", .width = 90, .alignment = Qt::AlignRight},
     {.field = "SITUACAO", .caption = "Situação", .width = 80},
@@ -45,8 +45,8 @@ constexpr Column kColunas[] = {
     {.field = "VALOR_ATUALIZADO", .caption = "Valor Atualizado", .width = 100, .alignment = Qt::AlignRight},
     {.field = "VALOR_PAGO", .caption = "Valor Pago", .width = 90, .alignment = Qt::AlignRight},
     {.field = "NUMERO_TITULO_BANCO", .caption = "Nº Título Banco", .width = 100},
-    {.field = "DATA_VENCIMENTO_ORIGINAL", .caption = "Vencto Original", .width = 85},
-    {.field = "DATA_BAIXA", .caption = "Liquidação", .width = 75},
+    {.field = "DATA_VENCIMENTO_ORIGINAL", .caption = "Vencto Original", .width = 96},
+    {.field = "DATA_BAIXA", .caption = "Liquidação", .width = 84},
     {.field = "CODIGO_TIPO_BAIXA", .caption = "Tipo Baixa", .width = 65},
     {.field = "DESCRICAO_MODALIDADE_PAGAMENTO", .caption = "Modalidade Pagamento", .width = 150},
     {.field = "CODIGO_BANCO_PAGAMENTO", .caption = "Banco Pagamento", .width = 95},

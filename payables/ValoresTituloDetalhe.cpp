@@ -296,8 +296,8 @@ void ValoresTituloDetalhe::AjustaFechamentoCambio()
         return;
     if (!t.fieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).isNull())
         t.fieldByName(QStringLiteral("DATA_FECHAMENTO_CAMBIO")).clear();
-    if (t.fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).isNull()
-        || t.fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).asFloat() != 0)
+    // An empty rate is saved as 0 already; only a rate that is there is cleared.
+    if (t.fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).asFloat() != 0)
         t.fieldByName(QStringLiteral("VALOR_FECHAMENTO_CAMBIO")).setAsFloat(0);
 }
 

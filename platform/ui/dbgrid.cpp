@@ -256,7 +256,9 @@ public:
         if (grid_->OnDrawColumnCell) {
             painter->save();
             GridColumn* c = grid_->column(index.column());
-            guard([&] { grid_->OnDrawColumnCell(painter, option.rect, c, option); });
+            QStyleOptionViewItem state(option);
+            state.index = index;
+            guard([&] { grid_->OnDrawColumnCell(painter, option.rect, c, state); });
             painter->restore();
         }
     }
