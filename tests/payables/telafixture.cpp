@@ -59,7 +59,16 @@ TF_Titulo_Pagar* criaLista(QWidget* dono, double chave)
 
 void mostra(TF_Titulo_Pagar_Detalhe& detalhe, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& naTela)
 {
-    whenModal(&detalhe, [&detalhe, naTela] { naTela(detalhe); });
+    whenModal(&detalhe, [&detalhe, naTela] {
+        naTela(detalhe);
+        // An editor the test meant to close but that stayed open fails the test instead of hanging it.
+        QTimer::singleShot(200, &detalhe, [&detalhe] {
+            if (!detalhe.isVisible())
+                return;
+            ADD_FAILURE() << "the editor is still open";
+            detalhe.QDialog::done(0);
+        });
+    });
     detalhe.ShowModal();
 }
 

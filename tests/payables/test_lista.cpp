@@ -276,6 +276,7 @@ TEST_F(Lista, ChangeOpensTheEditorToEditOrOnlyToView)
         EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(QStringLiteral(" | "));
         EXPECT_EQ(lista->Q_TituloPagar->state(), db::DataSet::State::Browse);
     }
+    executa(QStringLiteral("UPDATE skorv_fin.parametros SET altera_titulo_pagar = 0"));
     lista->Close();
 }
 
