@@ -41,6 +41,20 @@ qsizetype copia(char16_t* destino, QStringView texto)
     return texto.size();
 }
 
+std::shared_ptr<const IBolImpressaoTitulo>& impressaoRegistrada()
+{
+    static std::shared_ptr<const IBolImpressaoTitulo> impressao;
+    return impressao;
+}
+
+const IBolImpressaoTitulo& impressao()
+{
+    const auto& registrada = impressaoRegistrada();
+    if (!registrada)
+        throw Exception(QStringLiteral("A impressão de boletos não está disponível"));
+    return *registrada;
+}
+
 } // namespace
 
 TBolTitulo::TBolTitulo(QObject* AOwner) : QObject(AOwner) {}
@@ -167,6 +181,36 @@ QString TBolTitulo::CalcularDigitoNossoNumero() const
         QStringLiteral("Os boletos para o banco %1 não estão disponíveis"),
         QStringLiteral("O cálculo do dígito do nosso número para o banco %1 não está disponível"));
     return digito(*this);
+}
+
+void TBolTitulo::Visualizar()
+{
+    impressao().Visualizar(*this);
+}
+
+void TBolTitulo::Imprimir()
+{
+    impressao().Imprimir(*this);
+}
+
+QString TBolTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao)
+{
+    return impressao().GerarPDF(*this, Operacao, OrigemGeracao, MensagemInstrucao);
+}
+
+QImage TBolTitulo::ImagemBoleto()
+{
+    return impressao().ImagemBoleto(*this);
+}
+
+QImage TBolTitulo::ImagemFichaCompensacao()
+{
+    return impressao().ImagemFichaCompensacao(*this);
+}
+
+void TBolTitulo::RegistraImpressao(std::shared_ptr<const IBolImpressaoTitulo> AImpressao)
+{
+    impressaoRegistrada() = std::move(AImpressao);
 }
 
 QString TBolTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const

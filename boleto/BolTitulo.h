@@ -7,13 +7,32 @@
 #include "platform/core/money.h"
 
 #include <QDate>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace skorv::boleto {
 
 using skorv::money::Currency;
+
+class TBolTitulo;
+
+// Shows, prints and draws a title's boleto. The engine only declares it: the
+// page layouts live in their own target, outside the file core, and each
+// library's start-up registers them.
+class IBolImpressaoTitulo {
+public:
+    virtual ~IBolImpressaoTitulo() = default;
+    virtual void Visualizar(TBolTitulo& ATitulo) const = 0;
+    virtual void Imprimir(TBolTitulo& ATitulo) const = 0;
+    virtual QString GerarPDF(TBolTitulo& ATitulo, const QString& Operacao, const QString& OrigemGeracao,
+                             QStringList& MensagemInstrucao) const = 0;
+    virtual QImage ImagemBoleto(TBolTitulo& ATitulo) const = 0;
+    virtual QImage ImagemFichaCompensacao(TBolTitulo& ATitulo) const = 0;
+};
 
 // One collection title (boleto). Money is fixed-point with four decimals, a
 // date that is not set is a null QDate. Everything that depends on the bank
@@ -87,6 +106,23 @@ public:
 
     // The payee account's bank code fitted to three digits, 229 served by 237.
     QString CodigoBancoRegras() const;
+
+    // The boleto in a modal preview window; returns when it is closed.
+    void Visualizar();
+    // Prints the boleto on its layout's printer.
+    void Imprimir();
+    // Writes the boleto as a PDF file into the temporary folder and returns
+    // its path; "I" as the first character of Operacao then prints it, "V"
+    // previews it. MensagemInstrucao receives the printed instruction lines.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // The first page of the general layout in black and white, and its
+    // compensation band.
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
+
+    // The layouts that serve the five operations above; each library's
+    // start-up registers them once. Until then the operations raise.
+    static void RegistraImpressao(std::shared_ptr<const IBolImpressaoTitulo> AImpressao);
 };
 
 } // namespace skorv::boleto

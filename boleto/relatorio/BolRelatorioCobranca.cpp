@@ -8,12 +8,10 @@
 #include "platform/report/output.h"
 #include "platform/report/pagemodel.h"
 #include "platform/report/pipeline.h"
-#include "platform/report/previewwidget.h"
+#include "platform/report/previewdialog.h"
 #include "platform/report/report.h"
 #include "platform/ui/guard.h"
 
-#include <QDialog>
-#include <QVBoxLayout>
 
 namespace skorv::boleto {
 namespace {
@@ -338,30 +336,11 @@ void TBolRelatorioCobranca::Imprimir(const TBolCobranca& ACobranca, QPrinter& Im
 
 void TBolRelatorioCobranca::Visualizar(const TBolCobranca& ACobranca, QWidget* Parent) const
 {
-    report::PageModel paginas = Paginas(ACobranca);
-
-    QDialog janela(Parent);
-    janela.setObjectName(QStringLiteral("F_RelatorioCobranca"));
-    janela.setWindowTitle(QStringLiteral("Relatório de cobrança"));
-    janela.resize(900, 700);
-    auto* visualizacao = new report::PreviewWidget(&janela);
-    visualizacao->setObjectName(QStringLiteral("Preview"));
     // Printing from the window runs inside the event loop: its errors go to
     // the library's error form like those of every other screen.
-    visualizacao->setErrorHandler([](std::exception_ptr erro) {
-        try {
-            std::rethrow_exception(erro);
-        } catch (const std::exception& e) {
-            ui::handleError(e);
-        } catch (...) {
-            ui::handleError(Exception(QStringLiteral("Erro desconhecido ao imprimir o relatório da cobrança")));
-        }
-    });
-    auto* layout = new QVBoxLayout(&janela);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(visualizacao);
-    visualizacao->setPages(std::move(paginas));
-    janela.exec();
+    report::previewModal(Paginas(ACobranca), QStringLiteral("F_RelatorioCobranca"),
+                         QStringLiteral("Relatório de cobrança"),
+                         [](std::exception_ptr erro) { ui::guard([&] { std::rethrow_exception(erro); }); }, Parent);
 }
 
 } // namespace skorv::boleto

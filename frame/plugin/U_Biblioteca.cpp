@@ -2,12 +2,14 @@
 
 #include "boleto/BolRegistro.h"
 #include "boleto/DeDadosParaJSON.h"
+#include "boleto/impressao/BolImpressao.h"
 #include "forms/C_FiltroGlobal.h"
 #include "forms/C_FiltroGlobal2.h"
 #include "forms/C_PesquisaGlobal.h"
 #include "forms/C_PesquisaGlobal2.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "forms/C_PesquisaGlobal5Report.h"
+#include "forms/PerguntaImpressoraTexto.h"
 #include "forms/U_Listagem.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/plugin/U_Erro.h"
@@ -37,10 +39,12 @@ void executaInicializacao()
         // linker drops those from the static archives.
         skorv::services::RegistraServicos();
         skorv::boleto::RegistraClassesBancos();
+        skorv::boleto::impressao::RegistraImpressaoBoletos();
         skorv::boleto::CriaListasMapeamento();
         skorv::forms::RegistraFiltroGlobal();
         skorv::forms::RegistraFiltroGlobal2();
         skorv::forms::RegistraListagens();
+        skorv::forms::LigaPerguntaImpressoraTexto();
         RegistraImpressaoInconsistencia();
         // Readers and writers of files have no screens: their messages
         // reach the user through the library's message service.

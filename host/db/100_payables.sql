@@ -621,12 +621,12 @@ ALTER TABLE skorv_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS numero_conta   varchar(20);
 
 CREATE TABLE IF NOT EXISTS skorv_fin.movimento_bancario (
-  sequencial_movimento numeric(10) PRIMARY KEY
+  sequencial_movimento_bancario numeric(10) PRIMARY KEY
 );
 ALTER TABLE skorv_fin.movimento_bancario
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
   ADD COLUMN IF NOT EXISTS data                      timestamp(0),
-  ADD COLUMN IF NOT EXISTS especie                   varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_especie_movimento  varchar(3),
   ADD COLUMN IF NOT EXISTS documento                 varchar(30),
   ADD COLUMN IF NOT EXISTS situacao                  varchar(1),
   ADD COLUMN IF NOT EXISTS valor                     numeric(15,2);
@@ -645,16 +645,16 @@ CREATE TABLE IF NOT EXISTS skorv_fin.pagamento_titulo (
 );
 ALTER TABLE skorv_fin.pagamento_titulo
   ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar    numeric(10),
-  ADD COLUMN IF NOT EXISTS sequencial_movimento       numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
   ADD COLUMN IF NOT EXISTS data                       timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_tipo_baixa          numeric(5),
   ADD COLUMN IF NOT EXISTS codigo_indice              numeric(5),
   ADD COLUMN IF NOT EXISTS valor_cotacao              numeric(15,6),
   ADD COLUMN IF NOT EXISTS valor_bruto                numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_juros                numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_multa                numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_desconto             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_abatimento           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo1                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo2                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto1                  numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto2                  numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_liquido              numeric(15,2),
   ADD COLUMN IF NOT EXISTS id_titulo_pagar_modalidade numeric(10),
   ADD COLUMN IF NOT EXISTS usuario                    varchar(30),
@@ -672,10 +672,10 @@ ALTER TABLE skorv_fin.pagamento_fatura
   ADD COLUMN IF NOT EXISTS data                    timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_tipo_baixa       numeric(5),
   ADD COLUMN IF NOT EXISTS valor_bruto             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_juros             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_multa             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_desconto          numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_abatimento        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo1              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo2              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto1               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto2               numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_liquido           numeric(15,2),
   ADD COLUMN IF NOT EXISTS usuario                 varchar(30),
   ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0),
@@ -691,10 +691,10 @@ ALTER TABLE skorv_ger.pagamento_fatura_wf
   ADD COLUMN IF NOT EXISTS data                    timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_tipo_baixa       numeric(5),
   ADD COLUMN IF NOT EXISTS valor_bruto             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_juros             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_multa             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_desconto          numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_abatimento        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo1              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS acrescimo2              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto1               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto2               numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_liquido           numeric(15,2),
   ADD COLUMN IF NOT EXISTS usuario                 varchar(30),
   ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0),

@@ -8,6 +8,7 @@
 #include "platform/db/updatesql.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skorv::db {
 
@@ -69,6 +70,10 @@ struct DataSet::Private {
     quint64 nextId = 1;
     int disableCount = 0;
     bool heldBack = false;
+    // Rows came, went or changed while the controls were disabled.
+    bool heldBackRows = false;
+    // The row that readRow shows instead of the current record.
+    const Record* peeking = nullptr;
     UpdateSql* updateObject = nullptr;
     std::function<bool(DataSet&)> recordFilter;
 };
@@ -99,7 +104,7 @@ void DataSet::open()
     fire(afterOpen, *this);
     if (!d->records.empty())
         fire(afterScroll, *this);
-    notifyDataSet();
+    notifyReset();
 }
 
 void DataSet::close()
@@ -111,7 +116,7 @@ void DataSet::close()
     setState(State::Inactive);
     closed();
     fire(afterClose, *this);
-    notifyDataSet();
+    notifyReset();
 }
 
 bool DataSet::active() const { return d->state != State::Inactive; }
@@ -207,14 +212,14 @@ void DataSet::refetch()
     const int n = int(d->records.size());
     d->cur = n == 0 ? -1 : std::clamp(keep, 0, n - 1);
     d->bof = d->eof = n == 0;
-    notifyDataSet();
+    notifyReset();
 }
 
 void DataSet::refresh()
 {
     checkActive();
     checkBrowseMode();
-    notifyDataSet();
+    notifyReset();
 }
 
 void DataSet::checkActive() const
@@ -262,10 +267,30 @@ void DataSet::notifyDataSet()
         emit dataSetChanged();
 }
 
+void DataSet::notifyReset()
+{
+    if (d->disableCount > 0) {
+        d->heldBack = d->heldBackRows = true;
+        return;
+    }
+    emit rowsReset();
+    emit dataSetChanged();
+}
+
+void DataSet::notifyRow(bool inserted, int row)
+{
+    if (d->disableCount > 0)
+        d->heldBack = d->heldBackRows = true;
+    else if (inserted)
+        emit rowInserted(row);
+    else
+        emit rowRemoved(row);
+}
+
 void DataSet::notifyRecord(Field* field)
 {
     if (d->disableCount > 0)
-        d->heldBack = true;
+        d->heldBack = d->heldBackRows = true;
     else
         emit recordChanged(field);
 }
@@ -287,6 +312,8 @@ void DataSet::enableControls()
     if (--d->disableCount == 0 && d->heldBack) {
         d->heldBack = false;
         emit stateChanged();
+        if (std::exchange(d->heldBackRows, false))
+            emit rowsReset();
         emit dataSetChanged();
     }
 }
@@ -359,6 +386,22 @@ int DataSet::recordCount() const
 bool DataSet::isEmpty() const { return d->records.empty(); }
 
 int DataSet::recNo() const { return d->cur + 1; }
+
+int DataSet::rowCount() const { return int(d->records.size()); }
+
+void DataSet::readRow(int row, const std::function<void()>& read) const
+{
+    if (row < 0 || row >= int(d->records.size()))
+        return;
+    const Record* previous = std::exchange(d->peeking, d->records[size_t(row)].get());
+    try {
+        read();
+    } catch (...) {
+        d->peeking = previous;
+        throw;
+    }
+    d->peeking = previous;
+}
 
 void DataSet::setRecNo(int recNo)
 {
@@ -522,11 +565,15 @@ DataSet::Cell DataSet::cell(int index) const
         return {};
     const Record* rec = d->applying;
     if (!rec) {
-        if (d->state == State::Edit || d->state == State::Insert)
+        const bool editing = d->state == State::Edit || d->state == State::Insert;
+        if (d->peeking && !(editing && d->peeking == currentRecord()))
+            rec = d->peeking;
+        else if (editing)
             return Cell{&d->buffer[index], nullptr, -1};
-        rec = currentRecord();
+        else
+            rec = currentRecord();
     }
-    if (!rec)
+    if (!rec || (!rec->values && rec->sourceRow < 0))
         return {};
     if (rec->values)
         return Cell{&(*rec->values)[index], nullptr, -1};
@@ -599,6 +646,7 @@ void DataSet::startInsert(bool atEnd)
     const int index = atEnd || d->cur < 0 ? int(d->records.size()) : d->cur;
     d->beforeInsert = d->cur;
     d->records.insert(d->records.begin() + index, std::move(rec));
+    notifyRow(true, index);
     moveTo(index);
     d->eof = d->bof = false;
     d->buffer = QVector<QVariant>(d->fields.size());
@@ -696,6 +744,7 @@ void DataSet::cancel()
 void DataSet::removeCurrent()
 {
     d->records.erase(d->records.begin() + d->cur);
+    notifyRow(false, d->cur);
     const int n = int(d->records.size());
     d->cur = n == 0 ? -1 : std::clamp(d->beforeInsert, 0, n - 1);
     d->eof = d->bof = n == 0;
@@ -718,6 +767,7 @@ void DataSet::deleteRecord()
     const int index = d->cur;
     std::unique_ptr<Record> rec = std::move(d->records[size_t(index)]);
     d->records.erase(d->records.begin() + index);
+    notifyRow(false, index);
     if (cachedUpdates) {
         if (rec->status == UpdateStatus::Inserted) {
             rec->dropped = true;
@@ -839,7 +889,7 @@ void DataSet::cancelUpdates()
     const int n = int(d->records.size());
     d->cur = n == 0 ? -1 : std::clamp(d->cur, 0, n - 1);
     d->bof = d->eof = n == 0;
-    notifyDataSet();
+    notifyReset();
 }
 
 } // namespace skorv::db

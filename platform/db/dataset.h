@@ -79,6 +79,14 @@ public:
     /// Current record, from 1; 0 when there is none.
     int recNo() const;
     void setRecNo(int recNo);
+    /// The records as a grid lists them: recordCount and, in insert state,
+    /// the new record too. Row recNo() - 1 is the current record.
+    int rowCount() const;
+    /// Runs `read` with the fields showing row `row` (from 0) instead of the
+    /// current record, without moving there and without any event; the
+    /// current row in edit or insert state shows what is being typed. For
+    /// grids, which must not scroll to paint a row.
+    void readRow(int row, const std::function<void()>& read) const;
 
     Bookmark bookmark() const;
     /// Raises DatabaseError when the record is gone.
@@ -158,6 +166,13 @@ signals:
     void stateChanged();
     /// Opened, closed, refreshed, or records added or removed.
     void dataSetChanged();
+    /// The records were read again, closed, or changed while the controls
+    /// were disabled: a list of them must be read anew. Sent before dataSetChanged.
+    void rowsReset();
+    /// A record came in at row `row` (from 0), or went from there: an
+    /// insert or append, a delete, a new record cancelled.
+    void rowInserted(int row);
+    void rowRemoved(int row);
     /// A field (or, with nullptr, the whole current record) shows a new value.
     void recordChanged(skorv::db::Field* field);
     void scrolled();
@@ -188,6 +203,8 @@ private:
     void checkBrowseMode();
     void setState(State state);
     void notifyDataSet();
+    void notifyReset();
+    void notifyRow(bool inserted, int row);
     void notifyRecord(Field* field);
     void notifyScroll();
     void loadRows(const QVector<ColumnDef>& columns, std::shared_ptr<const RowSource> rows);

@@ -35,6 +35,24 @@ Element* Band::find(const QString& name) const
     return nullptr;
 }
 
+void Band::bringToFront(Element& element)
+{
+    int top = 0;
+    for (const auto& e : elements_)
+        if (e.get() != &element)
+            top = std::max(top, e->stacking());
+    element.setStacking(top + 1);
+}
+
+void Band::sendToBack(Element& element)
+{
+    int bottom = 0;
+    for (const auto& e : elements_)
+        if (e.get() != &element)
+            bottom = std::min(bottom, e->stacking());
+    element.setStacking(bottom - 1);
+}
+
 double Band::contentRight() const
 {
     double right = 0;
@@ -65,6 +83,8 @@ std::optional<BandLayout> Band::layout(LayoutContext& context)
         double growth;
     };
     std::vector<Placed> placed;
+    // Items per element, drawn in stacking order once every element is placed.
+    std::vector<std::pair<int, QList<DrawnItem>>> drawn;
     BandLayout out;
     double bottom = height_;
     double moved = 0;
@@ -81,11 +101,14 @@ std::optional<BandLayout> Band::layout(LayoutContext& context)
         for (DrawnItem& item : laid.items) {
             item.rect.translate(0, shift);
             item.line.translate(0, shift);
-            out.items << item;
         }
+        drawn.emplace_back(element->stacking(), std::move(laid.items));
         bottom = std::max(bottom, element->top() + shift + laid.height);
         moved = std::max(moved, shift + growth);
     }
+    std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [level, items] : drawn)
+        out.items << items;
     // The band grows by as much as its elements moved down, keeping the room
     // left under them.
     out.height = std::max(bottom, height_ + moved);

@@ -73,6 +73,10 @@ public:
     bool remove(const Element* element);
     const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
     Element* find(const QString& name) const;
+    /// Draws the element over (bringToFront) or under (sendToBack) every
+    /// other element of the band.
+    void bringToFront(Element& element);
+    void sendToBack(Element& element);
     /// Right edge of the rightmost element (0 for an empty band).
     double contentRight() const;
 

@@ -56,6 +56,12 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool on) { visible_ = on; }
 
+    /// Place in its band's drawing order: higher prints over lower, equal
+    /// ones in the band's usual order. Set through Band::bringToFront and
+    /// Band::sendToBack.
+    int stacking() const { return stacking_; }
+    void setStacking(int level) { stacking_ = level; }
+
     /// True when the element can grow below its design height; elements
     /// wholly below it then move down by as much as it grew.
     virtual bool stretches() const { return false; }
@@ -81,6 +87,7 @@ private:
     QRectF rect_;
     TextStyle style_;
     bool visible_ = true;
+    int stacking_ = 0;
 };
 
 } // namespace skorv::report

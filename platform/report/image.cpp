@@ -48,6 +48,7 @@ ElementLayout Image::layout(LayoutContext& context)
     item.name = name();
     item.rect = box;
     item.image = picture;
+    item.smooth = smooth_;
     out.items << item;
     return out;
 }

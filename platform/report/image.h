@@ -33,6 +33,12 @@ public:
     Fit fit() const { return fit_; }
     void setFit(Fit fit) { fit_ = fit; }
 
+    /// True (the default): the picture is smoothed when scaled. False: every
+    /// pixel prints as a sharp block and is stored without loss, as bars
+    /// that a reader measures need.
+    bool smooth() const { return smooth_; }
+    void setSmooth(bool on) { smooth_ = on; }
+
     ElementLayout layout(LayoutContext& context) override;
 
 private:
@@ -40,6 +46,7 @@ private:
     QString field_;
     Pipeline* pipeline_ = nullptr;
     Fit fit_ = Fit::Stretch;
+    bool smooth_ = true;
 };
 
 } // namespace skorv::report

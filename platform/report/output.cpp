@@ -5,6 +5,7 @@
 #include "platform/report/pagerenderer.h"
 #include "platform/report/pagesetup.h"
 
+#include <QFileDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -26,20 +27,35 @@ void paintPages(QPainter& painter, QPagedPaintDevice& device, const PageModel& p
     }
 }
 
-} // namespace
-
-void exportPdf(const PageModel& pages, const QString& path)
+// Writes the pages through a writer already bound to its file or device.
+void writePdf(const PageModel& pages, QPdfWriter& writer, const QString& target)
 {
-    QPdfWriter writer(path);
     writer.setTitle(pages.title());
     writer.setCreator(QStringLiteral("skorv"));
     writer.setPageLayout(PageSetup::layoutFor(pages.pageSize()));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(path));
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(target));
     if (!pages.isEmpty())
         paintPages(painter, writer, pages, 0, pages.pageCount() - 1);
     painter.end();
+}
+
+} // namespace
+
+void exportPdf(const PageModel& pages, const QString& path)
+{
+    QPdfWriter writer(path);
+    writePdf(pages, writer, path);
+}
+
+void exportPdf(const PageModel& pages, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    writePdf(pages, writer, file ? file->fileName() : QString());
+    if (file && file->error() != QFileDevice::NoError)
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1").arg(file->fileName()));
 }
 
 void printPages(const PageModel& pages, QPrinter& printer, int fromPage, int toPage)

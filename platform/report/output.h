@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
 class QPrinter;
 
 namespace skorv::report {
@@ -13,6 +14,9 @@ class PageModel;
 /// report page, at the report's paper size. Raises skorv::Exception when the
 /// file cannot be written.
 void exportPdf(const PageModel& pages, const QString& path);
+/// The same into an open device (a QSaveFile writes the file whole or not
+/// at all). Raises skorv::Exception when the device cannot be written.
+void exportPdf(const PageModel& pages, QIODevice& device);
 
 /// Prints pages `fromPage` to `toPage` (counted from 1; 0 and 0 print the
 /// range chosen in the printer's dialog, or every page). The printer gets the

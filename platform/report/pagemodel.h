@@ -42,6 +42,7 @@ struct DrawnItem {
     double penWidth = 0.2;  ///< Millimetres; 0 draws no outline.
     QColor fill;            ///< Rect/Ellipse fill; invalid for none.
     QImage image;           ///< Image items.
+    bool smooth = true;     ///< Image items: false draws every pixel as a sharp block.
     QString name;           ///< Name of the report element that produced it.
     PageField pageField = PageField::None;
     QString prefix;         ///< Page fields: text written before the number.

@@ -77,8 +77,20 @@ void PageRenderer::paint(QPainter& painter, const Page& page, double pixelsPerMm
             painter.setBrush(Qt::NoBrush);
             break;
         case ItemKind::Image:
-            if (!item.image.isNull())
+            if (item.image.isNull())
+                break;
+            if (item.smooth) {
                 painter.drawImage(toDevice(item.rect), item.image);
+            } else {
+                // Lossless too: a PDF writer would otherwise store the
+                // picture as JPEG and blur its edges.
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setRenderHint(QPainter::LosslessImageRendering, true);
+                painter.drawImage(toDevice(item.rect), item.image);
+                painter.restore();
+            }
             break;
         }
     }

@@ -32,6 +32,11 @@ public:
     const QString& documentName() const { return documentName_; }
     void setDocumentName(const QString& name) { documentName_ = name; }
 
+    /// The printer the report prints on (see PrinterService); empty for the
+    /// default printer.
+    const QString& printerName() const { return printerName_; }
+    void setPrinterName(const QString& name) { printerName_ = name; }
+
     PageSetup& pageSetup() { return pageSetup_; }
     const PageSetup& pageSetup() const { return pageSetup_; }
 
@@ -77,6 +82,7 @@ public:
 
 private:
     QString documentName_;
+    QString printerName_;
     PageSetup pageSetup_;
     Pipeline* pipeline_ = nullptr;
     bool printIfEmpty_ = false;

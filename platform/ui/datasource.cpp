@@ -28,6 +28,9 @@ void DataSource::setDataSet(db::DataSet* dataSet)
         links_ << connect(dataSet, &db::DataSet::recordChanged, this, &DataSource::recordChanged);
         links_ << connect(dataSet, &db::DataSet::scrolled, this, &DataSource::scrolled);
         links_ << connect(dataSet, &db::DataSet::stateChanged, this, &DataSource::stateChanged);
+        links_ << connect(dataSet, &db::DataSet::rowsReset, this, &DataSource::rowsReset);
+        links_ << connect(dataSet, &db::DataSet::rowInserted, this, &DataSource::rowInserted);
+        links_ << connect(dataSet, &db::DataSet::rowRemoved, this, &DataSource::rowRemoved);
     }
     emit dataSetReplaced();
 }

@@ -29,6 +29,9 @@ signals:
     void recordChanged(skorv::db::Field* field);
     void scrolled();
     void stateChanged();
+    void rowsReset();
+    void rowInserted(int row);
+    void rowRemoved(int row);
 
 private:
     QPointer<db::DataSet> dataSet_;

@@ -1,5 +1,7 @@
 #include "platform/ui/dbgrid.h"
 
+#include <QTimer>
+
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/ui/controlclass.h"
@@ -22,6 +24,14 @@ db::Field* GridColumn::Field() const
 
 DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+DataSetModel::~DataSetModel() = default;
+
+db::DataSet* DataSetModel::dataSet() const
+{
+    db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
+    return ds && ds->active() ? ds : nullptr;
+}
+
 void DataSetModel::setDataSource(DataSource* source)
 {
     if (source_)
@@ -31,15 +41,11 @@ void DataSetModel::setDataSource(DataSource* source)
         c->source = source;
     if (source) {
         connect(source, &DataSource::dataSetReplaced, this, &DataSetModel::reload);
-        connect(source, &DataSource::dataSetChanged, this, &DataSetModel::reload);
-        connect(source, &DataSource::stateChanged, this, [this] {
-            db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
-            if (ds && ds->state() == db::DataSet::State::Browse)
-                reload();
-            else
-                updateCurrent(nullptr);
-        });
-        connect(source, &DataSource::recordChanged, this, &DataSetModel::updateCurrent);
+        connect(source, &DataSource::rowsReset, this, &DataSetModel::reload);
+        connect(source, &DataSource::rowInserted, this, &DataSetModel::insertRow);
+        connect(source, &DataSource::rowRemoved, this, &DataSetModel::removeRow);
+        connect(source, &DataSource::stateChanged, this, [this] { refreshRow(currentRow()); });
+        connect(source, &DataSource::recordChanged, this, [this] { refreshRow(currentRow()); });
         connect(source, &DataSource::scrolled, this, [this] { emit currentRowChanged(currentRow()); });
     }
     reload();
@@ -55,37 +61,46 @@ void DataSetModel::setColumns(const QList<GridColumn*>& columns)
 
 QList<GridColumn*> DataSetModel::columns() const
 {
-    return columns_.isEmpty() ? ownColumns_ : columns_;
+    if (!columns_.isEmpty())
+        return columns_;
+    QList<GridColumn*> own;
+    for (const auto& c : ownColumns_)
+        own << c.get();
+    return own;
 }
 
 int DataSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const
 {
-    if (parent.isValid())
-        return 0;
-    int n = 0;
-    for (GridColumn* c : columns())
-        n += c->Visible ? 1 : 0;
-    return n;
+    return parent.isValid() ? 0 : int(visibleColumns(columns()).size());
 }
 
-namespace {
-
-} // namespace
+const QStringList& DataSetModel::rowTexts(int row) const
+{
+    QStringList& texts = texts_[row];
+    if (texts.isEmpty() && !fields_.isEmpty()) {
+        if (db::DataSet* ds = dataSet())
+            ds->readRow(row, [&] {
+                for (db::Field* f : fields_)
+                    texts << (f ? f->displayText() : QString());
+            });
+    }
+    return texts;
+}
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    if (!index.isValid() || index.row() >= rows_)
         return {};
     const QList<GridColumn*> cols = visibleColumns(columns());
     if (index.column() >= cols.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return rows_[index.row()].value(index.column());
+        return rowTexts(index.row()).value(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(cols[index.column()]->Alignment);
     return {};
@@ -139,23 +154,30 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 int DataSetModel::currentRow() const
 {
-    db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
-    if (!ds || !ds->active() || ds->isEmpty())
-        return -1;
-    return ds->recNo() - 1;
+    db::DataSet* ds = dataSet();
+    return ds && ds->rowCount() > 0 ? ds->recNo() - 1 : -1;
 }
 
 QString DataSetModel::text(int row, int column) const
 {
-    return row >= 0 && row < rows_.size() ? rows_[row].value(column) : QString();
+    return row >= 0 && row < rows_ ? rowTexts(row).value(column) : QString();
 }
 
 QList<QVariant> DataSetModel::values(int column) const
 {
-    QList<QVariant> out;
-    for (const QVariantList& r : values_)
-        out << r.value(column);
-    return out;
+    if (column < 0 || column >= fields_.size() || !fields_[column])
+        return {};
+    auto it = values_.find(column);
+    if (it == values_.end()) {
+        QList<QVariant> all;
+        all.reserve(rows_);
+        db::Field* f = fields_[column];
+        if (db::DataSet* ds = dataSet())
+            for (int row = 0; row < rows_; ++row)
+                ds->readRow(row, [&] { all << f->value(); });
+        it = values_.insert(column, all);
+    }
+    return *it;
 }
 
 void DataSetModel::reload()
@@ -164,82 +186,74 @@ void DataSetModel::reload()
         return;
     const QScopedValueRollback<bool> loading(loading_, true);
     beginResetModel();
-    rows_.clear();
+    texts_.clear();
     values_.clear();
-    qDeleteAll(ownColumns_);
+    fields_.clear();
     ownColumns_.clear();
-    db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
-    if (ds && ds->active()) {
+    rows_ = 0;
+    if (db::DataSet* ds = dataSet()) {
         if (columns_.isEmpty()) {
             for (int i = 0; i < ds->fieldCount(); ++i) {
                 db::Field& f = ds->field(i);
                 if (!f.visible())
                     continue;
-                auto* c = new GridColumn;
+                auto c = std::make_unique<GridColumn>();
                 c->FieldName = f.fieldName();
                 c->source = source_;
-                ownColumns_ << c;
+                ownColumns_.push_back(std::move(c));
             }
         }
-        const QList<GridColumn*> cols = visibleColumns(columns());
-        QList<db::Field*> fields;
-        for (GridColumn* c : cols)
-            fields << ds->findField(c->FieldName);
-        auto readRow = [&] {
-            QStringList texts;
-            QVariantList vals;
-            for (db::Field* f : fields) {
-                texts << (f ? f->displayText() : QString());
-                vals << (f ? f->value() : QVariant());
-            }
-            rows_ << texts;
-            values_ << vals;
-        };
-        if (ds->state() == db::DataSet::State::Browse)
-            forEachRecord(ds, readRow);
-        else
-            for (int i = 0; i < ds->recordCount(); ++i) {
-                rows_ << QStringList();
-                values_ << QVariantList();
-            }
+        for (GridColumn* c : visibleColumns(columns()))
+            fields_ << ds->findField(c->FieldName);
+        rows_ = ds->rowCount();
+        texts_.resize(rows_);
     }
     endResetModel();
-    if (ds && ds->active() && ds->state() != db::DataSet::State::Browse)
-        updateCurrent(nullptr);
     emit currentRowChanged(currentRow());
 }
 
-void DataSetModel::updateCurrent(db::Field*)
+void DataSetModel::refreshRow(int row)
 {
-    const int row = currentRow();
-    db::DataSet* ds = source_ ? source_->dataSet() : nullptr;
-    if (!ds || row < 0)
+    if (row < 0 || row >= rows_)
         return;
-    if (ds->recordCount() != rows_.size()) {
-        // A record came or went while editing: rebuild around it.
-        beginResetModel();
-        while (rows_.size() < ds->recordCount()) {
-            rows_.insert(qMin(row, int(rows_.size())), QStringList());
-            values_.insert(qMin(row, int(values_.size())), QVariantList());
-        }
-        while (rows_.size() > ds->recordCount()) {
-            rows_.removeLast();
-            values_.removeLast();
-        }
-        endResetModel();
-    }
-    if (row >= rows_.size())
-        return;
-    QStringList texts;
-    QVariantList vals;
-    for (GridColumn* c : visibleColumns(columns())) {
-        db::Field* f = ds->findField(c->FieldName);
-        texts << (f ? f->displayText() : QString());
-        vals << (f ? f->value() : QVariant());
-    }
-    rows_[row] = texts;
-    values_[row] = vals;
+    texts_[row].clear();
+    if (!values_.isEmpty())
+        if (db::DataSet* ds = dataSet())
+            ds->readRow(row, [&] {
+                for (auto it = values_.begin(); it != values_.end(); ++it)
+                    (*it)[row] = fields_[it.key()]->value();
+            });
     emit dataChanged(index(row, 0), index(row, qMax(0, columnCount() - 1)));
+}
+
+void DataSetModel::insertRow(int row)
+{
+    if (row < 0 || row > rows_) {
+        reload();
+        return;
+    }
+    beginInsertRows({}, row, row);
+    texts_.insert(row, QStringList());
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        it->insert(row, QVariant());
+    ++rows_;
+    endInsertRows();
+    emit currentRowChanged(currentRow());
+}
+
+void DataSetModel::removeRow(int row)
+{
+    if (row < 0 || row >= rows_) {
+        reload();
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    texts_.remove(row);
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        it->removeAt(row);
+    --rows_;
+    endRemoveRows();
+    emit currentRowChanged(currentRow());
 }
 
 // ---------------------------------------------------------------- grid
@@ -319,10 +333,21 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
             if (GridColumn* c = column(i); c && c->Width > 0)
                 setColumnWidth(i, c->Width);
     });
+    // Rows the model adds or removes shift the view's current index, also
+    // after the model is done; that is the data set's own doing and must not
+    // move it (a new record would be dropped or posted). Until control
+    // returns to the event loop only the model places the current row.
+    for (auto inicio : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})
+        connect(model_, inicio, this, [this] {
+            if (rowsChanging_)
+                return;
+            rowsChanging_ = true;
+            QTimer::singleShot(0, this, [this] { rowsChanging_ = false; });
+        });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 db::DataSet* ds = model_->dataSource() ? model_->dataSource()->dataSet() : nullptr;
-                if (!ds || !now.isValid() || !ds->active() || ds->recNo() == now.row() + 1)
+                if (rowsChanging_ || !ds || !now.isValid() || !ds->active() || ds->recNo() == now.row() + 1)
                     return;
                 guard([&] { ds->setRecNo(now.row() + 1); });
             });
@@ -332,10 +357,7 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
     });
 }
 
-DBGrid::~DBGrid()
-{
-    qDeleteAll(columns_);
-}
+DBGrid::~DBGrid() = default;
 
 void DBGrid::setDataSource(DataSource* source)
 {
@@ -344,13 +366,20 @@ void DBGrid::setDataSource(DataSource* source)
 
 GridColumn* DBGrid::addColumn(const QString& fieldName, const QString& title, int width)
 {
-    auto* c = new GridColumn;
+    auto* c = columns_.emplace_back(std::make_unique<GridColumn>()).get();
     c->FieldName = fieldName;
     c->Title = title;
     c->Width = width;
-    columns_ << c;
-    model_->setColumns(columns_);
+    model_->setColumns(Columns());
     return c;
+}
+
+QList<GridColumn*> DBGrid::Columns() const
+{
+    QList<GridColumn*> out;
+    for (const auto& c : columns_)
+        out << c.get();
+    return out;
 }
 
 GridColumn* DBGrid::column(int index) const

@@ -4,15 +4,22 @@
 #include "platform/ui/datasource.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <memory>
+#include <vector>
 
 namespace skorv::ui {
 
 class DBGrid;
 
 /// One column of a data grid or grid view: the field it shows and its title.
+/// A column belongs to its grid (or view), or to the model for the columns
+/// that a grid without columns of its own shows.
 struct GridColumn {
     QString FieldName;
     QString Title;
@@ -21,7 +28,7 @@ struct GridColumn {
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     /// The field of the grid's data set (null while it is closed).
     db::Field* Field() const;
-    DataSource* source = nullptr;
+    QPointer<DataSource> source;
 };
 
 /// The visible columns of a list, in order: the i-th shows in section i of
@@ -36,17 +43,21 @@ QList<Column*> visibleColumns(const QList<Column*>& columns)
     return visible;
 }
 
-/// The records of a data source as rows of a table, for the data grids:
-/// texts of every record, the current record as current row. Rows are read
-/// again when the data set opens, refreshes, gains or loses records, or
-/// goes back to browse state; the current row follows each field change.
+/// The records of a data source as rows of a table, for the data grids.
+/// Texts are read when a row is shown (and kept until the row changes), so a
+/// grid on many records opens and edits as fast as on a few: a post, a
+/// cancel or a field change repaints only the current row, an insert or a
+/// delete adds or takes out one row, and the rows are read anew only when
+/// the data set reopens or refreshes (or changed while its controls were
+/// disabled).
 class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit DataSetModel(QObject* parent);
+    ~DataSetModel() override;
     void setDataSource(DataSource* source);
     DataSource* dataSource() const { return source_; }
-    /// The columns shown (all visible fields when none is given).
+    /// The columns shown (all visible fields when none is given); not owned.
     void setColumns(const QList<GridColumn*>& columns);
     QList<GridColumn*> columns() const;
 
@@ -62,20 +73,31 @@ public:
     int currentRow() const;
     /// Value of a column of a row as shown.
     QString text(int row, int column) const;
-    /// The numbers of a column (for footer summaries).
+    /// The values of a column, one per row (for footer summaries).
     QList<QVariant> values(int column) const;
+    /// Reads every row anew.
     void reload();
 
 signals:
     void currentRowChanged(int row);
 
 private:
-    void updateCurrent(db::Field* field);
+    db::DataSet* dataSet() const;
+    const QStringList& rowTexts(int row) const;
+    void refreshRow(int row);
+    void insertRow(int row);
+    void removeRow(int row);
+
     QPointer<DataSource> source_;
     QList<GridColumn*> columns_;
-    QList<GridColumn*> ownColumns_;
-    QVector<QStringList> rows_;
-    QVector<QVariantList> values_;
+    std::vector<std::unique_ptr<GridColumn>> ownColumns_;
+    // The fields of the visible columns, as of the last reload.
+    QList<db::Field*> fields_;
+    int rows_ = 0;
+    // Texts of the rows shown so far; an empty list is a row not read yet.
+    mutable QVector<QStringList> texts_;
+    // Whole columns of values, read when a summary asks for them.
+    mutable QHash<int, QList<QVariant>> values_;
     bool loading_ = false;
 };
 
@@ -92,7 +114,7 @@ public:
     DataSetModel* dataModel() const { return model_; }
 
     GridColumn* addColumn(const QString& fieldName, const QString& title = QString(), int width = -1);
-    QList<GridColumn*> Columns() const { return columns_; }
+    QList<GridColumn*> Columns() const;
     /// The column for a view section.
     GridColumn* column(int index) const;
 
@@ -124,7 +146,8 @@ public:
 private:
     DataSetModel* model_;
     QStyledItemDelegate* plainDelegate_;
-    QList<GridColumn*> columns_;
+    std::vector<std::unique_ptr<GridColumn>> columns_;
+    bool rowsChanging_ = false;
 };
 
 } // namespace skorv::ui

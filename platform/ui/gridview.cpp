@@ -116,10 +116,20 @@ CxGridTableView::CxGridTableView(const QString& name, CxGrid* grid, bool banded)
     setControlClass(this, banded ? QStringLiteral("TcxGridDBBandedTableView") : QStringLiteral("TcxGridDBTableView"));
 }
 
+CxGridTableView::~CxGridTableView() = default;
+
+QList<ViewColumn*> CxGridTableView::columns() const
+{
+    QList<ViewColumn*> out;
+    for (const auto& c : columns_)
+        out << c.get();
+    return out;
+}
+
 void CxGridTableView::setDataSource(DataSource* source)
 {
     grid_->model_->setDataSource(source);
-    for (ViewColumn* c : columns_)
+    for (const auto& c : columns_)
         c->source = source;
     grid_->layoutView();
 }
@@ -144,17 +154,16 @@ int CxGridTableView::addBand(const QString& caption)
 ViewColumn* CxGridTableView::addColumn(const QString& name, const QString& fieldName, const QString& caption,
                                        int width, int band)
 {
-    auto* c = new ViewColumn;
+    auto* c = columns_.emplace_back(std::make_unique<ViewColumn>()).get();
     c->Name = name;
     c->FieldName = fieldName;
     c->Title = caption;
     c->Width = width;
     c->Band = band;
     c->source = dataSource();
-    columns_ << c;
     QList<GridColumn*> cols;
-    for (ViewColumn* v : columns_)
-        cols << v;
+    for (const auto& v : columns_)
+        cols << v.get();
     grid_->model_->setColumns(cols);
     grid_->layoutView();
     return c;
@@ -162,21 +171,21 @@ ViewColumn* CxGridTableView::addColumn(const QString& name, const QString& field
 
 ViewColumn* CxGridTableView::columnByName(const QString& name) const
 {
-    for (ViewColumn* c : columns_)
+    for (const auto& c : columns_)
         if (c->Name == name)
-            return c;
+            return c.get();
     return nullptr;
 }
 
 ViewColumn* CxGridTableView::focusedColumn() const
 {
     const QModelIndex i = grid_->table_->currentIndex();
-    return visibleColumns(columns_).value(i.isValid() ? i.column() : 0);
+    return visibleColumns(columns()).value(i.isValid() ? i.column() : 0);
 }
 
 void CxGridTableView::setFocusedColumn(ViewColumn* column)
 {
-    const int section = int(visibleColumns(columns_).indexOf(column));
+    const int section = int(visibleColumns(columns()).indexOf(column));
     if (section < 0)
         return;
     const int row = qMax(0, grid_->table_->currentIndex().row());
@@ -192,7 +201,7 @@ void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary:
 
 QString CxGridTableView::footerText(const QString& columnName) const
 {
-    const QList<ViewColumn*> visible = visibleColumns(columns_);
+    const QList<ViewColumn*> visible = visibleColumns(columns());
     int found = -1;
     for (int section = 0; section < visible.size(); ++section)
         if (visible[section]->Name == columnName)
@@ -253,7 +262,7 @@ CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bo
     setFocusProxy(table_);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         int s = 0;
-        for (ViewColumn* c : view_->columns_) {
+        for (ViewColumn* c : view_->columns()) {
             if (!c->Visible)
                 continue;
             if (s++ != section) {
@@ -298,10 +307,7 @@ CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bo
     layoutView();
 }
 
-CxGrid::~CxGrid()
-{
-    qDeleteAll(view_->columns_);
-}
+CxGrid::~CxGrid() = default;
 
 void CxGrid::layoutView()
 {

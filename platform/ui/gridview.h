@@ -30,6 +30,7 @@ class CxGridTableView : public QObject {
     Q_OBJECT
 public:
     CxGridTableView(const QString& name, CxGrid* grid, bool banded);
+    ~CxGridTableView() override;
     CxGrid* grid() const { return grid_; }
     bool banded() const { return banded_; }
 
@@ -41,7 +42,8 @@ public:
     QStringList bands() const { return bands_; }
     ViewColumn* addColumn(const QString& name, const QString& fieldName, const QString& caption, int width = -1,
                           int band = -1);
-    QList<ViewColumn*> columns() const { return columns_; }
+    /// The view's columns, which it owns.
+    QList<ViewColumn*> columns() const;
     ViewColumn* columnByName(const QString& name) const;
     /// The column that has the focus (the first when none has).
     ViewColumn* focusedColumn() const;
@@ -59,7 +61,7 @@ private:
     CxGrid* grid_;
     bool banded_;
     QStringList bands_;
-    QList<ViewColumn*> columns_;
+    std::vector<std::unique_ptr<ViewColumn>> columns_;
     QList<FooterSummary> footer_;
     int focused_ = -1;
 };

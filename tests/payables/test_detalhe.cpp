@@ -270,9 +270,9 @@ TEST_F(Detalhe, AFailedSaveAfterCostGenerationCommitsNothing)
         "DELETE FROM skorv_mat.nota_entrada_custo; "
         "INSERT INTO skorv_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_empenho, valor) VALUES (500, '3.1.01', 1500); "
         "UPDATE skorv_fin.titulo_pagar SET sequencial_nota_entrada = 500 WHERE sequencial_titulo_pagar = 1; "
-        "CREATE OR REPLACE FUNCTION public.t_recusa_titulo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "CREATE OR REPLACE FUNCTION skorv_fin.t_recusa_titulo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "IF NEW.numero_titulo = 'RECUSADO' THEN RAISE EXCEPTION 'gravação recusada pelo banco'; END IF; RETURN NEW; END $$; "
-        "CREATE OR REPLACE TRIGGER t_recusa BEFORE UPDATE ON skorv_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION public.t_recusa_titulo()"));
+        "CREATE OR REPLACE TRIGGER t_recusa BEFORE UPDATE ON skorv_fin.titulo_pagar FOR EACH ROW EXECUTE FUNCTION skorv_fin.t_recusa_titulo()"));
     test::AlteraTituloDoContrato(dono, 1, false, [&](TF_Titulo_Pagar_Detalhe& d) {
         EXPECT_EQ(d.Q_Custo_Titulo_Pagar->recordCount(), 0);
         muda(d, "NUMERO_TITULO", QStringLiteral("RECUSADO"));

@@ -274,6 +274,7 @@ TEST_F(Lista, ChangeOpensTheEditorToEditOrOnlyToView)
             EXPECT_TRUE(lista->Log_Skorv.contains(QStringLiteral("; Local de cobrança: 1"))) << lista->Log_Skorv;
         }
         EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(QStringLiteral(" | "));
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QStringLiteral(" | "));
         EXPECT_EQ(lista->Q_TituloPagar->state(), db::DataSet::State::Browse);
     }
     executa(QStringLiteral("UPDATE skorv_fin.parametros SET altera_titulo_pagar = 0"));

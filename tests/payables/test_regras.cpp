@@ -214,7 +214,7 @@ TEST_F(Regras, TableOfTheChecksBeforePosting)
         const bool passou = posta();
         EXPECT_EQ(passou, c.mensagem == nullptr);
         if (c.mensagem) {
-            ASSERT_EQ(script->requests().size(), 1);
+            ASSERT_EQ(script->requests().size(), 1) << mensagens().join(QStringLiteral(" | ")).toStdString();
             EXPECT_EQ(script->requests()[0].text, QString::fromUtf8(c.mensagem));
             EXPECT_EQ(script->requests()[0].icon, c.icone);
         } else {
