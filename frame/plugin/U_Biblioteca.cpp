@@ -23,6 +23,7 @@
 #include "services/registraservicos.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <exception>
 
 namespace skorv::plugin {
@@ -30,6 +31,14 @@ namespace {
 
 bool inicializada = false;
 std::exception_ptr falhaInicializacao;
+// Set by the exit handlers, which run before the library's unload step when
+// the process ends (and after it on an explicit unload).
+bool processoEncerrando = false;
+
+void marcaEncerramento()
+{
+    processoEncerrando = true;
+}
 
 void executaInicializacao()
 {
@@ -73,12 +82,18 @@ void liberaVariavel(T*& variavel)
 
 void InicializaBiblioteca()
 {
+    std::atexit(marcaEncerramento);
     if (QApplication::instance())
         executaInicializacao();
 }
 
 void FinalizaBiblioteca()
 {
+    // A process that ends without LibExit has already destroyed the host's
+    // application object and the library's own static objects; the system
+    // takes the memory back, and touching any of it would crash the exit.
+    if (processoEncerrando)
+        return;
     skorv::ui::setErrorHandler({});
     skorv::setNoticeSink({});
     // The application object frees what it still owns; the variables must
