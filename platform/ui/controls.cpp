@@ -565,6 +565,18 @@ Memo::Memo(const QString& name, QWidget* parent, const QString& className) : QPl
     });
 }
 
+int Memo::SelStart() const
+{
+    return textCursor().position();
+}
+
+void Memo::setSelStart(int position)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(qBound(0, position, int(toPlainText().size())));
+    setTextCursor(c);
+}
+
 CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent, const QString& className)
     : QCheckBox(caption, parent)
 {
@@ -661,10 +673,13 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, const QString& classNam
     setObjectName(name);
     setControlClass(this, className);
     setControlColor(this, colorWindow());
-    connect(this, &QComboBox::activated, this, [this](int) {
-        if (OnChange)
-            guard([this] { OnChange(this); });
-    });
+    connect(this, &QComboBox::activated, this, [this](int index) { chosen(index); });
+}
+
+void ComboBox::chosen(int)
+{
+    if (OnChange)
+        guard([this] { OnChange(this); });
 }
 
 void ComboBox::showPopup()

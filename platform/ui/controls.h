@@ -207,6 +207,11 @@ class Memo : public QPlainTextEdit, public FocusEvents {
 public:
     Memo(const QString& name, QWidget* parent, const QString& className = QStringLiteral("TMemo"));
     void setMaxLength(int length) { maxLength_ = length; }
+    int maxLength() const { return maxLength_; }
+    /// The caret's position, from 0; a key handler may put it anywhere
+    /// before the typed character is added.
+    int SelStart() const;
+    void setSelStart(int position);
     NotifyEvent OnChange;
 
 private:
@@ -264,6 +269,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    /// The user chose an item; runs OnChange.
+    virtual void chosen(int index);
 
 private:
     bool readOnly_ = false;

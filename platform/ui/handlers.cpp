@@ -1,6 +1,7 @@
 #include "platform/ui/handlers.h"
 
 #include "platform/core/errors.h"
+#include "platform/ui/comled.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/gridview.h"
 #include "platform/ui/spinedit.h"
@@ -127,6 +128,8 @@ NotifyEvent* notifySlot(QObject* o, Event event)
             return &s->OnChange;
         if (auto* p = qobject_cast<PageControl*>(o))
             return &p->OnChange;
+        if (auto* l = qobject_cast<ComLed*>(o))
+            return &l->OnChange;
         return nullptr;
     case Event::Enter: return focus ? &focus->OnEnter : nullptr;
     case Event::Exit: return focus ? &focus->OnExit : nullptr;
@@ -147,6 +150,8 @@ NotifyEvent* notifySlot(QObject* o, Event event)
     return event == Event::Click ? &mouse->OnClick : &mouse->OnDblClick;
 }
 
+} // namespace
+
 const char* eventName(Event event)
 {
     switch (event) {
@@ -164,11 +169,10 @@ const char* eventName(Event event)
     case Event::Close: return "OnClose";
     case Event::CloseQuery: return "OnCloseQuery";
     case Event::TitleClick: return "OnTitleClick";
+    case Event::Packet: return "OnPacket";
     }
     return "?";
 }
-
-} // namespace
 
 void bindEvent(QObject* root, const char* n, Event event, NotifyEvent handler)
 {
@@ -226,6 +230,25 @@ void bindEvent(QObject* root, const char* n, Event event, TitleClickEvent handle
         view->OnColumnHeaderClick = [handler = std::move(handler)](ViewColumn* c) { handler(c); };
     else
         fail(o, eventName(event));
+}
+
+void bindEvent(QObject* root, const char* n, Event event, PacketEvent handler)
+{
+    QObject* o = component(root, n);
+    auto* packet = qobject_cast<ComDataPacket*>(o);
+    if (!packet || event != Event::Packet)
+        fail(o, eventName(event));
+    packet->OnPacket = std::move(handler);
+}
+
+void nameHandler(QObject* root, const char* n, Event event, const char* method)
+{
+    component(root, n)->setProperty(eventName(event), QString::fromUtf8(method));
+}
+
+QString handlerName(const QObject* component, Event event)
+{
+    return component->property(eventName(event)).toString();
 }
 
 } // namespace skorv::ui

@@ -45,11 +45,13 @@ struct Cell {
 enum class Layout { None, Row, Column, Grid };
 
 /// The list of a lookup combo box: the records of `source` (a data source
-/// of the screen), showing `field`, storing `key`.
+/// of the screen), showing `field`, storing `key`. Several fields ("A;B")
+/// are listed side by side; the closed combo shows the one at `shown`.
 struct ListSource {
     const char* source = nullptr;
     const char* key = nullptr;
     const char* field = nullptr;
+    int shown = 0;
 };
 
 /// The summary under a column of a grid view's footer.
@@ -149,6 +151,9 @@ struct Control {
     int color = -1;
     /// Buttons: the modal result that closes a modal form.
     int modalResult = 0;
+    /// Another component this one works with, by name: the serial port of
+    /// a LED ("TComLed") or of a packet component ("TComDataPacket").
+    const char* link = nullptr;
 };
 
 /// The window of a screen: form name, original class name, caption, size,
