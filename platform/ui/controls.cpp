@@ -212,6 +212,11 @@ void onFocusChanged(QWidget* old, QWidget* now)
     if (from && sameWindow) {
         QPointer<QWidget> keep(from);
         if (!guard([&] { runExit(from); })) {
+            // A handler that refused and put the focus on another control
+            // of its own choosing (the field the user must fill first) keeps it there.
+            QWidget* agora = QApplication::focusWidget() ? focusControl(QApplication::focusWidget()) : nullptr;
+            if (agora && agora != to && agora != from)
+                return;
             if (keep && keep->isEnabled() && keep->isVisible()) {
                 FocusTrackingPause pause;
                 keep->setFocus(Qt::OtherFocusReason);
@@ -238,6 +243,14 @@ void installFocusTracking()
         return;
     owner = applicationOwner();
     QObject::connect(qApp, &QApplication::focusChanged, owner, &onFocusChanged);
+}
+
+void moveFocus(QWidget* control)
+{
+    if (!control || !control->isEnabled() || !control->isVisible())
+        return;
+    FocusTrackingPause pause;
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 FocusTrackingPause::FocusTrackingPause()
@@ -603,6 +616,10 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, QWidget* par
 
 void RadioGroup::itemChosen(int)
 {
+    if (OnChange) {
+        NotifyEvent handler = OnChange;
+        handler(this);
+    }
     if (OnClick) {
         NotifyEvent handler = OnClick;
         handler(this);

@@ -73,6 +73,11 @@ public:
     ~FocusTrackingPause();
 };
 
+/// Focuses a control without running enter and exit handlers (a handler
+/// sending the user to the field to fill first). When the running exit
+/// handler then refuses, the focus stays where it was sent.
+void moveFocus(QWidget* control);
+
 /// A menu item; its click runs OnClick.
 class MenuItem : public QAction {
     Q_OBJECT
@@ -242,10 +247,12 @@ public:
     void setItemEnabled(int index, bool on);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool on);
+    /// The user chose an item: OnChange (the value changed), then OnClick.
+    NotifyEvent OnChange;
     NotifyEvent OnClick;
 
 protected:
-    /// The user chose an item; runs OnClick.
+    /// The user chose an item; runs OnChange and OnClick.
     virtual void itemChosen(int index);
 
 private:

@@ -130,6 +130,8 @@ NotifyEvent* notifySlot(QObject* o, Event event)
             return &p->OnChange;
         if (auto* l = qobject_cast<ComLed*>(o))
             return &l->OnChange;
+        if (auto* r = qobject_cast<RadioGroup*>(o))
+            return &r->OnChange;
         return nullptr;
     case Event::Enter: return focus ? &focus->OnEnter : nullptr;
     case Event::Exit: return focus ? &focus->OnExit : nullptr;

@@ -1,0 +1,101 @@
+#include "tests/modalities/modalidadefixture.h"
+
+#include "payables/EditorModalidade.h"
+#include "payables/ModalidadeTituloSql.h"
+#include "platform/ui/controls.h"
+#include "tests/platform/ui/guitest.h"
+
+#include <QFile>
+
+namespace skorv::test {
+
+namespace {
+
+QString leModalidades()
+{
+    QFile f(QStringLiteral(SKORV_TEST_DATA_DIR "/modalidades.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "missing modalidades.sql";
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+void ModalidadeTest::SetUp()
+{
+    TelaTest::SetUp();
+    executa(leDados("parte2.sql"));
+    executa(leModalidades());
+    RegistraEditorModalidade();
+}
+
+void ModalidadeTest::TearDown()
+{
+    regras.reset();
+    lista.reset();
+    editor = nullptr;
+    linhas.close();
+    payables::DefineFabricaEditorModalidade({});
+    TelaTest::TearDown();
+}
+
+void ModalidadeTest::abreTitulo(double chave)
+{
+    lista.reset(CriaListaTitulos(nullptr, chave));
+    TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
+    payables::PreparaModalidadeTitulo(linhas, gravacao);
+    payables::PreparaTotalModalidade(total);
+    payables::ModalidadeTitulo::Tela tela;
+    tela.titulo = lista->Q_TituloPagar;
+    tela.valorAberto = [] { return 100000.0; };
+    tela.editor = [this]() -> payables::EditorModalidade* { return editor; };
+    regras = std::make_unique<payables::ModalidadeTitulo>(linhas, total, tela);
+    linhas.paramByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsFloat(chave);
+    linhas.open();
+    detalhe.DS_Titulo_Modalidade->setDataSet(&linhas);
+    editor = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(payables::FabricaDoEditorModalidade()(&detalhe));
+}
+
+void ModalidadeTest::novaLinha(const std::function<void()>& naTela)
+{
+    whenModal(editor, [this, naTela] {
+        naTela();
+        if (editor->isVisible())
+            descarta();
+    });
+    editor->NovoRegistro(&linhas);
+}
+
+void ModalidadeTest::alteraLinha(double id, const std::function<void()>& naTela)
+{
+    ASSERT_TRUE(linhas.locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
+    whenModal(editor, [this, naTela] {
+        naTela();
+        if (editor->isVisible())
+            descarta();
+    });
+    editor->AlteraRegistro(&linhas);
+}
+
+void ModalidadeTest::descarta()
+{
+    editor->Cancela();
+    editor->QDialog::done(0);
+}
+
+void ModalidadeTest::linhaGravada(int id, const QString& banco, const QString& modalidade)
+{
+    executa(QStringLiteral("insert into skorv_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, "
+                           "sequencial_titulo_pagar, valor, modalidade_pagamento, codigo_banco_modalidade) "
+                           "values (%1, 1, 100, '%2', %3)")
+                .arg(id)
+                .arg(modalidade, banco));
+}
+
+bool ModalidadeTest::sai(const char* nome)
+{
+    auto* w = c<QWidget>(nome);
+    return ui::guard([&] { ui::runExit(w); });
+}
+
+} // namespace skorv::test
