@@ -2,12 +2,15 @@
 
 #include "payables/EditorModalidade.h"
 #include "payables/ModalidadeTituloSql.h"
+#include "modalities/RegrasTela.h"
 #include "platform/ui/controls.h"
 #include "tests/platform/ui/guitest.h"
 
 #include <QFile>
 
 namespace skorv::test {
+
+using namespace ui;
 
 namespace {
 
@@ -90,6 +93,51 @@ void ModalidadeTest::linhaGravada(int id, const QString& banco, const QString& m
                            "values (%1, 1, 100, '%2', %3)")
                 .arg(id)
                 .arg(modalidade, banco));
+}
+
+void ModalidadeTest::confere(const QString& espera)
+{
+    for (const QString& t : espera.split(u'|', Qt::SkipEmptyParts)) {
+        SCOPED_TRACE(t.toStdString());
+        const QString alvo = t.mid(t.startsWith(u'@') || t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 2);
+        const QString nome = alvo.section(u'=', 0, 0).section(u'/', 0, 0);
+        if (t.startsWith(QLatin1String("F:"))) {
+            EXPECT_EQ(campo(nome.toLatin1().constData()).asString(), alvo.section(u'=', 1));
+            continue;
+        }
+        QObject* o = editor->controle(nome);
+        if (t.startsWith(u'@')) {
+            auto* pagina = qobject_cast<TabSheet*>(o);
+            ASSERT_NE(pagina, nullptr);
+            EXPECT_TRUE(pagina->tabVisible());
+            EXPECT_EQ(pagina->pageControl()->activePage(), pagina);
+        } else if (t.startsWith(u'+') || t.startsWith(u'-')) {
+            EXPECT_EQ(modalidades::definidoVisivel(o), t.startsWith(u'+'));
+        } else if (t.startsWith(QLatin1String("E:")) || t.startsWith(QLatin1String("D:"))) {
+            EXPECT_EQ(qobject_cast<QWidget*>(o)->isEnabled(), t.startsWith(u'E'));
+        } else if (t.startsWith(QLatin1String("I:")) || t.startsWith(QLatin1String("i:"))) {
+            EXPECT_EQ(qobject_cast<RadioGroup*>(o)->itemEnabled(alvo.section(u'/', 1).toInt()), t.startsWith(u'I'));
+        } else if (t.startsWith(QLatin1String("L:"))) {
+            const QString texto = alvo.section(u'=', 1);
+            if (auto* pagina = qobject_cast<TabSheet*>(o))
+                EXPECT_EQ(pagina->pageControl()->tabText(pagina->pageIndex()), texto);
+            else
+                EXPECT_EQ(qobject_cast<QLabel*>(o)->text(), texto);
+        } else if (t.startsWith(QLatin1String("W:")) || t.startsWith(QLatin1String("R:"))) {
+            EXPECT_EQ(isReadOnly(qobject_cast<QWidget*>(o)), t.startsWith(u'R'));
+        } else if (t.startsWith(QLatin1String("M:"))) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(o)->maxLength(), alvo.section(u'=', 1).toInt());
+        } else {
+            ADD_FAILURE() << "unknown check";
+        }
+    }
+}
+
+void ModalidadeTest::escolhe(const char* lista, int posicao)
+{
+    auto* combo = c<ComboBox>(lista);
+    combo->setCurrentIndex(posicao);
+    emit combo->activated(posicao);
 }
 
 bool ModalidadeTest::sai(const char* nome)

@@ -39,6 +39,14 @@ protected:
         return editor->controle<T>(nome);
     }
     db::Field& campo(const char* nome) { return linhas.fieldByName(QLatin1String(nome)); }
+    /// Checks of the editor's state, "|"-separated: "@Page" the active page,
+    /// "+X" / "-X" set visible or not, "E:X" / "D:X" enabled or not,
+    /// "I:X/n" / "i:X/n" radio item n enabled or not, "L:X=text" caption,
+    /// "M:X=n" most characters, "W:X" / "R:X" editable or read-only,
+    /// "F:FIELD=value" the row's field.
+    void confere(const QString& espera);
+    /// Chooses an entry of a list as the user does.
+    void escolhe(const char* lista, int posicao);
     /// Leaves control `nome` (its value handed over, its exit handler run);
     /// false when the exit refused.
     bool sai(const char* nome);

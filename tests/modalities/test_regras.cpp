@@ -1,6 +1,5 @@
 #include "tests/modalities/modalidadefixture.h"
 
-#include "modalities/RegrasTela.h"
 #include "platform/ui/controls.h"
 
 using namespace skorv;
@@ -8,11 +7,8 @@ using namespace skorv::ui;
 
 namespace {
 
-// What the editor shows for a paying bank and a modality code, as
-// "|"-separated checks: "@Page" the active page, "+X" / "-X" set visible or
-// not, "E:X" / "D:X" enabled or not, "I:X/n" / "i:X/n" radio item n enabled
-// or not, "L:X=text" caption, "M:X=n" most characters, "F:FIELD=value" the
-// row's field. `antes` sets fields first ("FIELD=value|...").
+// What the editor shows for a paying bank and a modality code, as the
+// fixture's checks; `antes` sets fields first ("FIELD=value|...").
 struct Caso {
     int banco;
     const char* codigo;
@@ -177,7 +173,7 @@ const Caso kPagFor[] = {
 
 class Regras : public test::ModalidadeTest {
 protected:
-    void confere(const Caso& caso)
+    void aplica(const Caso& caso)
     {
         const QString contexto = QStringLiteral("%1/%2").arg(caso.banco).arg(QLatin1String(caso.codigo));
         SCOPED_TRACE(contexto.toStdString());
@@ -187,38 +183,7 @@ protected:
         campo("MODALIDADE_PAGAMENTO").setAsString(QLatin1String(caso.codigo));
         campo("DESCRICAO_MODALIDADE").setAsString(QLatin1String(kDescricao));
         editor->AjustaTelaModalidade();
-        for (const QString& t : QString::fromUtf8(caso.espera).split(u'|')) {
-            SCOPED_TRACE(t.toStdString());
-            const QString alvo = t.mid(t.startsWith(u'@') || t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 2);
-            const QString nome = alvo.section(u'=', 0, 0).section(u'/', 0, 0);
-            if (t.startsWith(QLatin1String("F:"))) {
-                EXPECT_EQ(campo(nome.toLatin1().constData()).asString(), alvo.section(u'=', 1));
-                continue;
-            }
-            QObject* o = editor->controle(nome);
-            if (t.startsWith(u'@')) {
-                auto* pagina = qobject_cast<TabSheet*>(o);
-                ASSERT_NE(pagina, nullptr);
-                EXPECT_TRUE(pagina->tabVisible());
-                EXPECT_EQ(pagina->pageControl()->activePage(), pagina);
-            } else if (t.startsWith(u'+') || t.startsWith(u'-')) {
-                EXPECT_EQ(modalidades::definidoVisivel(o), t.startsWith(u'+'));
-            } else if (t.startsWith(QLatin1String("E:")) || t.startsWith(QLatin1String("D:"))) {
-                EXPECT_EQ(qobject_cast<QWidget*>(o)->isEnabled(), t.startsWith(u'E'));
-            } else if (t.startsWith(QLatin1String("I:")) || t.startsWith(QLatin1String("i:"))) {
-                EXPECT_EQ(qobject_cast<RadioGroup*>(o)->itemEnabled(alvo.section(u'/', 1).toInt()), t.startsWith(u'I'));
-            } else if (t.startsWith(QLatin1String("L:"))) {
-                const QString texto = alvo.section(u'=', 1);
-                if (auto* pagina = qobject_cast<TabSheet*>(o))
-                    EXPECT_EQ(pagina->pageControl()->tabText(pagina->pageIndex()), texto);
-                else
-                    EXPECT_EQ(qobject_cast<QLabel*>(o)->text(), texto);
-            } else if (t.startsWith(QLatin1String("M:"))) {
-                EXPECT_EQ(qobject_cast<QLineEdit*>(o)->maxLength(), alvo.section(u'=', 1).toInt());
-            } else {
-                ADD_FAILURE() << "unknown check";
-            }
-        }
+        ModalidadeTest::confere(QString::fromUtf8(caso.espera));
     }
 
     // A new row of the paying bank, shown; then each case of that bank.
@@ -235,7 +200,7 @@ protected:
                     editor->setLeiaute_pagfor(leiaute);
                 editor->MostraTabBanco();
                 for (const Caso* c : doBanco)
-                    confere(*c);
+                    aplica(*c);
             });
             doBanco.clear();
         };
