@@ -20,3 +20,10 @@ ALTER ROLE "TESOURARIA" SET datestyle = 'ISO, DMY';
 ALTER ROLE postgres SET search_path = "$user", public, oracle;
 ALTER ROLE postgres SET datestyle = 'ISO, DMY';
 GRANT "SKORV_USER" TO "FINANCEIRO", "TESOURARIA";
+-- Statements of the lists run once over many rows: compiling them costs more
+-- than it saves, and their sorts fit in memory.
+ALTER ROLE "FINANCEIRO" SET jit = off;
+ALTER ROLE "TESOURARIA" SET jit = off;
+ALTER ROLE postgres SET jit = off;
+ALTER ROLE "FINANCEIRO" SET work_mem = '64MB';
+ALTER ROLE "TESOURARIA" SET work_mem = '64MB';
