@@ -12,11 +12,16 @@ BEGIN
     CREATE ROLE "SKORV_USER" NOLOGIN;
   END IF;
 END $$;
--- The original database's dialect: Oracle-style functions on the path, DMY dates.
+-- The original database's dialect: Oracle-style functions on the path, DMY
+-- dates, and the Brazilian decimal comma and thousands point where numbers
+-- are written with the locale's separators (TO_CHAR "G" and "D").
 ALTER ROLE "FINANCEIRO" SET search_path = "$user", public, oracle;
 ALTER ROLE "FINANCEIRO" SET datestyle = 'ISO, DMY';
+ALTER ROLE "FINANCEIRO" SET lc_numeric = 'pt_BR.UTF-8';
 ALTER ROLE "TESOURARIA" SET search_path = "$user", public, oracle;
 ALTER ROLE "TESOURARIA" SET datestyle = 'ISO, DMY';
+ALTER ROLE "TESOURARIA" SET lc_numeric = 'pt_BR.UTF-8';
 ALTER ROLE postgres SET search_path = "$user", public, oracle;
 ALTER ROLE postgres SET datestyle = 'ISO, DMY';
+ALTER ROLE postgres SET lc_numeric = 'pt_BR.UTF-8';
 GRANT "SKORV_USER" TO "FINANCEIRO", "TESOURARIA";
