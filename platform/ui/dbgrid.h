@@ -134,6 +134,8 @@ public:
         OnDrawColumnCell;
     bool DefaultDrawing = true;
     NotifyEvent OnDblClick;
+    /// A click on a cell, once its row is the current one.
+    std::function<void(GridColumn* Column)> OnCellClick;
 
 private:
     DataSetModel* model_;

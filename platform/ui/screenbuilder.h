@@ -52,6 +52,9 @@ struct ListSource {
     const char* field = nullptr;
 };
 
+/// How a grid view's column shows its cells (grid views only).
+enum class ColumnKind { Text, Memo, HyperLink };
+
 /// The summary under a column of a grid view's footer.
 enum class Summary { None, Count, Sum, Min, Max, Average };
 
@@ -73,6 +76,9 @@ struct Column {
     const char* format = nullptr;
     /// Grid views: 0 groups the rows by this column's text.
     int groupIndex = -1;
+    /// Grid views: plain text, a memo on one line, or a hyperlink whose
+    /// click is the column's StartClick event.
+    ColumnKind kind = ColumnKind::Text;
 };
 
 /// One control of a screen, as the original form declares it. `cls` is the
@@ -149,6 +155,8 @@ struct Control {
     int color = -1;
     /// Buttons: the modal result that closes a modal form.
     int modalResult = 0;
+    /// Grid views: the columns share the grid's width.
+    bool columnAutoWidth = false;
 };
 
 /// The window of a screen: form name, original class name, caption, size,
