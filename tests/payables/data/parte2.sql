@@ -70,3 +70,17 @@ INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_p
   (32, 32, 32, current_date - 3, 1, 1, 250.00, 250.00, 'FINANCEIRO', current_date - 3, 'Adiantamento parcial'),
   (33, 33, 33, current_date - 5, 1, 1, 400.00, 400.00, 'FINANCEIRO', current_date - 5, 'Primeira entrega'),
   (34, 33, 34, current_date - 3, 1, 1, 600.00, 600.00, 'FINANCEIRO', current_date - 3, 'Segunda entrega');
+
+-- Occurrence kinds: a due-date extension that updates the title, a note, the
+-- title's number as complement, a kind restricted to granted users, and an
+-- amount-changing one.
+DELETE FROM skorv_fin.ocorrencia_pagar_usuario;
+DELETE FROM skorv_fin.ocorrencia_pagar;
+INSERT INTO skorv_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+                                        campo_modificacao, atualiza_titulo, restrita) VALUES
+  (1, 'Prorrogação de vencimento', 1, 'D', 'V', 1, 0),
+  (2, 'Observação', 0, 'N', NULL, 0, 0),
+  (3, 'Número do título', 1, 'C', 'U', 0, 0),
+  (4, 'Protesto', 0, 'N', NULL, 0, 1),
+  (5, 'Abatimento', 1, 'N', 'A', 1, 0);
+UPDATE skorv_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE username = 'FINANCEIRO';
