@@ -4,6 +4,10 @@ namespace skorv::payables {
 
 namespace {
 
+// Amounts in the receipts' texts carry the Brazilian separators whatever the
+// server's numeric locale: the digits are grouped by the pattern's own
+// characters and the two marks swapped.
+
 // A date written as day " de " Portuguese month " de " year.
 QString porExtenso(const QString& data)
 {
@@ -187,7 +191,7 @@ QString SqlHistoricoPagamento()
                "                                  WHERE Q.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
                "                                    AND CAST(Q.DATA AS DATE) = CAST(PAG.DATA AS DATE)) > 1\n"
                "                           THEN CONCAT(' no valor de ', I.CIFRA, ' ',\n"
-               "                                       TO_CHAR(PAG.VALOR_LIQUIDO, 'FM99G999G990D00')) END) DESCRICAO\n"
+               "                                       TRANSLATE(TO_CHAR(PAG.VALOR_LIQUIDO, 'FM99,999,990.00'), ',.', '.,')) END) DESCRICAO\n"
                "          FROM PAG\n"
                "          JOIN SKORV_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = PAG.SEQUENCIAL_TITULO_PAGAR\n"
                "          LEFT JOIN SKORV_FIN.MOVIMENTO_BANCARIO M\n"
@@ -210,7 +214,7 @@ QString SqlFormaPagamento()
                "SELECT CONCAT('Tipo: ', RPAD(NVL(F.DESCRICAO, ' '), 30)) TIPO,\n"
                "       CONCAT('Documento: ', RPAD(CONCAT('(', F.ESPECIE, ') ', F.DOCUMENTO), 35)) DOCUMENTO,\n"
                "       CONCAT('Data: ', TO_CHAR(F.DATA, 'DD/MM/YYYY')) DATA,\n"
-               "       CONCAT('Valor : ', TO_CHAR(F.VALOR_LIQUIDO, 'FM99G999G990D00')) VALOR,\n"
+               "       CONCAT('Valor : ', TRANSLATE(TO_CHAR(F.VALOR_LIQUIDO, 'FM99,999,990.00'), ',.', '.,')) VALOR,\n"
                "       F.VALOR_LIQUIDO\n"
                "  FROM FORMAS F ORDER BY F.DATA");
 }

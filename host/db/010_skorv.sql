@@ -85,9 +85,7 @@ END $$;
 
 -- National-language settings of a connection that a library opened itself.
 CREATE FUNCTION skorv.set_nls_parameters() RETURNS void
-LANGUAGE sql AS $$
-  SELECT set_config('datestyle', 'ISO, DMY', false) || set_config('lc_numeric', 'pt_BR.UTF-8', false)
-$$;
+LANGUAGE sql AS $$ SELECT set_config('datestyle', 'ISO, DMY', false) $$;
 
 -- User wording of a technical error text: the server's own prefix and
 -- context lines are dropped; known constraint errors get a plain sentence.

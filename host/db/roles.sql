@@ -12,16 +12,16 @@ BEGIN
     CREATE ROLE "SKORV_USER" NOLOGIN;
   END IF;
 END $$;
--- The original database's dialect: Oracle-style functions on the path, DMY
--- dates, and the Brazilian decimal comma and thousands point where numbers
--- are written with the locale's separators (TO_CHAR "G" and "D").
+-- The original database's dialect: Oracle-style functions on the path, DMY dates.
 ALTER ROLE "FINANCEIRO" SET search_path = "$user", public, oracle;
 ALTER ROLE "FINANCEIRO" SET datestyle = 'ISO, DMY';
-ALTER ROLE "FINANCEIRO" SET lc_numeric = 'pt_BR.UTF-8';
 ALTER ROLE "TESOURARIA" SET search_path = "$user", public, oracle;
 ALTER ROLE "TESOURARIA" SET datestyle = 'ISO, DMY';
-ALTER ROLE "TESOURARIA" SET lc_numeric = 'pt_BR.UTF-8';
 ALTER ROLE postgres SET search_path = "$user", public, oracle;
 ALTER ROLE postgres SET datestyle = 'ISO, DMY';
-ALTER ROLE postgres SET lc_numeric = 'pt_BR.UTF-8';
+-- Short transactional queries: compiling a plan to machine code costs far more
+-- than it saves once a listing touches a few thousand rows.
+ALTER ROLE "FINANCEIRO" SET jit = off;
+ALTER ROLE "TESOURARIA" SET jit = off;
+ALTER ROLE postgres SET jit = off;
 GRANT "SKORV_USER" TO "FINANCEIRO", "TESOURARIA";
