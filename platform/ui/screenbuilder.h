@@ -71,6 +71,12 @@ struct Column {
     Summary footer = Summary::None;
     /// Picture of the footer summary (",0.00", "Total:,0").
     const char* format = nullptr;
+    /// Data grids: the column takes no typing even in an editable grid (so
+    /// one column can be the only editable one).
+    bool readOnly = false;
+    /// Data grids: background colour of the column's cells as 0xRRGGBB; -1
+    /// keeps the grid's.
+    int color = -1;
 };
 
 /// One control of a screen, as the original form declares it. `cls` is the
