@@ -309,7 +309,12 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
         const QModelIndex target = model_->index(row, col);
         if (currentIndex() != target) {
             QSignalBlocker block(selectionModel());
-            setCurrentIndex(target);
+            // A multi-select grid keeps the rows the user chose: the record
+            // moving does not select (or unselect) its row.
+            if (selectionMode() == QAbstractItemView::MultiSelection)
+                selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+            else
+                setCurrentIndex(target);
             viewport()->update();
         }
     });

@@ -233,4 +233,19 @@ TEST(Grids, OneColumnAloneIsEditableWithItsOwnBackground)
     EXPECT_EQ(g.linhas().at(1), QStringLiteral("2:R2:12,34"));
 }
 
+// The record moving under a multi-select grid leaves the user's choice of
+// rows alone.
+TEST(Grids, MovingTheRecordKeepsTheRowsChosenInAMultiSelectGrid)
+{
+    GradeFixture g;
+    g.grid.setMultiSelect(true);
+    g.grid.selectRow(3);
+    g.vaiPara(2);
+    g.vaiPara(5);
+    g.ds.first();
+    EXPECT_EQ(g.grid.selectedRecords(), QList<int>({4}));
+    g.grid.selectRow(1);
+    EXPECT_EQ(g.grid.selectedRecords(), QList<int>({2, 4}));
+}
+
 } // namespace
