@@ -4,6 +4,7 @@
 #include "forms/dialogs.h"
 #include "forms/recordeditor.h"
 #include "frame/U_SKORV.h"
+#include "platform/core/errors.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/updatesql.h"
 #include "platform/ui/application.h"
@@ -233,18 +234,34 @@ void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
     }
     if (resultado.compare(anterior, Qt::CaseInsensitive) == 0)
         return;
+    WaitCursor espera;
+    const auto abre = [q, &parametros](const QString& sql) {
+        q->setSqlText(sql);
+        for (const forms::ParametroFiltro& p : parametros)
+            if (db::Param* destino = q->params().findParam(p.name)) {
+                destino->setDataType(p.type);
+                destino->setValue(p.value);
+            }
+        forms::abreSemEfeitos(*q);
+    };
+    try {
+        abre(resultado);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        // The dialog tried the criterion without rows; one that fails on the
+        // rows leaves the list as it was.
+        const QString erro = e.message();
+        try {
+            abre(anterior);
+        } catch (const Exception&) {
+        }
+        forms::recusaFiltro(erro);
+    }
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = condicao;
-    WaitCursor espera;
-    q->setSqlText(resultado);
-    for (const forms::ParametroFiltro& p : parametros)
-        if (db::Param* destino = q->params().findParam(p.name)) {
-            destino->setDataType(p.type);
-            destino->setValue(p.value);
-        }
-    q->open();
 }
 
 void TF_EntryGrid2::B_FiltroClick(QObject*)

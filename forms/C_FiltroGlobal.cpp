@@ -361,7 +361,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
                     destino->setDataType(p.type);
                     destino->setValue(p.value);
                 }
-            Query1->open();
+            forms::abreSemEfeitos(*Query1);
             Query1->close();
         } catch (const EAbort&) {
             throw;
@@ -373,9 +373,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
     }
     if (!erro.isNull()) {
         Query1->close();
-        MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") + erro,
-                   MsgDlgType::Error, mbOK);
-        Abort();
+        forms::recusaFiltro(erro);
     }
     setModalResult(mrOk);
 }

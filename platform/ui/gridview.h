@@ -5,11 +5,15 @@
 namespace skorv::ui {
 
 class CxGrid;
+class GroupRowsModel;
 
 /// A column of a grid view; it may sit under a band of a banded view.
 struct ViewColumn : GridColumn {
     QString Name;
     int Band = -1;
+    /// 0: the view's rows are grouped by this column's text (which then
+    /// shows only in the group headings); -1: not grouped by it.
+    int GroupIndex = -1;
     Qt::SortOrder SortOrder = Qt::AscendingOrder;
     bool Sorted = false;
 };
@@ -51,6 +55,16 @@ public:
     /// A click on a column title, before the view changes its order.
     std::function<void(ViewColumn* Column)> OnColumnHeaderClick;
 
+    /// Groups of a view grouped by a column: how many, their texts, and
+    /// whether their rows show. Groups start collapsed.
+    int groupCount() const;
+    QString groupText(int group) const;
+    bool groupExpanded(int group) const;
+    void setGroupExpanded(int group, bool expanded);
+    /// Shows (or hides) the rows of every group.
+    void FullExpand();
+    void FullCollapse();
+
     void addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format);
     QList<FooterSummary> footerSummaries() const { return footer_; }
     /// The footer text under a column ("" when it has none).
@@ -76,19 +90,26 @@ public:
     CxGridTableView* view() const { return view_; }
     QTableView* table() const { return table_; }
     DataSetModel* dataModel() const { return model_; }
-    /// Shows the view's columns, bands and footer again.
+    /// The rows as the table shows them: grouped, with group headings, when
+    /// a column of the view has a GroupIndex.
+    GroupRowsModel* rowsModel() const { return rows_; }
+    /// Shows the view's columns, bands, groups and footer again.
     void layoutView();
 
 private:
     friend class CxGridTableView;
+    void showGroups();
+    void setExpanded(const QString& group, bool expanded);
     class Bar;
     class BandBar;
     class FooterBar;
     CxGridTableView* view_;
     QTableView* table_;
     DataSetModel* model_;
+    GroupRowsModel* rows_;
     BandBar* bands_;
     FooterBar* footer_;
+    QHash<QString, bool> expanded_;
 };
 
 } // namespace skorv::ui

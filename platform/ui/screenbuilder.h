@@ -71,6 +71,8 @@ struct Column {
     Summary footer = Summary::None;
     /// Picture of the footer summary (",0.00", "Total:,0").
     const char* format = nullptr;
+    /// Grid views: 0 groups the rows by this column's text.
+    int groupIndex = -1;
     /// Data grids: the column takes no typing even in an editable grid (so
     /// one column can be the only editable one).
     bool readOnly = false;
@@ -116,6 +118,7 @@ struct Control {
     /// Most characters an edit or memo takes; 0 for the field's size or none.
     int length = 0;
     bool upperCase = false;
+    bool lowerCase = false;
     /// Edit mask in the original notation ("!99999-999;0;_").
     const char* mask = nullptr;
     /// Items of lists and radio groups; a data check box takes its checked
