@@ -225,11 +225,11 @@ END $$;
 -- it); 2: withdrawal, waiting for the next remittance.
 CREATE SEQUENCE IF NOT EXISTS skorv_fin.sq_instrucao_titulo;
 CREATE TABLE IF NOT EXISTS skorv_fin.instrucao_titulo (
-  id_instrucao_titulo numeric(10) PRIMARY KEY
+  sequencial_titulo_receber numeric(10) NOT NULL
 );
 ALTER TABLE skorv_fin.instrucao_titulo
-  ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca numeric(3),
+  ADD COLUMN IF NOT EXISTS id_instrucao_titulo       numeric(10) DEFAULT nextval('skorv_fin.sq_instrucao_titulo'),
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca numeric(5),
   ADD COLUMN IF NOT EXISTS sequencial_remessa        numeric(10),
   ADD COLUMN IF NOT EXISTS data_instrucao            timestamp(0) DEFAULT localtimestamp(0),
   ADD COLUMN IF NOT EXISTS usuario                   varchar(30) DEFAULT user,
