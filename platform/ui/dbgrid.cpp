@@ -267,18 +267,12 @@ public:
     explicit OwnerDrawDelegate(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        // The current row shows as selected in a multi-select grid too,
-        // although moving onto it does not add it to the rows picked.
-        QStyleOptionViewItem opcao(option);
-        if (grid_->selectionMode() == QAbstractItemView::MultiSelection && grid_->currentIndex().isValid()
-            && index.row() == grid_->currentIndex().row())
-            opcao.state |= QStyle::State_Selected;
         if (grid_->DefaultDrawing || !grid_->OnDrawColumnCell)
-            QStyledItemDelegate::paint(painter, opcao, index);
+            QStyledItemDelegate::paint(painter, option, index);
         if (grid_->OnDrawColumnCell) {
             painter->save();
             GridColumn* c = grid_->column(index.column());
-            QStyleOptionViewItem state(opcao);
+            QStyleOptionViewItem state(option);
             state.index = index;
             guard([&] { grid_->OnDrawColumnCell(painter, option.rect, c, state); });
             painter->restore();
