@@ -9,7 +9,7 @@ packages=(
   libpq-dev postgresql postgresql-15 postgresql-contrib postgresql-15-orafce
   libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  socat fonts-dejavu-core fonts-liberation2 poppler-utils
+  socat fonts-dejavu-core fonts-liberation2 poppler-utils unzip
 )
 
 missing=()

@@ -169,6 +169,17 @@ ViewColumn* CxGridTableView::addColumn(const QString& name, const QString& field
     return c;
 }
 
+void CxGridTableView::setRowFontColor(std::function<QColor(int row)> color)
+{
+    grid_->model_->rowFontColor = std::move(color);
+    grid_->table_->viewport()->update();
+}
+
+QVariant CxGridTableView::rowValue(int row, const QString& fieldName) const
+{
+    return grid_->model_->rowValue(row, fieldName);
+}
+
 ViewColumn* CxGridTableView::columnByName(const QString& name) const
 {
     for (const auto& c : columns_)

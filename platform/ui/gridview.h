@@ -50,6 +50,11 @@ public:
     void setFocusedColumn(ViewColumn* column);
     /// A click on a column title, before the view changes its order.
     std::function<void(ViewColumn* Column)> OnColumnHeaderClick;
+    /// The font colour of a row's cells, asked with the row (from 0) each
+    /// time it is painted; an invalid colour keeps the grid's.
+    void setRowFontColor(std::function<QColor(int row)> color);
+    /// A field's value in a row, read without moving the data set.
+    QVariant rowValue(int row, const QString& fieldName) const;
 
     void addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format);
     QList<FooterSummary> footerSummaries() const { return footer_; }

@@ -272,11 +272,25 @@ public:
             if (row.popup)
                 setPopupMenu(need<QWidget>(row, controls_.find(text(row.name))),
                              need<PopupMenu>(row, controls_.find(text(row.popup))));
+        for (const Control& row : table_)
+            if (row.lookup)
+                bindLookup(row);
         applyTabOrder();
         return controls_;
     }
 
 private:
+    void bindLookup(const Control& row)
+    {
+        auto* events = dynamic_cast<FocusEvents*>(controls_.find(text(row.name)));
+        if (!events)
+            fail(row, QStringLiteral("não recebe teclas"));
+        auto* button = qobject_cast<QAbstractButton*>(controls_.find(text(row.lookup)));
+        if (!button)
+            fail(row, QStringLiteral("botão de pesquisa '%1' não encontrado").arg(text(row.lookup)));
+        events->OnKeyDown = lookupKey(button, row.lookupWhileEnabled);
+    }
+
     QObject* parentOf(const Control& row) const
     {
         if (!row.parent)
@@ -709,6 +723,7 @@ void addColumns(DBGrid* grid, std::span<const Column> columns)
         GridColumn* g = grid->addColumn(text(c.field), text(c.caption), c.width);
         g->Alignment = c.alignment | Qt::AlignVCenter;
         g->Visible = !c.hidden;
+        g->CheckBox = c.checkBox;
     }
     grid->dataModel()->setColumns(grid->Columns());
 }
@@ -720,6 +735,7 @@ void addColumns(CxGridTableView* view, std::span<const Column> columns)
         ViewColumn* v = view->addColumn(name, text(c.field), text(c.caption), c.width, c.band);
         v->Alignment = c.alignment | Qt::AlignVCenter;
         v->Visible = !c.hidden;
+        v->CheckBox = c.checkBox;
         if (c.footer != Summary::None)
             view->addFooterSummary(name, FooterSummary::Kind(int(c.footer) - 1), text(c.format));
     }
