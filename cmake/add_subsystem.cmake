@@ -16,25 +16,35 @@ endfunction()
 
 # add_skorv_test(<name> SOURCES <files...> DEPENDS <targets...> [DATABASE] [GUI])
 # One executable per test folder. Database programs run as one process with one
-# cloned database; pure programs are discovered case by case.
+# cloned database; pure programs are discovered case by case. Every test runs
+# twice: under C.UTF-8 and, as "<test>.pt_BR" (label pt_BR), under the
+# Brazilian locale of the finance workstations, since the libraries must
+# format and read the same whatever the machine's locale.
 function(add_skorv_test name)
   cmake_parse_arguments(ARG "DATABASE;GUI" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} test_support test_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/qt_printers.h)
   target_compile_definitions(${name} PRIVATE
     SKORV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     SKORV_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  # One value per property: gtest_discover_tests splits list values apart.
+  set(c ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:C.UTF-8)
+  set(br ENVIRONMENT QT_QPA_PLATFORM=offscreen ENVIRONMENT_MODIFICATION LC_ALL=set:pt_BR.UTF-8 LABELS pt_BR)
   if(ARG_DATABASE OR ARG_GUI)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    add_test(NAME ${name}.pt_BR COMMAND ${name})
+    # The two runs of one program share its working folder: one at a time.
+    set_tests_properties(${name} PROPERTIES ${c} RESOURCE_LOCK ${name})
+    set_tests_properties(${name}.pt_BR PROPERTIES ${br} RESOURCE_LOCK ${name})
     if(ARG_DATABASE)
       set_tests_properties(${name} PROPERTIES LABELS database)
+      set_tests_properties(${name}.pt_BR PROPERTIES LABELS "database;pt_BR")
     endif()
   else()
-    gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} PROPERTIES ${c} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_SUFFIX .pt_BR PROPERTIES ${br} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 

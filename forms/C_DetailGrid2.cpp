@@ -1,15 +1,42 @@
 #include "forms/C_DetailGrid2.h"
 
 #include "frame/U_SKORV.h"
+#include "platform/ui/handlers.h"
 
 using namespace skorv;
 using namespace skorv::ui;
 
+namespace {
+
+constexpr Control kBarra[] = {
+    {.name = "B_Novo", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Novo",
+     .hint = "Grava e insere um novo registro"},
+    {.name = "B_Grava", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Grava",
+     .hint = "Grava e fecha a tela"},
+    {.name = "B_Sair", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela"},
+};
+
+using F = TF_DetailGrid2;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Activate, &F::FormActivate},
+    {nullptr, Event::Close, &F::FormClose},
+    {nullptr, Event::Create, &F::FormCreate},
+    {nullptr, Event::KeyPress, &F::FormKeyPress},
+    {nullptr, Event::Show, &F::FormShow},
+    {"B_Novo", Event::Click, &F::B_NovoClick},
+    {"B_Grava", Event::Click, &F::B_GravaClick},
+    {"B_Sair", Event::Click, &F::B_SairClick},
+    {"Novo1", Event::Click, &F::Novo1Click},
+    {"Grava1", Event::Click, &F::Grava1Click},
+    {"Sair1", Event::Click, &F::Sair1Click},
+};
+
+} // namespace
+
 TF_DetailGrid2::TF_DetailGrid2(QWidget* AOwner)
-    : RecordEditor(AOwner, QStringLiteral("F_DetailGrid2"), QStringLiteral("TF_DetailGrid2"),
-                   {QStringLiteral("Grava e insere um novo registro"), QStringLiteral("Grava e fecha a tela"),
-                    QStringLiteral("Fechar a tela")},
-                   false)
+    : RecordEditor(AOwner, {.name = "F_DetailGrid2", .cls = "TF_DetailGrid2", .caption = "F_DetailGrid2", .width = 600,
+                            .height = 400},
+                   kBarra)
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setSizeGripEnabled(true);
@@ -17,17 +44,7 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* AOwner)
         new i18n::SiLang(QStringLiteral("siLang_F_DetailGrid2"), QStringLiteral("TF_DetailGrid2"), this);
     siLang_F_DetailGrid2->apply();
 
-    OnActivate = [this](QObject* s) { FormActivate(s); };
-    OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
-    OnCreate = [this](QObject* s) { FormCreate(s); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
-    OnShow = [this](QObject* s) { FormShow(s); };
-    B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
-    B_Grava->OnClick = [this](QObject* s) { B_GravaClick(s); };
-    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](QObject* s) { Novo1Click(s); };
-    Grava1->OnClick = [this](QObject* s) { Grava1Click(s); };
-    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
+    bindHandlers(this, kEventos);
 }
 
 void TF_DetailGrid2::NovoRegistro(db::DataSet* MTable)

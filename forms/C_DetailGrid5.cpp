@@ -1,6 +1,7 @@
 #include "forms/C_DetailGrid5.h"
 
 #include "frame/U_SKORV.h"
+#include "platform/ui/handlers.h"
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
@@ -21,28 +22,45 @@ void OrdenaConsultaPorCampo(db::Query& consulta, const QString& campo, const QSt
 
 } // namespace skorv::forms
 
+namespace {
+
+constexpr Control kBarra[] = {
+    {.name = "B_Novo", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Novo",
+     .hint = "Gravar e inserir um registro", .glyphAbove = true},
+    {.name = "B_Grava", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Grava",
+     .hint = "Gravar e fechar a tela", .glyphAbove = true},
+    {.name = "B_Sair", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a janela",
+     .glyphAbove = true},
+};
+
+using F = TF_DetailGrid5;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Activate, &F::FormActivate},
+    {nullptr, Event::Close, &F::FormClose},
+    {nullptr, Event::Create, &F::FormCreate},
+    {nullptr, Event::KeyPress, &F::FormKeyPress},
+    {nullptr, Event::Show, &F::FormShow},
+    {"B_Novo", Event::Click, &F::B_NovoClick},
+    {"B_Grava", Event::Click, &F::B_GravaClick},
+    {"B_Sair", Event::Click, &F::B_SairClick},
+    {"Novo1", Event::Click, &F::Novo1Click},
+    {"Grava1", Event::Click, &F::Grava1Click},
+    {"Sair1", Event::Click, &F::Sair1Click},
+};
+
+} // namespace
+
 TF_DetailGrid5::TF_DetailGrid5(QWidget* AOwner)
-    : RecordEditor(AOwner, QStringLiteral("F_DetailGrid5"), QStringLiteral("TF_DetailGrid5"),
-                   {QStringLiteral("Gravar e inserir um registro"), QStringLiteral("Gravar e fechar a tela"),
-                    QStringLiteral("Fechar a janela")},
-                   true)
+    : RecordEditor(AOwner, {.name = "F_DetailGrid5", .cls = "TF_DetailGrid5", .caption = "F_DetailGrid5", .width = 600,
+                            .height = 400},
+                   kBarra)
 {
     Modifica1->setShortcut(QKeySequence(Qt::Key_Return));
     siLang_F_DetailGrid5 =
         new i18n::SiLang(QStringLiteral("siLang_F_DetailGrid5"), QStringLiteral("TF_DetailGrid5"), this);
     siLang_F_DetailGrid5->apply();
 
-    OnActivate = [this](QObject* s) { FormActivate(s); };
-    OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
-    OnCreate = [this](QObject* s) { FormCreate(s); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
-    OnShow = [this](QObject* s) { FormShow(s); };
-    B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
-    B_Grava->OnClick = [this](QObject* s) { B_GravaClick(s); };
-    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](QObject* s) { Novo1Click(s); };
-    Grava1->OnClick = [this](QObject* s) { Grava1Click(s); };
-    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
+    bindHandlers(this, kEventos);
 }
 
 void TF_DetailGrid5::NovoRegistro(db::DataSet* MTable)

@@ -2,28 +2,41 @@
 
 #include "forms/C_Global_Form.h"
 #include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 
 using namespace skorv;
 using namespace skorv::ui;
 
+namespace {
+
+constexpr Control kDetailGrid[] = {
+    {.name = "B_OK", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Cancela"},
+};
+
+using F = TF_Detail_Grid;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Activate, &F::FormActivate},
+    {nullptr, Event::Close, &F::FormClose},
+    {nullptr, Event::KeyPress, &F::FormKeyPress},
+    {"B_OK", Event::Click, &F::B_OKClick},
+    {"B_Cancela", Event::Click, &F::B_CancelaClick},
+};
+
+} // namespace
+
 TF_Detail_Grid::TF_Detail_Grid(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_Detail_Grid"));
-    setControlClass(this, QStringLiteral("TF_Detail_Grid"));
-    setWindowTitle(QStringLiteral("Inserir o nome"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    resize(450, 300);
-    setKeyPreview(true);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-
-    OnActivate = [this](QObject* s) { FormActivate(s); };
-    OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
-    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
+    const ScreenControls c = buildScreen(this, kDetailGrid);
+    setUpWindow(this, {.name = "F_Detail_Grid", .cls = "TF_Detail_Grid", .caption = "Inserir o nome", .width = 450,
+                       .height = 300, .keyPreview = true});
+    c.into(B_OK, "B_OK");
+    c.into(B_Cancela, "B_Cancela");
+    bindHandlers(this, kEventos);
 }
 
 void TF_Detail_Grid::focaPrimeiro()

@@ -4,10 +4,12 @@
 #include "forms/dialogs.h"
 #include "forms/recordeditor.h"
 #include "frame/U_SKORV.h"
+#include "platform/core/errors.h"
 #include "platform/db/sqltext.h"
 #include "platform/db/updatesql.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 
 using namespace skorv;
 using namespace skorv::ui;
@@ -61,54 +63,78 @@ void OrdenaPorColuna(QWidget*, GridColumn* Column)
     ordena(Column, false);
 }
 
+namespace {
+
+constexpr Control kEntryGrid2[] = {
+    {.name = "B_Novo", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Novo",
+     .hint = "Cria um novo registro"},
+    {.name = "B_Altera", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Altera",
+     .hint = "Altera o registro corrente"},
+    {.name = "B_Exclui", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Exclui",
+     .hint = "Exclui o registro corrente"},
+    {.name = "ToolButton1", .cls = "TToolButton", .parent = "ToolBar1"},
+    {.name = "B_Filtro", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Filtro", .hint = "Filtra os dados"},
+    {.name = "B_Print", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Imprime",
+     .hint = "Imprime relatório de conferência", .disabled = true},
+    {.name = "ToolButton2", .cls = "TToolButton", .parent = "ToolBar1"},
+    {.name = "B_Sair", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela"},
+    {.name = "PopupMenu1", .cls = "TPopupMenu"},
+    {.name = "Novo1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Novo", .shortcut = "Insert"},
+    {.name = "Altera1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Altera", .shortcut = "Alt+Enter"},
+    {.name = "Exclui1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Exclui", .shortcut = "Ctrl+Delete"},
+    {.name = "N1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "Filtro1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Filtro", .shortcut = "Ctrl+F"},
+    {.name = "Imprime1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Imprime", .shortcut = "Ctrl+P"},
+    {.name = "N2", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "Sair1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Sair", .shortcut = "Alt+F4"},
+    {.name = "N3", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "Permisses1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "Permissões"},
+};
+
+using F = TF_EntryGrid2;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Create, &F::FormCreate},
+    {nullptr, Event::KeyPress, &F::FormKeyPress},
+    {nullptr, Event::Show, &F::FormShow},
+    {"B_Altera", Event::Click, &F::B_AlteraClick},
+    {"B_Exclui", Event::Click, &F::B_ExcluiClick},
+    {"B_Filtro", Event::Click, &F::B_FiltroClick},
+    {"B_Print", Event::Click, &F::B_PrintClick},
+    {"B_Sair", Event::Click, &F::B_SairClick},
+    {"Novo1", Event::Click, &F::Novo1Click},
+    {"Altera1", Event::Click, &F::Altera1Click},
+    {"Exclui1", Event::Click, &F::Exclui1Click},
+    {"Filtro1", Event::Click, &F::Filtro1Click},
+    {"Imprime1", Event::Click, &F::Imprime1Click},
+    {"Sair1", Event::Click, &F::Sair1Click},
+};
+
+} // namespace
+
 TF_EntryGrid2::TF_EntryGrid2(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_EntryGrid2"));
-    setControlClass(this, QStringLiteral("TF_EntryGrid2"));
-    setWindowTitle(QStringLiteral("F_EntryGrid2"));
-    resize(760, 480);
-    setKeyPreview(true);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
-    B_Altera = ToolBar1->addButton(QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                                   QStringLiteral("Altera o registro corrente"));
-    B_Exclui = ToolBar1->addButton(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                                   QStringLiteral("Exclui o registro corrente"));
-    ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Filtro = ToolBar1->addButton(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
-    B_Print = ToolBar1->addButton(QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                                  QStringLiteral("Imprime relatório de conferência"));
-    B_Print->setEnabled(false);
-    ToolBar1->addDivider(QStringLiteral("ToolButton2"));
-    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
-
-    PopupMenu1 = new PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Novo1 = PopupMenu1->add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Altera1 = PopupMenu1->add(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = PopupMenu1->add(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    N1 = PopupMenu1->addDivider(QStringLiteral("N1"));
-    Filtro1 = PopupMenu1->add(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Imprime1 = PopupMenu1->add(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    N2 = PopupMenu1->addDivider(QStringLiteral("N2"));
-    Sair1 = PopupMenu1->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4));
-    N3 = PopupMenu1->addDivider(QStringLiteral("N3"));
-    Permisses1 = PopupMenu1->add(QStringLiteral("Permisses1"), QStringLiteral("Permissões"));
-    setPopupMenu(PopupMenu1);
-
-    OnCreate = [this](QObject* s) { FormCreate(s); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
-    OnShow = [this](QObject* s) { FormShow(s); };
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
-    B_Filtro->OnClick = [this](QObject* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](QObject* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](QObject* s) { Novo1Click(s); };
-    Altera1->OnClick = [this](QObject* s) { Altera1Click(s); };
-    Exclui1->OnClick = [this](QObject* s) { Exclui1Click(s); };
-    Filtro1->OnClick = [this](QObject* s) { Filtro1Click(s); };
-    Imprime1->OnClick = [this](QObject* s) { Imprime1Click(s); };
-    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
+    const ScreenControls c = buildScreen(this, kEntryGrid2);
+    setUpWindow(this, {.name = "F_EntryGrid2", .cls = "TF_EntryGrid2", .caption = "F_EntryGrid2", .width = 760,
+                       .height = 480, .keyPreview = true, .popup = "PopupMenu1"});
+    c.into(B_Novo, "B_Novo");
+    c.into(B_Altera, "B_Altera");
+    c.into(B_Exclui, "B_Exclui");
+    c.into(B_Filtro, "B_Filtro");
+    c.into(B_Print, "B_Print");
+    c.into(B_Sair, "B_Sair");
+    c.into(PopupMenu1, "PopupMenu1");
+    c.into(Novo1, "Novo1");
+    c.into(Altera1, "Altera1");
+    c.into(Exclui1, "Exclui1");
+    c.into(N1, "N1");
+    c.into(Filtro1, "Filtro1");
+    c.into(Imprime1, "Imprime1");
+    c.into(N2, "N2");
+    c.into(Sair1, "Sair1");
+    c.into(N3, "N3");
+    c.into(Permisses1, "Permisses1");
+    bindHandlers(this, kEventos);
 }
 
 TF_EntryGrid2::~TF_EntryGrid2()
@@ -208,18 +234,34 @@ void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
     }
     if (resultado.compare(anterior, Qt::CaseInsensitive) == 0)
         return;
+    WaitCursor espera;
+    const auto abre = [q, &parametros](const QString& sql) {
+        q->setSqlText(sql);
+        for (const forms::ParametroFiltro& p : parametros)
+            if (db::Param* destino = q->params().findParam(p.name)) {
+                destino->setDataType(p.type);
+                destino->setValue(p.value);
+            }
+        forms::abreSemEfeitos(*q);
+    };
+    try {
+        abre(resultado);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        // The dialog tried the criterion without rows; one that fails on the
+        // rows leaves the list as it was.
+        const QString erro = e.message();
+        try {
+            abre(anterior);
+        } catch (const Exception&) {
+        }
+        forms::recusaFiltro(erro);
+    }
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = condicao;
-    WaitCursor espera;
-    q->setSqlText(resultado);
-    for (const forms::ParametroFiltro& p : parametros)
-        if (db::Param* destino = q->params().findParam(p.name)) {
-            destino->setDataType(p.type);
-            destino->setValue(p.value);
-        }
-    q->open();
 }
 
 void TF_EntryGrid2::B_FiltroClick(QObject*)

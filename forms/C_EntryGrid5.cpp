@@ -6,7 +6,8 @@
 #include "forms/recordeditor.h"
 #include "frame/U_SKORV.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 
 using namespace skorv;
 using namespace skorv::ui;
@@ -47,39 +48,79 @@ void CopiaCriterios(db::DataSet& origem, db::DataSet& destino)
 
 } // namespace skorv::forms
 
+namespace {
+
+constexpr Control kEntryGrid5[] = {
+    {.name = "B_Novo", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Novo",
+     .hint = "Cria um novo registro", .glyphAbove = true},
+    {.name = "B_Altera", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Altera", .glyphAbove = true},
+    {.name = "B_Exclui", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Exclui", .glyphAbove = true},
+    {.name = "ToolButton1", .cls = "TToolButton", .parent = "ToolBar1"},
+    {.name = "B_Localiza", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Localiza",
+     .hint = "Localiza um registro", .glyphAbove = true},
+    {.name = "B_Pesquisa_Principal", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Pesquisa",
+     .hint = "Localiza um registro", .hidden = true, .glyphAbove = true},
+    {.name = "B_Filtro", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Filtro", .glyphAbove = true},
+    {.name = "B_Print", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Imprime", .glyphAbove = true},
+    {.name = "ToolButton2", .cls = "TToolButton", .parent = "ToolBar1"},
+    {.name = "B_Sair", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a janela",
+     .glyphAbove = true},
+    {.name = "PopupMenu1", .cls = "TPopupMenu"},
+    {.name = "Novo1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Novo", .shortcut = "Insert"},
+    {.name = "Altera1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Altera", .shortcut = "Alt+Enter"},
+    {.name = "Exclui1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Exclui", .shortcut = "Ctrl+Delete"},
+    {.name = "N1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "Filtro1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Filtro", .shortcut = "Ctrl+F"},
+    {.name = "Imprime1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Imprime", .shortcut = "Ctrl+P"},
+    {.name = "N2", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "Sair1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Sair", .shortcut = "Alt+F4"},
+};
+
+using F = TF_EntryGrid5;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Close, &F::FormClose},
+    {nullptr, Event::Create, &F::FormCreate},
+    {nullptr, Event::KeyPress, &F::FormKeyPress},
+    {nullptr, Event::Show, &F::FormShow},
+    {"B_Altera", Event::Click, &F::B_AlteraClick},
+    {"B_Exclui", Event::Click, &F::B_ExcluiClick},
+    {"B_Localiza", Event::Click, &F::B_LocalizaClick},
+    {"B_Filtro", Event::Click, &F::B_FiltroClick},
+    {"B_Print", Event::Click, &F::B_PrintClick},
+    {"B_Sair", Event::Click, &F::B_SairClick},
+    {"Novo1", Event::Click, &F::Novo1Click},
+    {"Altera1", Event::Click, &F::Altera1Click},
+    {"Exclui1", Event::Click, &F::Exclui1Click},
+    {"Filtro1", Event::Click, &F::Filtro1Click},
+    {"Imprime1", Event::Click, &F::Imprime1Click},
+    {"Sair1", Event::Click, &F::Sair1Click},
+};
+
+} // namespace
+
 TF_EntryGrid5::TF_EntryGrid5(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_EntryGrid5"));
-    setControlClass(this, QStringLiteral("TF_EntryGrid5"));
-    setWindowTitle(QStringLiteral("EntryGrid5"));
-    resize(760, 480);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
-    B_Altera = ToolBar1->addButton(QStringLiteral("B_Altera"), QStringLiteral("&Altera"));
-    B_Exclui = ToolBar1->addButton(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"));
-    ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
-                                     QStringLiteral("Localiza um registro"));
-    B_Pesquisa_Principal = ToolBar1->addButton(QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"),
-                                               QStringLiteral("Localiza um registro"));
-    B_Pesquisa_Principal->hide();
-    B_Filtro = ToolBar1->addButton(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"));
-    B_Print = ToolBar1->addButton(QStringLiteral("B_Print"), QStringLiteral("&Imprime"));
-    ToolBar1->addDivider(QStringLiteral("ToolButton2"));
-    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    for (SpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Localiza, B_Pesquisa_Principal, B_Filtro, B_Print, B_Sair})
-        b->setGlyphAbove(true);
-
-    PopupMenu1 = new PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Novo1 = PopupMenu1->add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Altera1 = PopupMenu1->add(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = PopupMenu1->add(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    N1 = PopupMenu1->addDivider(QStringLiteral("N1"));
-    Filtro1 = PopupMenu1->add(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Imprime1 = PopupMenu1->add(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    N2 = PopupMenu1->addDivider(QStringLiteral("N2"));
-    Sair1 = PopupMenu1->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4));
-    setPopupMenu(PopupMenu1);
+    const ScreenControls c = buildScreen(this, kEntryGrid5);
+    setUpWindow(this, {.name = "F_EntryGrid5", .cls = "TF_EntryGrid5", .caption = "EntryGrid5", .width = 760,
+                       .height = 480, .popup = "PopupMenu1"});
+    c.into(B_Novo, "B_Novo");
+    c.into(B_Altera, "B_Altera");
+    c.into(B_Exclui, "B_Exclui");
+    c.into(B_Localiza, "B_Localiza");
+    c.into(B_Pesquisa_Principal, "B_Pesquisa_Principal");
+    c.into(B_Filtro, "B_Filtro");
+    c.into(B_Print, "B_Print");
+    c.into(B_Sair, "B_Sair");
+    c.into(PopupMenu1, "PopupMenu1");
+    c.into(Novo1, "Novo1");
+    c.into(Altera1, "Altera1");
+    c.into(Exclui1, "Exclui1");
+    c.into(N1, "N1");
+    c.into(Filtro1, "Filtro1");
+    c.into(Imprime1, "Imprime1");
+    c.into(N2, "N2");
+    c.into(Sair1, "Sair1");
 
     MainTable = new db::Query(this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
@@ -92,25 +133,10 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* AOwner) : Form(AOwner)
     Q_Criterio_Filtro2 = new db::MemDataSet(this);
     Q_Criterio_Filtro2->setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
 
-    siLang_F_EntryGrid5 = new i18n::SiLang(QStringLiteral("siLang_F_EntryGrid5"), QStringLiteral("TF_EntryGrid5"), this);
+    siLang_F_EntryGrid5 =
+        new i18n::SiLang(QStringLiteral("siLang_F_EntryGrid5"), QStringLiteral("TF_EntryGrid5"), this);
     siLang_F_EntryGrid5->apply();
-
-    OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
-    OnCreate = [this](QObject* s) { FormCreate(s); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
-    OnShow = [this](QObject* s) { FormShow(s); };
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
-    B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
-    B_Filtro->OnClick = [this](QObject* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](QObject* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](QObject* s) { Novo1Click(s); };
-    Altera1->OnClick = [this](QObject* s) { Altera1Click(s); };
-    Exclui1->OnClick = [this](QObject* s) { Exclui1Click(s); };
-    Filtro1->OnClick = [this](QObject* s) { Filtro1Click(s); };
-    Imprime1->OnClick = [this](QObject* s) { Imprime1Click(s); };
-    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
+    bindHandlers(this, kEventos);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5()

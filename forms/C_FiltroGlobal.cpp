@@ -6,12 +6,10 @@
 #include "platform/core/formats.h"
 #include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 #include "platform/ui/messages.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 using namespace skorv;
 using namespace skorv::ui;
@@ -110,15 +108,6 @@ public:
     }
 };
 
-QListWidget* lista(const QString& name, QWidget* parent, bool ordenada)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    setControlClass(l, QStringLiteral("TListBox"));
-    l->setSortingEnabled(ordenada);
-    return l;
-}
-
 QString semDesc(const QString& item)
 {
     QString s = item.trimmed();
@@ -136,96 +125,115 @@ void RegistraFiltroGlobal()
 
 } // namespace skorv::forms
 
+namespace {
+
+constexpr Control kFiltroGlobal[] = {
+    {.name = "B_OK", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Cancela"},
+    {.name = "PageControl1", .cls = "TPageControl", .dock = Align::Client},
+    {.name = "TabSheet1", .cls = "TTabSheet", .parent = "PageControl1", .caption = "Critério de Seleção",
+     .layout = Layout::Grid},
+    {.name = "TabSheet2", .cls = "TTabSheet", .parent = "PageControl1", .caption = "Classificação",
+     .layout = Layout::Grid},
+    {.name = "ListFieldWhere", .cls = "TListBox", .parent = "TabSheet1", .cell = {1, 0, 2, 1}, .stretch = 1,
+     .sorted = true},
+    {.name = "MemoWhere", .cls = "TMemo", .parent = "TabSheet1", .cell = {1, 1, 1, 3}, .rowStretch = 1},
+    {.name = "SpeedButton1", .cls = "TSpeedButton", .parent = "TabSheet1", .caption = "&Limpar", .cell = {2, 1}},
+    {.name = "SpeedButton2", .cls = "TSpeedButton", .parent = "TabSheet1", .caption = "&Restaurar",
+     .cell = {2, 2}},
+    {.parent = "TabSheet1", .cell = {2, 3}, .stretch = 2},
+    {.name = "GroupBox1", .cls = "TGroupBox", .parent = "TabSheet1", .caption = "Operadores", .cell = {0, 4, 3, 1},
+     .layout = Layout::Grid},
+    {.name = "SpeedButton3", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "=", .cell = {0, 0},
+     .hint = "Igual"},
+    {.name = "SpeedButton6", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "<>", .cell = {0, 1},
+     .hint = "Diferente"},
+    {.name = "SpeedButton14", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "<", .cell = {1, 0},
+     .hint = "Menor"},
+    {.name = "SpeedButton16", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = ">", .cell = {1, 1},
+     .hint = "Maior"},
+    {.name = "SpeedButton13", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "<=", .cell = {2, 0},
+     .hint = "Menor ou Igual"},
+    {.name = "SpeedButton15", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = ">=", .cell = {2, 1},
+     .hint = "Maior ou Igual"},
+    {.name = "SpeedButton9", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "E", .cell = {3, 0}},
+    {.name = "SpeedButton8", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "OU", .cell = {3, 1}},
+    {.name = "SpeedButton4", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "(", .cell = {4, 0},
+     .hint = "Abre Parênteses"},
+    {.name = "SpeedButton5", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = ")", .cell = {4, 1},
+     .hint = "Fecha Parênteses"},
+    {.name = "SpeedButton7", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "Iniciado por",
+     .cell = {5, 0}},
+    {.name = "SpeedButton11", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "Contendo", .cell = {5, 1}},
+    {.name = "SpeedButton10", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "Finalizado por",
+     .cell = {6, 0}},
+    {.name = "SpeedButton12", .cls = "TSpeedButton", .parent = "GroupBox1", .caption = "Período", .cell = {6, 1}},
+    {.name = "Label2", .cls = "TLabel", .parent = "TabSheet1", .caption = "Critério", .cell = {0, 1, 1, 3}},
+    {.name = "Label1", .cls = "TLabel", .parent = "TabSheet1", .caption = "Campos disponíveis", .cell = {0, 0}},
+    {.name = "ListFieldOrder", .cls = "TListBox", .parent = "TabSheet2", .cell = {1, 0, 5, 1}, .stretch = 1,
+     .sorted = true},
+    {.name = "B_adiciona", .cls = "TSpeedButton", .parent = "TabSheet2", .caption = "&Adiciona >>", .cell = {2, 1}},
+    {.name = "B_Remove", .cls = "TSpeedButton", .parent = "TabSheet2", .caption = "<< &Remove", .cell = {3, 1}},
+    {.name = "ListFieldOrderSelect", .cls = "TListBox", .parent = "TabSheet2", .cell = {1, 2, 5, 1}, .stretch = 1},
+    {.name = "ckDesc", .cls = "TCheckBox", .parent = "TabSheet2", .caption = "Decrescente", .cell = {4, 1}},
+    {.parent = "TabSheet2", .cell = {1, 1}, .rowStretch = 1},
+    {.parent = "TabSheet2", .cell = {5, 1}, .rowStretch = 1},
+    {.name = "Label3", .cls = "TLabel", .parent = "TabSheet2", .caption = "Campos disponíveis", .cell = {0, 0}},
+    {.name = "Label4", .cls = "TLabel", .parent = "TabSheet2", .caption = "Classificar por", .cell = {0, 2}},
+};
+
+using F = TF_FiltroGlobal;
+const Handler<F> kEventos[] = {
+    {"B_OK", Event::Click, &F::B_OKClick},
+    {"B_Cancela", Event::Click, &F::B_CancelaClick},
+    {"SpeedButton1", Event::Click, &F::SpeedButton1Click},
+    {"SpeedButton2", Event::Click, &F::SpeedButton2Click},
+    {"B_adiciona", Event::Click, &F::B_adicionaClick},
+    {"B_Remove", Event::Click, &F::B_RemoveClick},
+    {"SpeedButton12", Event::Click, &F::SpeedButton12Click},
+};
+
+} // namespace
+
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_FiltroGlobal"));
-    setControlClass(this, QStringLiteral("TF_FiltroGlobal"));
-    setWindowTitle(QStringLiteral("Filtro"));
-    resize(600, 400);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-
-    PageControl1 = new PageControl(QStringLiteral("PageControl1"), this);
-    setAlign(PageControl1, Align::Client);
-    TabSheet1 = new TabSheet(QStringLiteral("TabSheet1"), QStringLiteral("Critério de Seleção"), PageControl1);
-    TabSheet2 = new TabSheet(QStringLiteral("TabSheet2"), QStringLiteral("Classificação"), PageControl1);
-
-    ListFieldWhere = forms::lista(QStringLiteral("ListFieldWhere"), TabSheet1, true);
-    MemoWhere = new Memo(QStringLiteral("MemoWhere"), TabSheet1);
-    SpeedButton1 = new SpeedButton(QStringLiteral("SpeedButton1"), QStringLiteral("&Limpar"), TabSheet1);
-    SpeedButton2 = new SpeedButton(QStringLiteral("SpeedButton2"), QStringLiteral("&Restaurar"), TabSheet1);
-    GroupBox1 = new GroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Operadores"), TabSheet1);
-    auto botao = [this](const char* nome, const QString& caption, const QString& hint) {
-        return new SpeedButton(QString::fromLatin1(nome), caption, GroupBox1, hint);
-    };
-    SpeedButton3 = botao("SpeedButton3", QStringLiteral("="), QStringLiteral("Igual"));
-    SpeedButton6 = botao("SpeedButton6", QStringLiteral("<>"), QStringLiteral("Diferente"));
-    SpeedButton14 = botao("SpeedButton14", QStringLiteral("<"), QStringLiteral("Menor"));
-    SpeedButton16 = botao("SpeedButton16", QStringLiteral(">"), QStringLiteral("Maior"));
-    SpeedButton13 = botao("SpeedButton13", QStringLiteral("<="), QStringLiteral("Menor ou Igual"));
-    SpeedButton15 = botao("SpeedButton15", QStringLiteral(">="), QStringLiteral("Maior ou Igual"));
-    SpeedButton9 = botao("SpeedButton9", QStringLiteral("E"), QString());
-    SpeedButton8 = botao("SpeedButton8", QStringLiteral("OU"), QString());
-    SpeedButton4 = botao("SpeedButton4", QStringLiteral("("), QStringLiteral("Abre Parênteses"));
-    SpeedButton5 = botao("SpeedButton5", QStringLiteral(")"), QStringLiteral("Fecha Parênteses"));
-    SpeedButton7 = botao("SpeedButton7", QStringLiteral("Iniciado por"), QString());
-    SpeedButton11 = botao("SpeedButton11", QStringLiteral("Contendo"), QString());
-    SpeedButton10 = botao("SpeedButton10", QStringLiteral("Finalizado por"), QString());
-    SpeedButton12 = botao("SpeedButton12", QStringLiteral("Período"), QString());
-    auto* operadores = new QGridLayout(GroupBox1);
-    const QList<SpeedButton*> ordemBotoes{SpeedButton3, SpeedButton6, SpeedButton14, SpeedButton16, SpeedButton13,
-                                          SpeedButton15, SpeedButton9, SpeedButton8, SpeedButton4, SpeedButton5,
-                                          SpeedButton7, SpeedButton11, SpeedButton10, SpeedButton12};
-    for (int i = 0; i < ordemBotoes.size(); ++i)
-        operadores->addWidget(ordemBotoes[i], i / 2, i % 2);
-    auto* criterio = new QVBoxLayout;
-    criterio->addWidget(new Label(QStringLiteral("Label2"), QStringLiteral("Critério"), TabSheet1));
-    criterio->addWidget(MemoWhere, 1);
-    auto* limpa = new QHBoxLayout;
-    limpa->addWidget(SpeedButton1);
-    limpa->addWidget(SpeedButton2);
-    limpa->addStretch();
-    criterio->addLayout(limpa);
-    auto* campos = new QVBoxLayout;
-    campos->addWidget(new Label(QStringLiteral("Label1"), QStringLiteral("Campos disponíveis"), TabSheet1));
-    campos->addWidget(ListFieldWhere, 1);
-    auto* pagina1 = new QHBoxLayout(TabSheet1);
-    pagina1->addLayout(campos, 1);
-    pagina1->addLayout(criterio, 2);
-    pagina1->addWidget(GroupBox1);
-
-    ListFieldOrder = forms::lista(QStringLiteral("ListFieldOrder"), TabSheet2, true);
-    B_adiciona = new SpeedButton(QStringLiteral("B_adiciona"), QStringLiteral("&Adiciona >>"), TabSheet2);
-    B_Remove = new SpeedButton(QStringLiteral("B_Remove"), QStringLiteral("<< &Remove"), TabSheet2);
-    ListFieldOrderSelect = forms::lista(QStringLiteral("ListFieldOrderSelect"), TabSheet2, false);
-    ckDesc = new CheckBox(QStringLiteral("ckDesc"), QStringLiteral("Decrescente"), TabSheet2);
-    auto* disponiveis = new QVBoxLayout;
-    disponiveis->addWidget(new Label(QStringLiteral("Label3"), QStringLiteral("Campos disponíveis"), TabSheet2));
-    disponiveis->addWidget(ListFieldOrder, 1);
-    auto* meio = new QVBoxLayout;
-    meio->addStretch();
-    meio->addWidget(B_adiciona);
-    meio->addWidget(B_Remove);
-    meio->addWidget(ckDesc);
-    meio->addStretch();
-    auto* escolhidos = new QVBoxLayout;
-    escolhidos->addWidget(new Label(QStringLiteral("Label4"), QStringLiteral("Classificar por"), TabSheet2));
-    escolhidos->addWidget(ListFieldOrderSelect, 1);
-    auto* pagina2 = new QHBoxLayout(TabSheet2);
-    pagina2->addLayout(disponiveis, 1);
-    pagina2->addLayout(meio);
-    pagina2->addLayout(escolhidos, 1);
-
+    const ScreenControls c = buildScreen(this, kFiltroGlobal);
+    setUpWindow(this, {.name = "F_FiltroGlobal", .cls = "TF_FiltroGlobal", .caption = "Filtro", .width = 600,
+                       .height = 400});
+    c.into(B_OK, "B_OK");
+    c.into(B_Cancela, "B_Cancela");
+    c.into(PageControl1, "PageControl1");
+    c.into(TabSheet1, "TabSheet1");
+    c.into(TabSheet2, "TabSheet2");
+    c.into(ListFieldWhere, "ListFieldWhere");
+    c.into(MemoWhere, "MemoWhere");
+    c.into(SpeedButton1, "SpeedButton1");
+    c.into(SpeedButton2, "SpeedButton2");
+    c.into(GroupBox1, "GroupBox1");
+    c.into(SpeedButton3, "SpeedButton3");
+    c.into(SpeedButton4, "SpeedButton4");
+    c.into(SpeedButton5, "SpeedButton5");
+    c.into(SpeedButton6, "SpeedButton6");
+    c.into(SpeedButton7, "SpeedButton7");
+    c.into(SpeedButton8, "SpeedButton8");
+    c.into(SpeedButton9, "SpeedButton9");
+    c.into(SpeedButton10, "SpeedButton10");
+    c.into(SpeedButton11, "SpeedButton11");
+    c.into(SpeedButton12, "SpeedButton12");
+    c.into(SpeedButton13, "SpeedButton13");
+    c.into(SpeedButton14, "SpeedButton14");
+    c.into(SpeedButton15, "SpeedButton15");
+    c.into(SpeedButton16, "SpeedButton16");
+    c.into(ListFieldOrder, "ListFieldOrder");
+    c.into(B_adiciona, "B_adiciona");
+    c.into(B_Remove, "B_Remove");
+    c.into(ListFieldOrderSelect, "ListFieldOrderSelect");
+    c.into(ckDesc, "ckDesc");
     Query1 = new db::Query(this);
     Query1->setObjectName(QStringLiteral("Query1"));
 
-    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
-    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
-    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
-    B_adiciona->OnClick = [this](QObject* s) { B_adicionaClick(s); };
-    B_Remove->OnClick = [this](QObject* s) { B_RemoveClick(s); };
+    bindHandlers(this, kEventos);
     const struct {
         SpeedButton* botao;
         QString titulo;
@@ -250,7 +258,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* AOwner) : Form(AOwner)
     SpeedButton11->OnClick = [this](QObject*) { acrescenta(ExpressaoLike(2)); };
     SpeedButton10->OnClick = [this](QObject*) { acrescenta(ExpressaoLike(3)); };
     SpeedButton12->OnClick = [this](QObject* s) { SpeedButton12Click(s); };
-    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { guard([this] { B_adicionaClick(this); }); });
+    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this,
+            [this] { guard([this] { B_adicionaClick(this); }); });
     connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
             [this] { guard([this] { B_RemoveClick(this); }); });
 }
@@ -352,7 +361,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
                     destino->setDataType(p.type);
                     destino->setValue(p.value);
                 }
-            Query1->open();
+            forms::abreSemEfeitos(*Query1);
             Query1->close();
         } catch (const EAbort&) {
             throw;
@@ -364,9 +373,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
     }
     if (!erro.isNull()) {
         Query1->close();
-        MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") + erro,
-                   MsgDlgType::Error, mbOK);
-        Abort();
+        forms::recusaFiltro(erro);
     }
     setModalResult(mrOk);
 }

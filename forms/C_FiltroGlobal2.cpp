@@ -7,11 +7,11 @@
 #include "platform/core/formats.h"
 #include "platform/db/sqltext.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 #include "platform/ui/messages.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 
 using namespace skorv;
 using namespace skorv::ui;
@@ -73,16 +73,50 @@ void RegistraFiltroGlobal2()
 
 } // namespace skorv::forms
 
+namespace {
+
+constexpr Control kFiltroGlobal2[] = {
+    {.name = "B_OK", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Cancela"},
+    {.name = "Panel1", .cls = "TPanel", .dock = Align::Top, .at = {.height = 48}, .layout = Layout::Grid},
+    {.name = "DBNavigator1", .cls = "TDBNavigator", .parent = "Panel1", .cell = {0, 5}, .layout = Layout::Row,
+     .margin = 0},
+    {.name = "nbInsert", .cls = "TSpeedButton", .parent = "DBNavigator1", .caption = "+", .hint = "Inserir"},
+    {.name = "nbDelete", .cls = "TSpeedButton", .parent = "DBNavigator1", .caption = "-", .hint = "Excluir"},
+    {.name = "Label1", .cls = "TLabel", .parent = "Panel1", .caption = "Critério de Seleção", .cell = {0, 0}},
+    {.name = "Label2", .cls = "TLabel", .parent = "Panel1", .caption = "Campo", .cell = {0, 1}},
+    {.name = "Label3", .cls = "TLabel", .parent = "Panel1", .caption = "Operador", .cell = {0, 2}},
+    {.name = "Label4", .cls = "TLabel", .parent = "Panel1", .caption = "Valor", .cell = {0, 3}},
+    {.parent = "Panel1", .cell = {0, 4}, .stretch = 1},
+    {.name = "DBCtrlGrid1", .cls = "TDBCtrlGrid", .dock = Align::Client, .layout = Layout::Row, .margin = 2,
+     .rows = 8},
+    {.name = "DBComboBox3", .cls = "TDBComboBox", .parent = "DBCtrlGrid1", .field = "CONECTOR",
+     .items = {{"E"}, {"OU"}}},
+    {.name = "DBComboBox1", .cls = "TDBComboBox", .parent = "DBCtrlGrid1", .field = "CAMPO", .stretch = 2},
+    {.name = "DBComboBox2",
+     .cls = "TDBComboBox",
+     .parent = "DBCtrlGrid1",
+     .field = "OPERADOR",
+     .stretch = 1,
+     .items = {{"CONTENDO"}, {"DENTRO"}, {"DIFERENTE"}, {"ENTRE"}, {"FINALIZADO"}, {"IGUAL"}, {"INICIADO"},
+               {"MAIOR"}, {"MAIOR IGUAL"}, {"MENOR"}, {"MENOR IGUAL"}, {"NULO"}}},
+    {.name = "DBEdit1", .cls = "TDBEdit", .parent = "DBCtrlGrid1", .field = "VALOR1", .stretch = 2},
+    {.name = "DBEdit2", .cls = "TDBEdit", .parent = "DBCtrlGrid1", .field = "VALOR2", .stretch = 2},
+};
+
+using F = TF_FiltroGlobal2;
+const Handler<F> kEventos[] = {
+    {"B_OK", Event::Click, &F::B_OK1Click},
+    {"B_Cancela", Event::Click, &F::B_Cancela1Click},
+    {"DBComboBox2", Event::Change, &F::DBComboBox2Change},
+    {"DBEdit2", Event::Enter, &F::DBEdit2Click},
+};
+
+} // namespace
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_FiltroGlobal2"));
-    setControlClass(this, QStringLiteral("TF_FiltroGlobal2"));
-    setWindowTitle(QStringLiteral("Filtro"));
-    resize(640, 360);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-
     Q_Criterio = new db::MemDataSet(this);
     Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
     forms::CriaTabelaCriterios(*Q_Criterio, Upd_Criterio);
@@ -90,74 +124,23 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* AOwner) : Form(AOwner)
     DS_Criterio = new DataSource(QStringLiteral("DS_Criterio"), this, Q_Criterio);
     QryTeste = new db::Query(this);
     QryTeste->setObjectName(QStringLiteral("QryTeste"));
+    const ScreenControls c = buildScreen(this, kFiltroGlobal2, DS_Criterio);
+    setUpWindow(this, {.name = "F_FiltroGlobal2", .cls = "TF_FiltroGlobal2", .caption = "Filtro", .width = 640,
+                       .height = 360});
+    c.into(B_OK, "B_OK");
+    c.into(B_Cancela, "B_Cancela");
+    c.into(Panel1, "Panel1");
+    DBNavigator1 = c.get<QWidget>(QStringLiteral("DBNavigator1"));
+    c.into(nbInsert, "nbInsert");
+    c.into(nbDelete, "nbDelete");
+    c.into(DBComboBox3, "DBComboBox3");
+    c.into(DBComboBox1, "DBComboBox1");
+    c.into(DBComboBox2, "DBComboBox2");
+    c.into(DBEdit1, "DBEdit1");
+    c.into(DBEdit2, "DBEdit2");
+    c.into(DBCtrlGrid1, "DBCtrlGrid1");
 
-    Panel1 = new Panel(QStringLiteral("Panel1"), this);
-    Panel1->resize(Panel1->width(), 48);
-    setAlign(Panel1, Align::Top);
-    DBNavigator1 = new QWidget(Panel1);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    setControlClass(DBNavigator1, QStringLiteral("TDBNavigator"));
-    nbInsert = new SpeedButton(QStringLiteral("nbInsert"), QStringLiteral("+"), DBNavigator1, QStringLiteral("Inserir"));
-    nbDelete = new SpeedButton(QStringLiteral("nbDelete"), QStringLiteral("-"), DBNavigator1, QStringLiteral("Excluir"));
-    auto* navegador = new QHBoxLayout(DBNavigator1);
-    navegador->setContentsMargins(0, 0, 0, 0);
-    navegador->addWidget(nbInsert);
-    navegador->addWidget(nbDelete);
-    auto* cabecalho = new QHBoxLayout(Panel1);
-    cabecalho->addWidget(new Label(QStringLiteral("Label1"), QStringLiteral("Critério de Seleção"), Panel1));
-    cabecalho->addWidget(new Label(QStringLiteral("Label2"), QStringLiteral("Campo"), Panel1));
-    cabecalho->addWidget(new Label(QStringLiteral("Label3"), QStringLiteral("Operador"), Panel1));
-    cabecalho->addWidget(new Label(QStringLiteral("Label4"), QStringLiteral("Valor"), Panel1));
-    cabecalho->addStretch();
-    cabecalho->addWidget(DBNavigator1);
-
-    Panel2 = new Panel(QStringLiteral("Panel2"), this);
-    Panel2->resize(Panel2->width(), 36);
-    setAlign(Panel2, Align::Top);
-    DBComboBox3 = new DBComboBox(QStringLiteral("DBComboBox3"), Panel2);
-    DBComboBox3->addItems({QStringLiteral("E"), QStringLiteral("OU")});
-    DBComboBox1 = new DBComboBox(QStringLiteral("DBComboBox1"), Panel2);
-    DBComboBox2 = new DBComboBox(QStringLiteral("DBComboBox2"), Panel2);
-    DBComboBox2->addItems({QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"), QStringLiteral("DIFERENTE"),
-                           QStringLiteral("ENTRE"), QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
-                           QStringLiteral("INICIADO"), QStringLiteral("MAIOR"), QStringLiteral("MAIOR IGUAL"),
-                           QStringLiteral("MENOR"), QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")});
-    DBEdit1 = new DBEdit(QStringLiteral("DBEdit1"), Panel2);
-    DBEdit2 = new DBEdit(QStringLiteral("DBEdit2"), Panel2);
-    const struct {
-        QWidget* controle;
-        const char* campo;
-    } ligacoes[] = {{DBComboBox3, "CONECTOR"}, {DBComboBox1, "CAMPO"}, {DBComboBox2, "OPERADOR"},
-                    {DBEdit1, "VALOR1"},       {DBEdit2, "VALOR2"}};
-    for (const auto& l : ligacoes) {
-        if (auto* c = qobject_cast<DBComboBox*>(l.controle)) {
-            c->setDataSource(DS_Criterio);
-            c->setDataField(QString::fromLatin1(l.campo));
-        } else if (auto* e = qobject_cast<DBEdit*>(l.controle)) {
-            e->setDataSource(DS_Criterio);
-            e->setDataField(QString::fromLatin1(l.campo));
-        }
-    }
-    auto* linha = new QHBoxLayout(Panel2);
-    linha->addWidget(DBComboBox3);
-    linha->addWidget(DBComboBox1, 2);
-    linha->addWidget(DBComboBox2, 1);
-    linha->addWidget(DBEdit1, 2);
-    linha->addWidget(DBEdit2, 2);
-
-    DBCtrlGrid1 = new DBGrid(QStringLiteral("DBCtrlGrid1"), this, QStringLiteral("TDBCtrlGrid"));
-    DBCtrlGrid1->setReadOnly(true);
-    DBCtrlGrid1->addColumn(QStringLiteral("CONECTOR"), QStringLiteral(" "), 40);
-    DBCtrlGrid1->addColumn(QStringLiteral("CAMPO"), QStringLiteral("Campo"), 180);
-    DBCtrlGrid1->addColumn(QStringLiteral("OPERADOR"), QStringLiteral("Operador"), 110);
-    DBCtrlGrid1->addColumn(QStringLiteral("VALOR1"), QStringLiteral("Valor"), 130);
-    DBCtrlGrid1->addColumn(QStringLiteral("VALOR2"), QStringLiteral(" "), 130);
-    DBCtrlGrid1->setDataSource(DS_Criterio);
-    DBCtrlGrid1->setMinimumHeight(8 * 20 + 24);
-    setAlign(DBCtrlGrid1, Align::Client);
-
-    B_OK->OnClick = [this](QObject* s) { B_OK1Click(s); };
-    B_Cancela->OnClick = [this](QObject* s) { B_Cancela1Click(s); };
+    bindHandlers(this, kEventos);
     nbInsert->OnClick = [this](QObject*) {
         setActiveControl(nullptr);
         Q_Criterio->insert();
@@ -168,8 +151,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* AOwner) : Form(AOwner)
         if (!Q_Criterio->isEmpty())
             Q_Criterio->deleteRecord();
     };
-    DBComboBox2->OnChange = [this](QObject* s) { DBComboBox2Change(s); };
-    DBEdit2->OnEnter = [this](QObject* s) { DBEdit2Click(s); };
     DBEdit1->installEventFilter(this);
     DBEdit2->installEventFilter(this);
 }

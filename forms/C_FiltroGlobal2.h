@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/updatesql.h"
 #include "platform/ui/datacontrols.h"
-#include "platform/ui/dbgrid.h"
+#include "platform/ui/dbctrlgrid.h"
 #include "platform/ui/form.h"
 
 #include <QPointer>
@@ -16,9 +16,8 @@
 /// criterion part, every typed value travelling as a bound parameter; the
 /// statement is tried before the list is reopened with it.
 ///
-/// The criteria are edited in one row of controls for the current criterion
-/// above the list of all criteria; a click in the list picks the criterion
-/// to edit.
+/// The criteria are edited in a control grid, one panel of controls per
+/// criterion.
 class TF_FiltroGlobal2 : public skorv::ui::Form {
     Q_OBJECT
 public:
@@ -35,13 +34,12 @@ public:
     QWidget* DBNavigator1;
     skorv::ui::SpeedButton* nbInsert;
     skorv::ui::SpeedButton* nbDelete;
-    skorv::ui::Panel* Panel2;
     skorv::ui::DBComboBox* DBComboBox3;
     skorv::ui::DBComboBox* DBComboBox1;
     skorv::ui::DBComboBox* DBComboBox2;
     skorv::ui::DBEdit* DBEdit1;
     skorv::ui::DBEdit* DBEdit2;
-    skorv::ui::DBGrid* DBCtrlGrid1;
+    skorv::ui::DBCtrlGrid* DBCtrlGrid1;
     skorv::db::MemDataSet* Q_Criterio;
     skorv::db::UpdateSql Upd_Criterio;
     skorv::ui::DataSource* DS_Criterio;

@@ -2,30 +2,42 @@
 
 #include "frame/U_SKORV.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 
 using namespace skorv::ui;
 
+namespace {
+
+constexpr Control kSingleForm[] = {
+    {.name = "B_Sair", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Sair", .hint = "Fechar a tela",
+     .glyphAbove = true},
+    {.name = "PopupMenu3", .cls = "TPopupMenu"},
+    {.name = "Sair1", .cls = "TMenuItem", .parent = "PopupMenu3", .caption = "&Sair", .shortcut = "Escape"},
+};
+
+using F = TF_Single_Form5;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Create, &F::FormCreate},
+    {nullptr, Event::Show, &F::FormShow},
+    {nullptr, Event::KeyPress, &F::FormKeyPress},
+    {"B_Sair", Event::Click, &F::B_SairClick},
+    {"Sair1", Event::Click, &F::Sair1Click},
+};
+
+} // namespace
+
 TF_Single_Form5::TF_Single_Form5(QWidget* AOwner) : TF_Global_Form5(AOwner)
 {
-    setObjectName(QStringLiteral("F_Single_Form5"));
-    setControlClass(this, QStringLiteral("TF_Single_Form5"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setSizeGripEnabled(true);
-    setKeyPreview(true);
-
-    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
-    B_Sair->setGlyphAbove(true);
-    PopupMenu3 = new PopupMenu(QStringLiteral("PopupMenu3"), this);
-    Sair1 = PopupMenu3->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
-    setPopupMenu(PopupMenu3);
-
-    OnCreate = [this](QObject* s) { FormCreate(s); };
-    OnShow = [this](QObject* s) { FormShow(s); };
-    OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
-    B_Sair->OnClick = [this](QObject* s) { B_SairClick(s); };
-    Sair1->OnClick = [this](QObject* s) { Sair1Click(s); };
+    const ScreenControls c = buildScreen(this, kSingleForm);
+    setUpWindow(this, {.name = "F_Single_Form5", .cls = "TF_Single_Form5", .keyPreview = true, .popup = "PopupMenu3"});
+    c.into(B_Sair, "B_Sair");
+    c.into(PopupMenu3, "PopupMenu3");
+    c.into(Sair1, "Sair1");
+    bindHandlers(this, kEventos);
 }
 
 TF_Single_Form5::~TF_Single_Form5()

@@ -36,11 +36,9 @@ void buildToolBarFrame(ui::Form* form, ui::Panel*& panel, ui::Panel*& topStrip, 
 
 TF_Global_Form::TF_Global_Form(QWidget* AOwner) : skorv::ui::Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_Global_Form"));
-    skorv::ui::setControlClass(this, QStringLiteral("TF_Global_Form"));
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    resize(500, 300);
     skorv::forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    skorv::ui::setUpWindow(this, {.name = "F_Global_Form", .cls = "TF_Global_Form", .caption = "<Inserir um Título>",
+                                  .width = 500, .height = 300});
 }
 
 void TF_Global_Form::B_SairClick(QObject*)

@@ -2,9 +2,9 @@
 
 #include "forms/C_Global_Form.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 
-#include <QHBoxLayout>
 #include <QScopeGuard>
 
 using namespace skorv;
@@ -12,71 +12,79 @@ using namespace skorv::ui;
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
+namespace {
+
+constexpr Control kPesquisaGlobal2[] = {
+    {.name = "B_OK", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Cancela"},
+    {.name = "B_Tabela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Tabela", .hidden = true},
+    {.name = "Panel1", .cls = "TPanel", .dock = Align::Top, .at = {.height = 60}, .layout = Layout::Row,
+     .popup = "PopupMenu2"},
+    {.name = "B_Pesquisa", .cls = "TSpeedButton", .parent = "Panel1", .caption = "&Pesquisar"},
+    {.name = "ComboBox1", .cls = "TComboBox", .parent = "Panel1"},
+    {.name = "ComboBox2",
+     .cls = "TComboBox",
+     .parent = "Panel1",
+     .items = {{"Contendo"}, {"Iniciado"}, {"Finalizado"}, {"="}, {"<"}, {"<="}, {">"}, {">="}, {"<>"}}},
+    {.name = "Word_Search", .cls = "TEdit", .parent = "Panel1", .stretch = 1},
+    {.name = "RadioMinuscula", .cls = "TRadioButton", .parent = "Panel1", .caption = "Mi&núsculas"},
+    {.name = "RadioMaiuscula", .cls = "TRadioButton", .parent = "Panel1", .caption = "&Maiúsculas", .checked = true},
+    {.name = "RadioIdentico", .cls = "TRadioButton", .parent = "Panel1", .caption = "&Idêntico"},
+    {.name = "DBGrid1", .cls = "TDBGrid", .dock = Align::Client, .readOnly = true, .popup = "PopupMenu1"},
+    {.name = "PopupMenu1", .cls = "TPopupMenu"},
+    {.name = "Pesquisar1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Pesquisar", .shortcut = "F3"},
+    {.name = "N1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "OK1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "OK", .shortcut = "Enter"},
+    {.name = "Cancela1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "Cancela", .shortcut = "Escape"},
+    {.name = "PopupMenu2", .cls = "TPopupMenu"},
+    {.name = "Localizar1", .cls = "TMenuItem", .parent = "PopupMenu2", .caption = "&Localizar", .shortcut = "Enter"},
+};
+
+using F = TF_PesquisaGlobal2;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Show, &F::FormShow},
+    {"B_Pesquisa", Event::Click, &F::B_PesquisaClick},
+    {"B_OK", Event::Click, &F::B_OKClick},
+    {"B_Cancela", Event::Click, &F::B_CancelaClick},
+    {"DBGrid1", Event::DblClick, &F::DBGrid1DblClick},
+    {"DBGrid1", Event::TitleClick, &F::DBGrid1TitleClick},
+    {"Pesquisar1", Event::Click, &F::Pesquisar1Click},
+    {"OK1", Event::Click, &F::OK1Click},
+    {"Cancela1", Event::Click, &F::Cancela1Click},
+    {"Localizar1", Event::Click, &F::Localizar1Click},
+};
+
+} // namespace
+
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal2"));
-    setControlClass(this, QStringLiteral("TF_PesquisaGlobal2"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    resize(620, 420);
-    setKeyPreview(true);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    B_Tabela = ToolBar1->addButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
-    B_Tabela->setVisible(false);
-
-    Panel1 = new Panel(QStringLiteral("Panel1"), this);
-    Panel1->resize(Panel1->width(), 60);
-    setAlign(Panel1, Align::Top);
-    B_Pesquisa = new SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), Panel1);
-    ComboBox1 = new ComboBox(QStringLiteral("ComboBox1"), Panel1);
-    ComboBox2 = new ComboBox(QStringLiteral("ComboBox2"), Panel1);
-    ComboBox2->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")});
-    Word_Search = new Edit(QStringLiteral("Word_Search"), Panel1);
-    RadioMinuscula = forms::radioPesquisa(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
-    RadioMaiuscula = forms::radioPesquisa(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
-    RadioMaiuscula->setChecked(true);
-    RadioIdentico = forms::radioPesquisa(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
-    auto* linha = new QHBoxLayout(Panel1);
-    linha->addWidget(B_Pesquisa);
-    linha->addWidget(ComboBox1);
-    linha->addWidget(ComboBox2);
-    linha->addWidget(Word_Search, 1);
-    linha->addWidget(RadioMinuscula);
-    linha->addWidget(RadioMaiuscula);
-    linha->addWidget(RadioIdentico);
-
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
     DataSource1 = new DataSource(QStringLiteral("DataSource1"), this, Query);
-    DBGrid1 = new DBGrid(QStringLiteral("DBGrid1"), this);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(DataSource1);
-    setAlign(DBGrid1, Align::Client);
-
-    PopupMenu1 = new PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Pesquisar1 = PopupMenu1->add(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addDivider(QStringLiteral("N1"));
-    OK1 = PopupMenu1->add(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->add(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
-    ui::setPopupMenu(DBGrid1, PopupMenu1);
-    setPopupMenu(PopupMenu1);
-    PopupMenu2 = new PopupMenu(QStringLiteral("PopupMenu2"), this);
-    Localizar1 = PopupMenu2->add(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_Return));
-    ui::setPopupMenu(Panel1, PopupMenu2);
-
-    OnShow = [this](QObject* s) { FormShow(s); };
-    B_Pesquisa->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
-    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
-    DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](GridColumn* c) { DBGrid1TitleClick(c); };
-    Pesquisar1->OnClick = [this](QObject* s) { Pesquisar1Click(s); };
-    OK1->OnClick = [this](QObject* s) { OK1Click(s); };
-    Cancela1->OnClick = [this](QObject* s) { Cancela1Click(s); };
-    Localizar1->OnClick = [this](QObject* s) { Localizar1Click(s); };
+    const ScreenControls c = buildScreen(this, kPesquisaGlobal2, DataSource1);
+    setUpWindow(this, {.name = "F_PesquisaGlobal2", .cls = "TF_PesquisaGlobal2", .caption = "Pesquisa ",
+                       .width = 620, .height = 420, .keyPreview = true, .popup = "PopupMenu1"});
+    c.into(B_OK, "B_OK");
+    c.into(B_Cancela, "B_Cancela");
+    c.into(B_Tabela, "B_Tabela");
+    c.into(Panel1, "Panel1");
+    c.into(B_Pesquisa, "B_Pesquisa");
+    c.into(ComboBox1, "ComboBox1");
+    c.into(ComboBox2, "ComboBox2");
+    c.into(Word_Search, "Word_Search");
+    c.into(RadioMinuscula, "RadioMinuscula");
+    c.into(RadioMaiuscula, "RadioMaiuscula");
+    c.into(RadioIdentico, "RadioIdentico");
+    c.into(DBGrid1, "DBGrid1");
+    c.into(PopupMenu1, "PopupMenu1");
+    c.into(Pesquisar1, "Pesquisar1");
+    c.into(N1, "N1");
+    c.into(OK1, "OK1");
+    c.into(Cancela1, "Cancela1");
+    c.into(PopupMenu2, "PopupMenu2");
+    c.into(Localizar1, "Localizar1");
+    bindHandlers(this, kEventos);
 }
 
 TF_PesquisaGlobal2::~TF_PesquisaGlobal2()

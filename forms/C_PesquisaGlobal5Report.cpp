@@ -3,10 +3,10 @@
 #include "forms/C_Global_Form.h"
 #include "platform/core/errors.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controlclass.h"
+#include "platform/ui/handlers.h"
+#include "platform/ui/screenbuilder.h"
 #include "platform/ui/messages.h"
 
-#include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -45,67 +45,83 @@ private:
     TF_PesquisaGlobal5Report* form_;
 };
 
+constexpr Column kColunas[] = {
+    {.field = "SEL", .name = "grdColunSelecionado"},
+    {.name = "cxGrid1DBTableView1Column1"},
+    {.name = "cxGrid1DBTableView1Column2"},
+    {.name = "cxGrid1DBTableView1Column3"},
+    {.name = "cxGrid1DBTableView1Column4"},
+    {.name = "cxGrid1DBTableView1Column5"},
+    {.name = "cxGrid1DBTableView1Column6"},
+    {.name = "cxGrid1DBTableView1Column7"},
+    {.name = "cxGrid1DBTableView1Column8"},
+    {.name = "cxGrid1DBTableView1Column9"},
+    {.name = "grdAtivo", .hidden = true},
+};
+static_assert(std::size(kColunas) == ColunasDeDados + 2);
+
+constexpr Control kPesquisaGlobal5Report[] = {
+    {.name = "B_OK", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&OK"},
+    {.name = "B_Cancela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Cancela"},
+    {.name = "B_Tabela", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Tabela", .hidden = true},
+    {.name = "ToolButton1", .cls = "TToolButton", .parent = "ToolBar1"},
+    {.name = "B_Localiza", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "&Localizar",
+     .hint = "Localiza um registro"},
+    {.name = "Panel1", .cls = "TPanel", .dock = Align::Top, .at = {.height = 60}, .layout = Layout::Grid},
+    {.name = "ComboBox1", .cls = "TComboBox", .parent = "Panel1", .cell = {0, 0}},
+    {.name = "ComboBox2",
+     .cls = "TComboBox",
+     .parent = "Panel1",
+     .cell = {0, 1},
+     .items = {{"Iniciado"}, {"Finalizado"}, {"Contendo"}, {"="}, {"<"}, {"<="}, {">"}, {">="}, {"<>"}}},
+    {.name = "Word_Search", .cls = "TEdit", .parent = "Panel1", .cell = {0, 2}, .stretch = 1, .popup = "PopupMenu2"},
+    {.name = "RadioMaiuscula", .cls = "TRadioButton", .parent = "Panel1", .caption = "&Maiúsculas", .cell = {0, 4},
+     .checked = true},
+    {.name = "RadioMinuscula", .cls = "TRadioButton", .parent = "Panel1", .caption = "Mi&núsculas", .cell = {0, 5}},
+    {.name = "RadioIdentico", .cls = "TRadioButton", .parent = "Panel1", .caption = "&Idêntico", .cell = {0, 6}},
+    {.name = "pnlAtivo", .cls = "TPanel", .parent = "Panel1", .cell = {0, 3}, .layout = Layout::Row},
+    {.name = "chkAtivos", .cls = "TCheckBox", .parent = "pnlAtivo", .caption = "Ativos", .checked = true},
+    {.name = "chkInativos", .cls = "TCheckBox", .parent = "pnlAtivo", .caption = "Inativos"},
+    {.name = "pnlMultiplasSelecao", .cls = "TPanel", .dock = Align::Bottom, .at = {.height = 30},
+     .layout = Layout::Row},
+    {.name = "btnSelecionarTodos", .cls = "TSpeedButton", .parent = "pnlMultiplasSelecao", .caption = "Todos",
+     .hint = "Selecionar Todos"},
+    {.name = "btnDesmarcarTodos", .cls = "TSpeedButton", .parent = "pnlMultiplasSelecao", .caption = "Nenhum",
+     .hint = "Desmarcar Todos"},
+    {.name = "btnInverterSelecao", .cls = "TSpeedButton", .parent = "pnlMultiplasSelecao", .caption = "Inverter",
+     .hint = "Inverter Seleção"},
+    {.parent = "pnlMultiplasSelecao"},
+    {.name = "cxGrid1", .cls = "TcxGrid", .dock = Align::Client},
+    {.name = "cxGrid1DBTableView1", .cls = "TcxGridDBTableView", .parent = "cxGrid1", .gridColumns = kColunas},
+    {.name = "PopupMenu1", .cls = "TPopupMenu"},
+    {.name = "Pesquisar1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Localizar", .shortcut = "F3"},
+    {.name = "N1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "OK1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "OK", .shortcut = "Enter"},
+    {.name = "Cancela1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "Cancela", .shortcut = "Escape"},
+    {.name = "PopupMenu2", .cls = "TPopupMenu"},
+    {.name = "Localizar1", .cls = "TMenuItem", .parent = "PopupMenu2", .caption = "Localizar", .shortcut = "Enter"},
+};
+
+using F = TF_PesquisaGlobal5Report;
+const Handler<F> kEventos[] = {
+    {nullptr, Event::Create, &F::FormCreate},
+    {nullptr, Event::Show, &F::FormShow},
+    {nullptr, Event::CloseQuery, &F::FormCloseQuery},
+    {"B_Localiza", Event::Click, &F::B_LocalizaClick},
+    {"B_OK", Event::Click, &F::B_OKClick},
+    {"B_Cancela", Event::Click, &F::B_CancelaClick},
+    {"chkAtivos", Event::Click, &F::chkAtivosClick},
+    {"chkInativos", Event::Click, &F::chkAtivosClick},
+    {"btnSelecionarTodos", Event::Click, &F::SelecionarTodosClick},
+    {"btnDesmarcarTodos", Event::Click, &F::DesmarcarTodosClick},
+    {"btnInverterSelecao", Event::Click, &F::InverterSelecaoClick},
+};
+
 } // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* AOwner) : Form(AOwner)
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    setControlClass(this, QStringLiteral("TF_PesquisaGlobal5Report"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    resize(720, 460);
     forms::buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    B_Tabela = ToolBar1->addButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
-    B_Tabela->setVisible(false);
-    ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                     QStringLiteral("Localiza um registro"));
-
-    Panel1 = new Panel(QStringLiteral("Panel1"), this);
-    Panel1->resize(Panel1->width(), 60);
-    setAlign(Panel1, Align::Top);
-    ComboBox1 = new ComboBox(QStringLiteral("ComboBox1"), Panel1);
-    ComboBox2 = new ComboBox(QStringLiteral("ComboBox2"), Panel1);
-    ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")});
-    Word_Search = new Edit(QStringLiteral("Word_Search"), Panel1);
-    RadioMaiuscula = forms::radioPesquisa(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), Panel1);
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = forms::radioPesquisa(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), Panel1);
-    RadioIdentico = forms::radioPesquisa(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), Panel1);
-    pnlAtivo = new Panel(QStringLiteral("pnlAtivo"), Panel1);
-    chkAtivos = new CheckBox(QStringLiteral("chkAtivos"), QStringLiteral("Ativos"), pnlAtivo);
-    chkAtivos->setChecked(true);
-    chkInativos = new CheckBox(QStringLiteral("chkInativos"), QStringLiteral("Inativos"), pnlAtivo);
-    auto* ativos = new QHBoxLayout(pnlAtivo);
-    ativos->addWidget(chkAtivos);
-    ativos->addWidget(chkInativos);
-    auto* linha = new QHBoxLayout(Panel1);
-    linha->addWidget(ComboBox1);
-    linha->addWidget(ComboBox2);
-    linha->addWidget(Word_Search, 1);
-    linha->addWidget(pnlAtivo);
-    linha->addWidget(RadioMaiuscula);
-    linha->addWidget(RadioMinuscula);
-    linha->addWidget(RadioIdentico);
-
-    pnlMultiplasSelecao = new Panel(QStringLiteral("pnlMultiplasSelecao"), this);
-    pnlMultiplasSelecao->resize(pnlMultiplasSelecao->width(), 30);
-    setAlign(pnlMultiplasSelecao, Align::Bottom);
-    btnSelecionarTodos = new SpeedButton(QStringLiteral("btnSelecionarTodos"), QStringLiteral("Todos"),
-                                         pnlMultiplasSelecao, QStringLiteral("Selecionar Todos"));
-    btnDesmarcarTodos = new SpeedButton(QStringLiteral("btnDesmarcarTodos"), QStringLiteral("Nenhum"),
-                                        pnlMultiplasSelecao, QStringLiteral("Desmarcar Todos"));
-    btnInverterSelecao = new SpeedButton(QStringLiteral("btnInverterSelecao"), QStringLiteral("Inverter"),
-                                         pnlMultiplasSelecao, QStringLiteral("Inverter Seleção"));
-    auto* botoes = new QHBoxLayout(pnlMultiplasSelecao);
-    botoes->addWidget(btnSelecionarTodos);
-    botoes->addWidget(btnDesmarcarTodos);
-    botoes->addWidget(btnInverterSelecao);
-    botoes->addStretch();
-
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
     // Marks live only in the dialog: the update object has no statements.
@@ -113,43 +129,44 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* AOwner) : Form(AOwne
     Query->setUpdateObject(&UPD_Query);
     Query->afterOpen = [this](db::DataSet&) { leAtivos(); };
     DataSource1 = new DataSource(QStringLiteral("DataSource1"), this, Query);
-
-    cxGrid1 = new CxGrid(QStringLiteral("cxGrid1"), this, QStringLiteral("cxGrid1DBTableView1"));
-    setAlign(cxGrid1, Align::Client);
-    cxGrid1DBTableView1 = cxGrid1->view();
-    grdColunSelecionado = cxGrid1DBTableView1->addColumn(QStringLiteral("grdColunSelecionado"), CampoSel, QString());
-    for (int i = 1; i <= ColunasDeDados; ++i)
-        cxGrid1DBTableView1->addColumn(QStringLiteral("cxGrid1DBTableView1Column%1").arg(i), QString(), QString());
-    grdAtivo = cxGrid1DBTableView1->addColumn(QStringLiteral("grdAtivo"), QString(), QString());
-    grdAtivo->Visible = false;
-    cxGrid1DBTableView1->setDataSource(DataSource1);
+    const ScreenControls c = buildScreen(this, kPesquisaGlobal5Report, DataSource1);
+    setUpWindow(this, {.name = "F_PesquisaGlobal5Report", .cls = "TF_PesquisaGlobal5Report",
+                       .caption = "Pesquisa ", .width = 720, .height = 460, .popup = "PopupMenu1"});
+    c.into(B_OK, "B_OK");
+    c.into(B_Cancela, "B_Cancela");
+    c.into(B_Tabela, "B_Tabela");
+    c.into(B_Localiza, "B_Localiza");
+    c.into(Panel1, "Panel1");
+    c.into(ComboBox1, "ComboBox1");
+    c.into(ComboBox2, "ComboBox2");
+    c.into(Word_Search, "Word_Search");
+    c.into(RadioMaiuscula, "RadioMaiuscula");
+    c.into(RadioMinuscula, "RadioMinuscula");
+    c.into(RadioIdentico, "RadioIdentico");
+    c.into(pnlAtivo, "pnlAtivo");
+    c.into(chkAtivos, "chkAtivos");
+    c.into(chkInativos, "chkInativos");
+    c.into(pnlMultiplasSelecao, "pnlMultiplasSelecao");
+    c.into(btnSelecionarTodos, "btnSelecionarTodos");
+    c.into(btnDesmarcarTodos, "btnDesmarcarTodos");
+    c.into(btnInverterSelecao, "btnInverterSelecao");
+    c.into(cxGrid1, "cxGrid1");
+    c.into(cxGrid1DBTableView1, "cxGrid1DBTableView1");
+    c.into(PopupMenu1, "PopupMenu1");
+    c.into(Pesquisar1, "Pesquisar1");
+    c.into(N1, "N1");
+    c.into(OK1, "OK1");
+    c.into(Cancela1, "Cancela1");
+    c.into(PopupMenu2, "PopupMenu2");
+    c.into(Localizar1, "Localizar1");
+    grdColunSelecionado = cxGrid1DBTableView1->columnByName(QStringLiteral("grdColunSelecionado"));
+    grdAtivo = cxGrid1DBTableView1->columnByName(QStringLiteral("grdAtivo"));
     cxGrid1->table()->setItemDelegate(new DesenhoPesquisa(this));
     QPalette cores = cxGrid1->table()->palette();
     cores.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
     cores.setColor(QPalette::HighlightedText, Qt::white);
     cxGrid1->table()->setPalette(cores);
-
-    PopupMenu1 = new PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Pesquisar1 = PopupMenu1->add(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3));
-    N1 = PopupMenu1->addDivider(QStringLiteral("N1"));
-    OK1 = PopupMenu1->add(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->add(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
-    setPopupMenu(PopupMenu1);
-    PopupMenu2 = new PopupMenu(QStringLiteral("PopupMenu2"), this);
-    Localizar1 = PopupMenu2->add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QKeySequence(Qt::Key_Return));
-    ui::setPopupMenu(Word_Search, PopupMenu2);
-
-    OnCreate = [this](QObject* s) { FormCreate(s); };
-    OnShow = [this](QObject* s) { FormShow(s); };
-    OnCloseQuery = [this](QObject* s, bool& c) { FormCloseQuery(s, c); };
-    B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
-    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
-    chkAtivos->OnClick = [this](QObject* s) { chkAtivosClick(s); };
-    chkInativos->OnClick = [this](QObject* s) { chkAtivosClick(s); };
-    btnSelecionarTodos->OnClick = [this](QObject* s) { SelecionarTodosClick(s); };
-    btnDesmarcarTodos->OnClick = [this](QObject* s) { DesmarcarTodosClick(s); };
-    btnInverterSelecao->OnClick = [this](QObject* s) { InverterSelecaoClick(s); };
+    bindHandlers(this, kEventos);
     Pesquisar1->OnClick = [this](QObject*) { B_Localiza->Click(); };
     OK1->OnClick = [this](QObject*) { B_OK->Click(); };
     Cancela1->OnClick = [this](QObject*) { B_Cancela->Click(); };

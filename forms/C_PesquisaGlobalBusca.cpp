@@ -3,7 +3,6 @@
 #include "platform/db/field.h"
 #include "platform/db/query.h"
 #include "platform/db/sqltext.h"
-#include "platform/ui/controlclass.h"
 #include "platform/ui/controls.h"
 
 #include <QRadioButton>
@@ -91,16 +90,6 @@ QStringList envolveSqlPesquisa(const QString& sql, const QString& abre, const QS
     linhas << db::sqltext::withoutFinalSemicolon(sql).split(u'\n');
     linhas << fecha << db::sqltext::whereMarker() << db::sqltext::orderByMarker();
     return linhas;
-}
-
-QRadioButton* radioPesquisa(const QString& nome, const QString& legenda, QWidget* pai, const QString& dica)
-{
-    auto* r = new QRadioButton(legenda, pai);
-    r->setObjectName(nome);
-    ui::setControlClass(r, QStringLiteral("TRadioButton"));
-    if (!dica.isEmpty())
-        r->setToolTip(dica);
-    return r;
 }
 
 CaixaPesquisa caixaEscolhida(const QRadioButton* minusculas, const QRadioButton* identico)

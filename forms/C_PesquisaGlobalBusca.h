@@ -66,10 +66,6 @@ void trocaClausulaOrderBy(db::Query& consulta, const QString& campo);
 /// final semicolon dropped), the closing line and the two markers.
 QStringList envolveSqlPesquisa(const QString& sql, const QString& abre, const QString& fecha);
 
-/// A radio button of a search panel, known to the host by its class name.
-QRadioButton* radioPesquisa(const QString& nome, const QString& legenda, QWidget* pai,
-                            const QString& dica = QString());
-
 /// The letter case the panel's radio buttons choose: upper case unless
 /// lower case or identical is checked.
 CaixaPesquisa caixaEscolhida(const QRadioButton* minusculas, const QRadioButton* identico);

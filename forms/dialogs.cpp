@@ -1,6 +1,10 @@
 #include "forms/dialogs.h"
 
 #include "platform/core/errors.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/transactionscope.h"
+#include "platform/ui/messages.h"
 
 namespace skorv::forms {
 namespace {
@@ -27,6 +31,23 @@ Listagem& listagem()
 
 FiltroGlobalDialog::~FiltroGlobalDialog() = default;
 FiltroGlobal2Dialog::~FiltroGlobal2Dialog() = default;
+
+void abreSemEfeitos(db::Query& consulta)
+{
+    db::Database* base = consulta.database();
+    db::TransactionScope escopo(base);
+    if (base)
+        base->setTransactionReadOnly();
+    consulta.open();
+    escopo.rollback();
+}
+
+void recusaFiltro(const QString& erro)
+{
+    ui::MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") + erro,
+                   ui::MsgDlgType::Error, ui::mbOK);
+    Abort();
+}
 
 void registerFiltroGlobal(FiltroGlobalFactory factory)
 {

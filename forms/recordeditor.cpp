@@ -22,35 +22,45 @@ Permissoes LePermissoes()
     return p;
 }
 
-RecordEditor::RecordEditor(QWidget* owner, const QString& name, const QString& className, const Hints& hints,
-                           bool glyphs)
+namespace {
+
+constexpr ui::Control kMenus[] = {
+    {.name = "PopupMenu1", .cls = "TPopupMenu"},
+    {.name = "Novo1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Novo", .shortcut = "Insert"},
+    {.name = "Grava1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Grava", .shortcut = "Ctrl+S"},
+    {.name = "N1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
+    {.name = "Sair1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Sair", .shortcut = "Escape"},
+    {.name = "PopupMenu2", .cls = "TPopupMenu"},
+    {.name = "Adiciona1", .cls = "TMenuItem", .parent = "PopupMenu2", .caption = "&Adiciona", .shortcut = "Insert"},
+    {.name = "Modifica1", .cls = "TMenuItem", .parent = "PopupMenu2", .caption = "&Modifica",
+     .shortcut = "Alt+Enter"},
+    {.name = "Exclui1", .cls = "TMenuItem", .parent = "PopupMenu2", .caption = "&Exclui", .shortcut = "Ctrl+Delete"},
+};
+
+} // namespace
+
+RecordEditor::RecordEditor(QWidget* owner, const ui::Window& window, std::span<const ui::Control> toolBar)
     : ui::Form(owner)
 {
-    setObjectName(name);
-    ui::setControlClass(this, className);
-    setWindowTitle(name);
-    resize(600, 400);
-    setKeyPreview(true);
     buildToolBarFrame(this, Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
-    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"), hints.novo);
-    B_Grava = ToolBar1->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), hints.grava);
-    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), hints.sair);
-    for (ui::SpeedButton* b : {B_Novo, B_Grava, B_Sair})
-        b->setGlyphAbove(glyphs);
-
-    PopupMenu1 = new ui::PopupMenu(QStringLiteral("PopupMenu1"), this);
-    Novo1 = PopupMenu1->add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Grava1 = PopupMenu1->add(QStringLiteral("Grava1"), QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = PopupMenu1->addDivider(QStringLiteral("N1"));
-    Sair1 = PopupMenu1->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
-    setPopupMenu(PopupMenu1);
-
-    PopupMenu2 = new ui::PopupMenu(QStringLiteral("PopupMenu2"), this);
-    Adiciona1 = PopupMenu2->add(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
-    Modifica1 = PopupMenu2->add(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                                QKeySequence(Qt::ALT | Qt::Key_Return));
-    Exclui1 = PopupMenu2->add(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                              QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    const ui::ScreenControls botoes = ui::buildScreen(this, toolBar);
+    const ui::ScreenControls menus = ui::buildScreen(this, kMenus);
+    ui::Window janela = window;
+    janela.keyPreview = true;
+    janela.popup = "PopupMenu1";
+    ui::setUpWindow(this, janela);
+    botoes.into(B_Novo, "B_Novo");
+    botoes.into(B_Grava, "B_Grava");
+    botoes.into(B_Sair, "B_Sair");
+    menus.into(PopupMenu1, "PopupMenu1");
+    menus.into(Novo1, "Novo1");
+    menus.into(Grava1, "Grava1");
+    menus.into(N1, "N1");
+    menus.into(Sair1, "Sair1");
+    menus.into(PopupMenu2, "PopupMenu2");
+    menus.into(Adiciona1, "Adiciona1");
+    menus.into(Modifica1, "Modifica1");
+    menus.into(Exclui1, "Exclui1");
 }
 
 void RecordEditor::lePermissoes()

@@ -3,6 +3,7 @@
 #include "platform/db/dataset.h"
 #include "platform/i18n/silang.h"
 #include "platform/ui/form.h"
+#include "platform/ui/screenbuilder.h"
 
 #include <QPointer>
 #include <array>
@@ -56,10 +57,9 @@ public:
     bool NO_Delete = false;
 
 protected:
-    struct Hints {
-        QString novo, grava, sair;
-    };
-    RecordEditor(QWidget* owner, const QString& name, const QString& className, const Hints& hints, bool glyphs);
+    /// The frame named and sized by `window`, with the descendant's tool-bar
+    /// buttons B_Novo, B_Grava and B_Sair from `toolBar`.
+    RecordEditor(QWidget* owner, const ui::Window& window, std::span<const ui::Control> toolBar);
 
     void lePermissoes();
     /// Entry for a new record: `novo` opens the row on `tabela`, the editor

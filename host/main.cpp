@@ -3,6 +3,7 @@
 // and unloads the library, as the host program does.
 
 #include "host/host_run.h"
+#include "host/impressao_host.h"
 #include "host/remessa_host.h"
 #include "host/retorno_host.h"
 #include "host/tela_host.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QFile>
 #include <QTextStream>
 #include <dlfcn.h>
 #include <libpq-fe.h>
@@ -33,6 +35,9 @@ const std::vector<RunnerEntry>& runners()
     static const std::vector<RunnerEntry> table = {
         {"ex_gera_pagamento_eletronico_", runRemittanceExport},
         {"ex_processar_retorno_", runReturnExport},
+        {"ex_imprime_boletos_nota_saida_", runBoletoExport},
+        {"ex_impressao_boleto_", runBoletoExport},
+        {"ex_impressao_duplicata_", runDuplicataExport},
         {"Ex_F_", runScreenExport},
         {"ex_impressao_cheque_", runScreenExport},
     };
@@ -132,8 +137,10 @@ int main(int argc, char** argv)
     const QCommandLineOption exportName({QStringLiteral("e"), QStringLiteral("export")}, QStringLiteral("Export to call after DBSync (none: only DBSync and LibExit)."), QStringLiteral("name"));
     const QCommandLineOption modal(QStringLiteral("modal"), QStringLiteral("Modal flag for screen exports (0 or 1)."), QStringLiteral("flag"), QStringLiteral("1"));
     const QCommandLineOption outDir(QStringLiteral("out"), QStringLiteral("Folder for the files that batch exports write."), QStringLiteral("dir"), QStringLiteral("."));
+    const QCommandLineOption printerPort(QStringLiteral("printer-port"), QStringLiteral("Printer port (a device, or a file standing in for it; default /dev/lp0)."), QStringLiteral("path"));
+    const QCommandLineOption printLog(QStringLiteral("print-log"), QStringLiteral("Writes the text printers' calls to this file, one per line; without --printer-port nothing goes to a port."), QStringLiteral("file"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Screen exports: saves the first window shown as a PNG picture and closes it (offscreen unless QT_QPA_PLATFORM says otherwise)."), QStringLiteral("file"));
-    cli.addOptions({library, database, socket, user, date, param, exportName, modal, outDir, screenshot});
+    cli.addOptions({library, database, socket, user, date, param, exportName, modal, outDir, screenshot, printerPort, printLog});
     cli.process(app);
 
     if (!cli.isSet(library)) {
@@ -147,6 +154,13 @@ int main(int argc, char** argv)
     if (cli.isSet(date)) {
         // Each library carries its own clock; they all read the pin from here.
         qputenv("SKORV_CLOCK", cli.value(date).toUtf8());
+    }
+    // The libraries' printers read their port and print log from here as well.
+    if (cli.isSet(printerPort))
+        qputenv("SKORV_PRINTER_PORT", cli.value(printerPort).toUtf8());
+    if (cli.isSet(printLog)) {
+        QFile::remove(cli.value(printLog));
+        qputenv("SKORV_PRINT_LOG", cli.value(printLog).toUtf8());
     }
 
     QString conninfo = QStringLiteral("dbname=%1 user=%2").arg(quoteConnValue(cli.value(database)), quoteConnValue(cli.value(user)));

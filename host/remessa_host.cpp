@@ -1,6 +1,7 @@
 #include "host/remessa_host.h"
 
 #include "host/host_run.h"
+#include "host/resposta_host.h"
 #include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/core/errors.h"
@@ -310,42 +311,6 @@ void MontaLotePagamento(TLotePagamentoEletronico& lote, double sequencialPagamen
 namespace {
 
 using ExportRemessa = void (*)(TLotePagamentoEletronico**, TControleRemessa*);
-
-// Answers what the library shows while the export runs: message boxes are
-// printed and confirmed, the log report's preview is closed (its rows are
-// printed from the log afterwards).
-class RespostaAutomatica {
-public:
-    explicit RespostaAutomatica(QTextStream& out) : out_(out)
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { responde(); });
-        timer_.start(20);
-    }
-
-private:
-    void responde()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
-            out_ << "[" << caixa->windowTitle() << "] " << caixa->text() << "\n";
-            out_.flush();
-            const auto botoes = caixa->buttons();
-            if (!botoes.isEmpty())
-                botoes.first()->click();
-            else
-                caixa->reject();
-        } else if (auto* janela = qobject_cast<QDialog*>(modal)) {
-            out_ << "[" << janela->windowTitle() << "]\n";
-            out_.flush();
-            janela->reject();
-        }
-    }
-
-    QTextStream& out_;
-    QTimer timer_;
-};
 
 double ultimaExecucaoLog()
 {

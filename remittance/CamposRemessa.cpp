@@ -69,6 +69,11 @@ QString comFormato(const QDate& data, const char* formato)
 }
 } // namespace
 
+QString DataNaoInformada(const char* coluna)
+{
+    return QStringLiteral("Data não informada: ") + QString::fromLatin1(coluna).toUpper();
+}
+
 QString DDMMYYYY(const QDate& data) { return comFormato(data, "ddMMyyyy"); }
 QString YYYYMMDD(const QDate& data) { return comFormato(data, "yyyyMMdd"); }
 QString DDMMYY(const QDate& data) { return comFormato(data, "ddMMyy"); }

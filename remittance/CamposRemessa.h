@@ -35,6 +35,10 @@ QString NumeroDocumento(const QString& numeroTitulo);
 /// A whole count written without decimals.
 QString Contagem(double contador, int largura);
 
+/// The refusal of an item that lacks a date its record must carry, naming
+/// the item column: "Data não informada: " + the column in upper case.
+QString DataNaoInformada(const char* coluna);
+
 QString DDMMYYYY(const QDate& data);
 QString YYYYMMDD(const QDate& data);
 QString DDMMYY(const QDate& data);

@@ -180,6 +180,12 @@ bool RemessaPagamento::VerificaModalidade()
     return false;
 }
 
+void RemessaPagamento::VerificaData(const char* coluna)
+{
+    if (item_.nulo(coluna))
+        LogItem(remessa::DataNaoInformada(coluna));
+}
+
 void RemessaPagamento::VerificaValorNaoNegativo(double valor)
 {
     if (skorv::money::toCents(valor) < 0)

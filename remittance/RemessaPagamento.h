@@ -64,6 +64,9 @@ public:
     /// "Modalidade de pagamento inválida ou não preenchida!"; true when the
     /// modality is filled.
     bool VerificaModalidade();
+    /// The refusal of an item that lacks the date of `coluna`, which its
+    /// record must carry: "Data não informada: " and the column.
+    void VerificaData(const char* coluna);
     /// The refusal of an amount the layout cannot write (below zero).
     void VerificaValorNaoNegativo(double valor);
     /// The refusal of a modality that the layout has no record for.

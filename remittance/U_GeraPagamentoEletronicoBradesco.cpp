@@ -84,6 +84,7 @@ void verificaItem(RemessaPagamento& run, bool validaInscricao)
     // record of the wrong length.
     if (temModalidade && !ModalidadeEm(m, {u"01", u"02", u"03", u"05", u"07", u"08", u"30", u"31"}))
         run.RecusaModalidade(QStringLiteral("PAGFOR 500"));
+    run.VerificaData("data_vencimento");
     const Valores v = valoresDoItem(run);
     run.VerificaValorNaoNegativo(it.valor("VALOR_BRUTO"));
     if (titulo)

@@ -4,6 +4,7 @@
 #include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/core/clock.h"
+#include "platform/core/money.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
 #include "remittance/LeiauteCitibankPay.h"
@@ -16,7 +17,8 @@ using namespace remessa;
 namespace {
 
 // The amount each PAY record carries: the gross amount less the additions
-// plus the deductions, while the TRL record sums the gross amounts.
+// plus the deductions. The TRL record sums these, so the trailer agrees with
+// the records the bank pays.
 double valorNominal(const RemessaPagamento& run)
 {
     const ValoresItem v =
@@ -40,15 +42,17 @@ void verificaItem(RemessaPagamento& run, bool validaInscricao)
     run.VerificaValorNaoNegativo(valorNominal(run));
 }
 
-void escrevePay(const RemessaPagamento& run, double contador)
+// Returns the amount written, in cents.
+qint64 escrevePay(const RemessaPagamento& run, double contador)
 {
     const ItemRemessa& it = run.item();
+    const double valor = valorNominal(run);
     const bool citibank = it.texto("codigo_banco_fornecedor") == u"745";
     RegistroRemessa r(ArquivoRemessa, citibank::Pay);
     r(QStringLiteral("PAY"))(QStringLiteral("076"))(run.parametro().texto("numero_conta").left(10))
         (YYMMDD(run.DataPagamento()))(it.texto("codigo_compensacao").left(3))(it.aparado("sequencial_item_pagamento"))
         (Contagem(contador, 8))(SomenteNumeros(it.texto("cnpj_favorecido")).left(14))(QStringLiteral("BRL"))(QString())
-        (Centavos(valorNominal(run)))(QString())(QString())(QString())(QString())(it.aparado("Tipo_Documento"))
+        (Centavos(valor))(QString())(QString())(QString())(QString())(it.aparado("Tipo_Documento"))
         (QStringLiteral("01"))(Texto(it.texto("razao_social_favorecido"), 80))(Texto(it.texto("endereco_fornecedor"), 30))
         (Texto(it.texto("cidade_fornecedor"), 15))(Texto(it.texto("uf_fornecedor"), 2))
         (FormataDigitos8(it.texto("cep_fornecedor")).left(8))(QString())
@@ -60,12 +64,13 @@ void escrevePay(const RemessaPagamento& run, double contador)
         (citibank ? QStringLiteral("01") : QStringLiteral("00"))(it.texto("codigo_filial").left(3))
         (it.texto("linha_digitavel_boleto").left(50))(QString())(QString())(QString());
     r.fim();
+    return skorv::money::toCents(valor);
 }
 
-void escreveTrl(const TControleRemessa& controle, const QString& pagamentos)
+void escreveTrl(qint64 centavosPay, const QString& pagamentos)
 {
     RegistroRemessa r(ArquivoRemessa, citibank::Trl);
-    r(QStringLiteral("TRL"))(pagamentos.left(15))(Centavos(controle.SomaValoresRemessa))(QString())
+    r(QStringLiteral("TRL"))(pagamentos.left(15))(QString::number(centavosPay))(QString())
         (pagamentos.left(15))(QString());
     r.fim();
 }
@@ -95,15 +100,16 @@ void GeraPagamentoEletronicoCitiBank(TLotePagamentoEletronico** lote, TControleR
         controle->QuantidadeRegistrosControle = 0;
         controle->ValorTotalRemessa = run.item().valor("VALOR_TOTAL");
         const QString pagamentos = run.item().texto("qtd_pagamentos");
+        qint64 centavosPay = 0;
         for (; !itens.eof(); itens.next()) {
             ++contador;
             ++controle->QuantidadeRegistrosRemessa;
             controle->SomaValoresRemessa += run.item().valor("VALOR_BRUTO");
-            escrevePay(run, contador);
+            centavosPay += escrevePay(run, contador);
             ++QuantidadeTitulosRemessa;
         }
         ++QuantidadeTitulosRemessa;
         ++controle->QuantidadeRegistrosControle;
-        escreveTrl(*controle, pagamentos);
+        escreveTrl(centavosPay, pagamentos);
     }, true);
 }

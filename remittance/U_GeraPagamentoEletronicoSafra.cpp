@@ -56,10 +56,8 @@ void verificaItem(RemessaPagamento& run, bool validaInscricao)
         run.VerificaModalidade();
     }
     // What the layout cannot carry is refused rather than written short.
-    if (!it.data("data_vencimento_sem_formato").isValid())
-        run.LogItem(QStringLiteral("A data de vencimento do título não está preenchida!"));
-    if (!it.data("data_pagamento_sem_formato").isValid())
-        run.LogItem(QStringLiteral("A data de pagamento não está preenchida!"));
+    run.VerificaData("data_vencimento_sem_formato");
+    run.VerificaData("data_pagamento_sem_formato");
     const Valores v = valoresDoItem(run);
     run.VerificaValorNaoNegativo(it.valor("VALOR_BRUTO"));
     if (formaDoItem(it.texto("modalidade_pagamento")) == Forma::Cobranca)

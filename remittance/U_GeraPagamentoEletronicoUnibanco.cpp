@@ -107,10 +107,10 @@ void verificaItem(RemessaPagamento& run, bool validaInscricao)
         run.RecusaModalidade(QStringLiteral("UNIBANCO 320"));
     const ValoresItem v = valoresDoItem(run);
     run.VerificaValorNaoNegativo(valorPagamento(it, v));
-    if (m == u"03" && !it.data("DATA_VENCIMENTO_ORIGINAL").isValid())
-        run.LogItem(QStringLiteral("A data de vencimento original do título não está preenchida!"));
-    if ((m == u"06" || m == u"31") && !it.data("data_vencimento_sem_formato").isValid())
-        run.LogItem(QStringLiteral("A data de vencimento do título não está preenchida!"));
+    if (m == u"03")
+        run.VerificaData("DATA_VENCIMENTO_ORIGINAL");
+    if (m == u"06" || m == u"31")
+        run.VerificaData("data_vencimento_sem_formato");
     if (m == u"05" && !(it.valor("valor_receita_bruta_acumulada") > 0))
         run.LogItem(QStringLiteral("Para a modalidade 05 é necessário informar o valor da receita bruta acumulada!"));
     if (m == u"05" || m == u"06") {

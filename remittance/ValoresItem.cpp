@@ -20,6 +20,14 @@ bool emOuDepois(const QDate& data, const QDate& referencia)
 
 } // namespace
 
+double DescontoDiario(double descontoDiario, const QDate& vencimentoOriginal, const QDate& hoje)
+{
+    if (!vencimentoOriginal.isValid() || !hoje.isValid())
+        return 0;
+    const double desconto = double(hoje.daysTo(vencimentoOriginal)) * descontoDiario;
+    return desconto > 0 ? desconto : 0;
+}
+
 ValoresItem CalculaValoresItem(const DadosValoresItem& item, const QDate& dataPagamento, const QDate& hoje,
                                OrdemPercentual ordem)
 {
@@ -45,7 +53,7 @@ ValoresItem CalculaValoresItem(const DadosValoresItem& item, const QDate& dataPa
 
     auto descontoDiario = [&] {
         if (emOuDepois(item.dataVencimentoOriginal, dataPagamento) && item.descontoDiario > 0)
-            v.desconto = double(hoje.daysTo(item.dataVencimentoOriginal)) * item.descontoDiario;
+            v.desconto = DescontoDiario(item.descontoDiario, item.dataVencimentoOriginal, hoje);
     };
     if (v.abatimento == 0) {
         if (emOuDepois(item.dataDesconto1, dataPagamento))

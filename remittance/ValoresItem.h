@@ -42,9 +42,14 @@ struct ValoresItem {
     double deducoes() const { return abatimento + desconto; }
 };
 
-/// The amount rules shared by the banks' own layouts. The daily discount is
-/// counted from today (the sending day) to the original due date, as the
-/// banks' manuals state it, while its condition looks at the payment date.
+/// The daily discount: `descontoDiario` for each day from today (the sending
+/// day) to the original due date, as the banks' manuals count it. Never below
+/// 0: a batch made on or after that date, or a negative rate, earns none, so
+/// no discount ever raises the amount paid.
+double DescontoDiario(double descontoDiario, const QDate& vencimentoOriginal, const QDate& hoje);
+
+/// The amount rules shared by the banks' own layouts; the daily discount's
+/// condition looks at the payment date, its amount at today (DescontoDiario).
 ValoresItem CalculaValoresItem(const DadosValoresItem& item, const QDate& dataPagamento, const QDate& hoje,
                                OrdemPercentual ordem = OrdemPercentual::ValorVezesPercentual);
 

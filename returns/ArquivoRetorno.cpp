@@ -4,21 +4,68 @@
 #include "platform/core/errors.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace skorv::retorno {
 
+namespace {
+
+// Larger than any bank's return; more would only exhaust the memory.
+constexpr qint64 kTamanhoMaximo = qint64(2) * 1024 * 1024 * 1024;
+
+// Reads a regular file whole. The path is opened without waiting (a FIFO
+// would block the open until someone writes into it) and judged by what was
+// opened, so it cannot be swapped between the look and the read; no more
+// than the size it had is read, so a file that keeps growing ends too.
+QByteArray leArquivoComum(const QString& caminho)
+{
+    const auto naoAbre = [&caminho] {
+        return skorv::Exception(QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\".").arg(caminho));
+    };
+    if (caminho.isEmpty())
+        throw naoAbre();
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw naoAbre();
+    struct Fecha {
+        int fd;
+        ~Fecha() { ::close(fd); }
+    } fecha{fd};
+    struct stat info{};
+    if (::fstat(fd, &info) != 0)
+        throw naoAbre();
+    if (!S_ISREG(info.st_mode))
+        throw skorv::Exception(QStringLiteral("O arquivo de retorno não é um arquivo comum: ") + caminho);
+    if (info.st_size > kTamanhoMaximo)
+        throw skorv::Exception(QStringLiteral("O arquivo de retorno é grande demais: ") + caminho);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype lidos = 0;
+    while (lidos < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + lidos, size_t(bytes.size() - lidos));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw skorv::Exception(QStringLiteral("Não foi possível ler o arquivo de retorno \"%1\".").arg(caminho));
+        if (n == 0)
+            break;
+        lidos += n;
+    }
+    bytes.truncate(lidos);
+    return bytes;
+}
+
+} // namespace
+
 ArquivoRetorno::ArquivoRetorno(const QString& caminho)
 {
-    QFile arquivo(caminho);
-    if (caminho.isEmpty() || QFileInfo(caminho).isDir() || !arquivo.open(QIODevice::ReadOnly))
-        throw skorv::Exception(QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\".").arg(caminho));
-    QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw skorv::Exception(QStringLiteral("Não foi possível ler o arquivo de retorno \"%1\".").arg(caminho));
-    divide(std::move(bytes));
+    divide(leArquivoComum(caminho));
 }
 
 ArquivoRetorno ArquivoRetorno::doConteudo(QByteArray bytes)

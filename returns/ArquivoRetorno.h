@@ -13,7 +13,9 @@ namespace skorv::retorno {
 /// the file, as it does for the text files of the original workstations.
 class ArquivoRetorno {
 public:
-    /// Reads the file; raises skorv::Exception when it cannot be opened or read.
+    /// Reads the file; raises skorv::Exception when it cannot be opened or
+    /// read, when it is no regular file (a FIFO, a device, a folder) and when
+    /// it is larger than 2 GiB, before reading anything.
     explicit ArquivoRetorno(const QString& caminho);
     /// A file's content already in memory.
     static ArquivoRetorno doConteudo(QByteArray bytes);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the demo need.
-# Idempotent: when every package is already there it prints nothing.
+# Installs the Debian packages that the build, the tests and the demo need,
+# and generates the Brazilian locale that the tests also run under.
+# Idempotent: when everything is already there it prints nothing.
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,15 @@ packages=(
   libpq-dev postgresql postgresql-15 postgresql-contrib postgresql-15-orafce
   libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  socat fonts-dejavu-core fonts-liberation2 poppler-utils unzip
+  socat fonts-dejavu-core fonts-liberation2 poppler-utils locales unzip
 )
+
+# The tests run under C.UTF-8 and under the workstations' pt_BR.UTF-8.
+test_locale=pt_BR.UTF-8
+
+has_locale() {
+  locale -a 2>/dev/null | grep -qix "$(printf '%s' "$1" | sed 's/UTF-8$/utf8/')"
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,11 +27,23 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && has_locale "$test_locale" && exit 0
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if ! has_locale "$test_locale"; then
+  echo "Generating locale: $test_locale"
+  # Enabled in locale.gen too, so that a later locale-gen keeps it.
+  if grep -qE "^# *$test_locale UTF-8" /etc/locale.gen; then
+    "${sudo_cmd[@]}" sed -i -E "s/^# *($test_locale UTF-8)/\1/" /etc/locale.gen
+  elif ! grep -qE "^$test_locale UTF-8" /etc/locale.gen; then
+    echo "$test_locale UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# All set-up on a fresh machine, then every test: packages, private database
-# cluster and stand-in template, build, ctest.
+# All set-up on a fresh machine, then every test: packages (and the pt_BR.UTF-8
+# locale), private database cluster and stand-in template, build, ctest. Each
+# test runs under C.UTF-8 and again, as "<test>.pt_BR", under pt_BR.UTF-8.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 "$ROOT/scripts/install-deps.sh"

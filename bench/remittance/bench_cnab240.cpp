@@ -50,7 +50,7 @@ void carregaLote(pg_conn* conn)
 INSERT INTO skorv_fis.empresa (codigo_empresa, razao_social, cnpj, endereco, cidade, cep, uf)
   VALUES (1, 'Orvalis Alimentos Ltda', '11222333000181', 'Rua das Flores, 100', 'São Paulo', '01310-100', 'SP');
 INSERT INTO skorv_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, versao_leiaute_arquivo_pagfor, densidade_gravacao_pagfor)
-  VALUES (748, 'Banco Cooperativo Sicredi S.A.', 'CNAB 240', 1, '089', '01600'), (341, 'Itaú Unibanco S.A.', 'CNAB 240', 1, NULL, NULL);
+  VALUES (748, 'Banco Cooperativo Sicredi S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '089', '01600'), (341, 'Itaú Unibanco S.A.', 'CNAB 240', '/tmp/skorv_remessa/', NULL, NULL);
 INSERT INTO skorv_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco, codigo_agencia, digito_agencia, numero_conta, digito_conta)
   VALUES (10, 1, 748, '0716', '5', '12345', '67');
 INSERT INTO skorv_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa, identificacao_empresa, codigo_convenio_pagamento, sequencial_paga_eletronico)

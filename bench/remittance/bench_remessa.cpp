@@ -34,7 +34,7 @@ void carregaLote(pg_conn* conn)
 UPDATE skorv.config_skorv SET validar_cnpj_cpf = 1;
 INSERT INTO skorv_fis.empresa (codigo_empresa, razao_social, cnpj) VALUES (1, 'Orvalis Alimentos Ltda', '11222333000181');
 INSERT INTO skorv_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES
-  (237, 'Banco Bradesco S.A.', 'CNAB 500', 1), (341, 'Itaú Unibanco S.A.', 'CNAB 240', 1);
+  (237, 'Banco Bradesco S.A.', 'CNAB 500', '/tmp/skorv_remessa/'), (341, 'Itaú Unibanco S.A.', 'CNAB 240', '/tmp/skorv_remessa/');
 INSERT INTO skorv_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco, codigo_agencia, digito_agencia, numero_conta, digito_conta)
   VALUES (10, 1, 237, '3456', '7', '0012345', '8');
 INSERT INTO skorv_fin.parametro_pagamento_eletronico (sequencial_conta_corrente, diretorio_arquivo_remessa, identificacao_empresa, conta_complementar, sequencial_paga_eletronico)

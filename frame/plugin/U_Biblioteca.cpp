@@ -9,6 +9,7 @@
 #include "forms/C_PesquisaGlobal2.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "forms/C_PesquisaGlobal5Report.h"
+#include "forms/PerguntaImpressoraTexto.h"
 #include "forms/U_Listagem.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/plugin/U_Erro.h"
@@ -43,6 +44,7 @@ void executaInicializacao()
         skorv::forms::RegistraFiltroGlobal();
         skorv::forms::RegistraFiltroGlobal2();
         skorv::forms::RegistraListagens();
+        skorv::forms::LigaPerguntaImpressoraTexto();
         RegistraImpressaoInconsistencia();
         // Readers and writers of files have no screens: their messages
         // reach the user through the library's message service.

@@ -621,12 +621,12 @@ ALTER TABLE skorv_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS numero_conta   varchar(20);
 
 CREATE TABLE IF NOT EXISTS skorv_fin.movimento_bancario (
-  sequencial_movimento numeric(10) PRIMARY KEY
+  sequencial_movimento_bancario numeric(10) PRIMARY KEY
 );
 ALTER TABLE skorv_fin.movimento_bancario
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
   ADD COLUMN IF NOT EXISTS data                      timestamp(0),
-  ADD COLUMN IF NOT EXISTS especie                   varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_especie_movimento  varchar(3),
   ADD COLUMN IF NOT EXISTS documento                 varchar(30),
   ADD COLUMN IF NOT EXISTS situacao                  varchar(1),
   ADD COLUMN IF NOT EXISTS valor                     numeric(15,2);
@@ -645,7 +645,7 @@ CREATE TABLE IF NOT EXISTS skorv_fin.pagamento_titulo (
 );
 ALTER TABLE skorv_fin.pagamento_titulo
   ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar    numeric(10),
-  ADD COLUMN IF NOT EXISTS sequencial_movimento       numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
   ADD COLUMN IF NOT EXISTS data                       timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_tipo_baixa          numeric(5),
   ADD COLUMN IF NOT EXISTS codigo_indice              numeric(5),

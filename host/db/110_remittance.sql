@@ -12,11 +12,6 @@ ALTER TABLE skorv_fis.empresa
   ADD COLUMN IF NOT EXISTS cep                varchar(9),
   ADD COLUMN IF NOT EXISTS uf                 varchar(2);
 
-ALTER TABLE skorv_fin.banco
-  ADD COLUMN IF NOT EXISTS codigo_ispb                   varchar(8),
-  ADD COLUMN IF NOT EXISTS versao_leiaute_arquivo_pagfor varchar(5),
-  ADD COLUMN IF NOT EXISTS densidade_gravacao_pagfor     varchar(5);
-
 -- INSS payment codes (the modality row points at one).
 CREATE TABLE IF NOT EXISTS skorv_rh.parametro_pagamento_inss (
   id_parametro_pagamento_inss numeric(10) PRIMARY KEY

@@ -276,4 +276,12 @@ QString formatFloat(const QString& picture, double value)
     return applySection(parts[0], value, value < 0);
 }
 
+QString formatCurrency(double value)
+{
+    const QString numero = formatFloat(QStringLiteral("#,0.00"), value < 0 ? -value : value);
+    if (numero == QStringLiteral("0,00") || value >= 0)
+        return QStringLiteral("R$ ") + numero;
+    return QStringLiteral("-R$ ") + numero;
+}
+
 } // namespace skorv::fmt

@@ -41,4 +41,7 @@ QString floatToStr(double value);
 /// and text between quotes, are copied. Rounds half away from zero.
 QString formatFloat(const QString& picture, double value);
 
+/// An amount in the currency format: "R$ 1.234,50", "-R$ 0,10"; two decimals.
+QString formatCurrency(double value);
+
 } // namespace skorv::fmt

@@ -331,6 +331,8 @@ void Database::rollback()
         command("ROLLBACK");
 }
 
+void Database::setTransactionReadOnly() { command("SET TRANSACTION READ ONLY"); }
+
 void Database::setSavepoint(const char* name) { command(QByteArray("SAVEPOINT ").append(name).constData()); }
 
 void Database::rollbackToSavepoint(const char* name)

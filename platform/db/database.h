@@ -83,6 +83,10 @@ public:
     void setSavepoint(const char* name);
     void rollbackToSavepoint(const char* name);
     void releaseSavepoint(const char* name);
+    /// Makes the open transaction, or the savepoint level it is at, read
+    /// only until it ends or is rolled back past that level: no statement
+    /// then writes, nor steps a sequence.
+    void setTransactionReadOnly();
     void registerDataSet(DataSet* dataSet);
     /// Takes a closed or dying data set off every database's list.
     static void forgetDataSet(DataSet* dataSet);

@@ -73,7 +73,7 @@ struct DataSet::Private {
     // Rows came, went or changed while the controls were disabled.
     bool heldBackRows = false;
     // The row that readRow shows instead of the current record.
-    mutable const Record* peeking = nullptr;
+    const Record* peeking = nullptr;
     UpdateSql* updateObject = nullptr;
     std::function<bool(DataSet&)> recordFilter;
 };

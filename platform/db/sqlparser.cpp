@@ -17,8 +17,11 @@ public:
         const QChar c = s_[i_];
         const QChar next = i_ + 1 < s_.size() ? s_[i_ + 1] : QChar();
         if (c == u'-' && next == u'-') {
-            const int nl = s_.indexOf(u'\n', i_);
-            return (nl < 0 ? s_.size() : nl) - i_;
+            // The server ends a line comment at a carriage return too.
+            int fim = i_ + 2;
+            while (fim < s_.size() && s_[fim] != u'\n' && s_[fim] != u'\r')
+                ++fim;
+            return fim - i_;
         }
         if (c == u'/' && next == u'*')
             return blockCommentLength();

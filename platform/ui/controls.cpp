@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QPainter>
 #include <QShowEvent>
 #include <QPointer>
@@ -616,6 +618,7 @@ void RadioGroup::setItems(const QStringList& items, int columns)
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         b->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly_);
+        b->setFocusPolicy(readOnly_ ? Qt::NoFocus : Qt::StrongFocus);
         group_->addButton(b, i);
         grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
     }
@@ -654,8 +657,11 @@ void RadioGroup::setItemEnabled(int index, bool on)
 void RadioGroup::setReadOnly(bool on)
 {
     readOnly_ = on;
-    for (QAbstractButton* b : group_->buttons())
+    // Neither the mouse nor the keyboard reaches the items.
+    for (QAbstractButton* b : group_->buttons()) {
         b->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+        b->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+    }
 }
 
 ComboBox::ComboBox(const QString& name, QWidget* parent, const QString& className) : QComboBox(parent)
@@ -728,10 +734,36 @@ PageControl::PageControl(const QString& name, QWidget* parent) : QTabWidget(pare
 {
     setObjectName(name);
     setControlClass(this, QStringLiteral("TPageControl"));
+    tabBar()->installEventFilter(this);
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
         if (OnChange)
             guard([this] { OnChange(this); });
     });
+}
+
+void PageControl::leavePage()
+{
+    QWidget* focused = window()->focusWidget();
+    QWidget* page = currentWidget();
+    if (!focused || !page || !page->isAncestorOf(focused))
+        return;
+    QWidget* control = owningControl(focused);
+    runExit(control ? control : focused);
+    // The exit step ran: moving the focus off the page must not run it again.
+    FocusTrackingPause pause;
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool PageControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the page's control comes first, and its exit handler may
+    // refuse: then the click changes no page.
+    if (watched == tabBar() && event->type() == QEvent::MouseButtonPress) {
+        const int tab = tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (tab >= 0 && tab != currentIndex() && isTabEnabled(tab) && !guard([this] { leavePage(); }))
+            return true;
+    }
+    return QTabWidget::eventFilter(watched, event);
 }
 
 TabSheet* PageControl::activePage() const
@@ -741,6 +773,8 @@ TabSheet* PageControl::activePage() const
 
 void PageControl::setActivePage(TabSheet* page)
 {
+    if (page != currentWidget())
+        leavePage();
     setCurrentWidget(page);
 }
 

@@ -302,6 +302,10 @@ private:
     QString caption_;
 };
 
+/// Pages with tabs. Changing the page (a click on a tab, setActivePage)
+/// first leaves the control that has the focus on the current page: its
+/// value is handed over and its exit handler runs, and a refusal keeps the
+/// page (setActivePage raises it).
 class PageControl : public QTabWidget {
     Q_OBJECT
 public:
@@ -309,6 +313,12 @@ public:
     TabSheet* activePage() const;
     void setActivePage(TabSheet* page);
     NotifyEvent OnChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void leavePage();
 };
 
 } // namespace skorv::ui

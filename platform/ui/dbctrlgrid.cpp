@@ -75,29 +75,41 @@ QList<QWidget*> DBCtrlGrid::boundControls() const
 void DBCtrlGrid::reload()
 {
     // Walking the records makes the data set announce a change once it is
-    // back on its record, which would read them again without end.
+    // back on its record: that is no change to read again.
     if (loading_)
         return;
-    const QScopedValueRollback<bool> loading(loading_, true);
+    stale_ = true;
+    relayout();
+}
+
+const QVector<QStringList>& DBCtrlGrid::texts() const
+{
     db::DataSet* ds = dataSet();
-    // An edited record keeps the texts read before: the walk needs browse state.
+    const QList<QWidget*> controls = boundControls();
     if (!ds || !ds->active()) {
         texts_.clear();
-    } else if (ds->state() == db::DataSet::State::Browse) {
-        QList<db::Field*> fields;
-        for (QWidget* c : boundControls()) {
-            const auto* link = c->findChild<FieldLink*>(QString(), Qt::FindDirectChildrenOnly);
-            fields << ds->findField(link->fieldName());
-        }
-        texts_.clear();
-        forEachRecord(ds, [&] {
-            QStringList row;
-            for (db::Field* f : fields)
-                row << (f ? f->displayText() : QString());
-            texts_ << row;
-        });
+        return texts_;
     }
-    relayout();
+    // An edited record keeps the texts read before: the walk needs browse
+    // state. Controls added since the last reading make it stale too.
+    if ((!stale_ && readFor_ == controls.size()) || ds->state() != db::DataSet::State::Browse)
+        return texts_;
+    const QScopedValueRollback<bool> loading(loading_, true);
+    QList<db::Field*> fields;
+    for (QWidget* c : controls) {
+        const auto* link = c->findChild<FieldLink*>(QString(), Qt::FindDirectChildrenOnly);
+        fields << ds->findField(link->fieldName());
+    }
+    texts_.clear();
+    forEachRecord(ds, [&] {
+        QStringList row;
+        for (db::Field* f : fields)
+            row << (f ? f->displayText() : QString());
+        texts_ << row;
+    });
+    stale_ = false;
+    readFor_ = int(controls.size());
+    return texts_;
 }
 
 int DBCtrlGrid::currentRow() const
@@ -118,7 +130,8 @@ int DBCtrlGrid::recordAt(int row) const
 QStringList DBCtrlGrid::rowTexts(int row) const
 {
     const int record = recordAt(row);
-    return record > 0 && record <= texts_.size() ? texts_[record - 1] : QStringList();
+    const QVector<QStringList>& all = texts();
+    return record > 0 && record <= all.size() ? all[record - 1] : QStringList();
 }
 
 void DBCtrlGrid::relayout()
@@ -199,7 +212,11 @@ void DBCtrlGrid::mousePressEvent(QMouseEvent* event)
 {
     const int row = event->position().toPoint().y() / PanelHeight();
     const int record = recordAt(row);
-    if (record > 0)
+    // The click has already taken the focus from the panel's control, unless
+    // its exit handler refused: then the grid stays where it is.
+    QWidget* focused = window()->focusWidget();
+    const bool refused = focused && panel_->isAncestorOf(focused);
+    if (record > 0 && !refused)
         guard([&] { moveTo(record); });
     QWidget::mousePressEvent(event);
 }

@@ -47,6 +47,7 @@ protected:
 private:
     db::DataSet* dataSet() const;
     void reload();
+    const QVector<QStringList>& texts() const;
     void relayout();
     void moveTo(int recNo);
     QList<QWidget*> boundControls() const;
@@ -57,8 +58,11 @@ private:
     QScrollBar* scroll_;
     int rowCount_ = 3;
     int top_ = 0;
-    bool loading_ = false;
-    QVector<QStringList> texts_;
+    // The records' texts, read when first needed after a change.
+    mutable bool loading_ = false;
+    mutable bool stale_ = true;
+    mutable int readFor_ = 0;
+    mutable QVector<QStringList> texts_;
 };
 
 } // namespace skorv::ui

@@ -5,6 +5,7 @@
 #include "platform/ui/gridview.h"
 #include "platform/ui/spinedit.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 
 namespace skorv::ui {
@@ -16,6 +17,11 @@ public:
     MouseEvents(QObject* sender, QWidget* watched) : QObject(watched), sender_(sender)
     {
         watched->installEventFilter(this);
+        // A button clicks by the keyboard too.
+        if (auto* b = qobject_cast<QAbstractButton*>(watched)) {
+            button_ = true;
+            connect(b, &QAbstractButton::clicked, this, [this] { run(OnClick); });
+        }
     }
     static MouseEvents* of(QObject* sender, QWidget* watched)
     {
@@ -31,21 +37,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* w = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::MouseButtonRelease && OnClick) {
+        if (event->type() == QEvent::MouseButtonRelease && !button_) {
             auto* m = static_cast<QMouseEvent*>(event);
-            if (m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint())) {
-                const NotifyEvent h = OnClick;
-                guard([&] { h(sender_); });
-            }
-        } else if (event->type() == QEvent::MouseButtonDblClick && OnDblClick) {
-            const NotifyEvent h = OnDblClick;
-            guard([&] { h(sender_); });
+            // The release that ends a double click is no further click.
+            const bool second = double_;
+            double_ = false;
+            if (!second && m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint()))
+                run(OnClick);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            double_ = true;
+            run(OnDblClick);
         }
         return false;
     }
 
 private:
+    void run(const NotifyEvent& handler)
+    {
+        if (!handler)
+            return;
+        const NotifyEvent h = handler;
+        guard([&] { h(sender_); });
+    }
     QObject* sender_;
+    bool button_ = false;
+    bool double_ = false;
 };
 
 QString name(const char* n)

@@ -67,7 +67,8 @@ void bindHandler(F* form, const char* control, Event event, M method)
         bindEvent(form, control, event, NotifyEvent([form, m](QObject* s) { (form->*m)(s); }));
     } else if constexpr (std::is_convertible_v<M, typename Handler<F>::KeyDown>) {
         typename Handler<F>::KeyDown m = method;
-        bindEvent(form, control, event, KeyEvent([form, m](QObject* s, int& k, ShiftState sh) { (form->*m)(s, k, sh); }));
+        bindEvent(form, control, event,
+                  KeyEvent([form, m](QObject* s, int& k, ShiftState sh) { (form->*m)(s, k, sh); }));
     } else if constexpr (std::is_convertible_v<M, typename Handler<F>::KeyPress>) {
         typename Handler<F>::KeyPress m = method;
         bindEvent(form, control, event, KeyPressEvent([form, m](QObject* s, QChar& k) { (form->*m)(s, k); }));

@@ -105,22 +105,26 @@ QWidget* keyControl(QWidget* target)
 // the original order: the form's key-down, the control's key-down, the
 // form's key-press, the control's key-press. True when the key is consumed;
 // `typed` gets a replacement character.
-bool routeHandlers(Form* form, QWidget* target, QKeyEvent* event, QChar& typed)
+bool routeHandlers(Form* screen, QWidget* target, QKeyEvent* event, QChar& typed)
 {
     typed = QChar();
+    // A handler may close and free the form or the control.
+    QPointer<Form> form(screen);
     QPointer<QWidget> control = keyControl(target);
     const bool preview = form && form->KeyPreview();
     if (preview && runKeyDown(form->OnKeyDown, form, event))
         return true;
-    if (auto* events = dynamic_cast<KeyEvents*>(control.data()); events && runKeyDown(events->OnKeyDown, control, event))
+    auto* events = dynamic_cast<KeyEvents*>(control.data());
+    if (events && runKeyDown(events->OnKeyDown, control, event))
         return true;
     const QString text = event->text();
     if (text.size() != 1)
         return false;
     QChar key = text[0];
-    if (preview && runKeyPress(form->OnKeyPress, form, key))
+    if (preview && (!form || runKeyPress(form->OnKeyPress, form, key)))
         return true;
-    if (auto* events = dynamic_cast<KeyEvents*>(control.data()); events && runKeyPress(events->OnKeyPress, control, key))
+    events = dynamic_cast<KeyEvents*>(control.data());
+    if (events && runKeyPress(events->OnKeyPress, control, key))
         return true;
     if (key != text[0])
         typed = key;

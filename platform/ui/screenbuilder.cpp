@@ -2,17 +2,16 @@
 
 #include "platform/core/errors.h"
 #include "platform/ui/controlclass.h"
+#include "platform/ui/controlfactory.h"
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/dbctrlgrid.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridview.h"
-#include "platform/ui/spinedit.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QListWidget>
-#include <QRadioButton>
 #include <algorithm>
 
 namespace skorv::ui {
@@ -20,233 +19,12 @@ namespace {
 
 QString text(const char* s)
 {
-    return s ? QString::fromUtf8(s) : QString();
+    return tableText(s);
 }
 
 [[noreturn]] void fail(const Control& row, const QString& why)
 {
-    throw Exception(QStringLiteral("Tela: controle '%1' (%2): %3").arg(text(row.name), text(row.cls), why));
-}
-
-// ------------------------------------------------------------ widget kinds
-
-// What a row becomes, by its original class name.
-using Maker = QObject* (*)(const Control& row, QObject* parent, QWidget* container);
-
-QWidget* asWidget(const Control& row, QObject* parent)
-{
-    auto* w = qobject_cast<QWidget*>(parent);
-    if (!w)
-        fail(row, QStringLiteral("o pai não é um controle"));
-    return w;
-}
-
-template <typename T>
-QObject* plain(const Control& row, QObject*, QWidget* container)
-{
-    return new T(text(row.name), container, text(row.cls));
-}
-
-template <typename T>
-QObject* captioned(const Control& row, QObject*, QWidget* container)
-{
-    return new T(text(row.name), text(row.caption), container, text(row.cls));
-}
-
-QObject* makeSpeedButton(const Control& row, QObject*, QWidget* container)
-{
-    auto* b = new SpeedButton(text(row.name), text(row.caption), container, text(row.hint));
-    setControlClass(b, text(row.cls));
-    return b;
-}
-
-QObject* makeButton(const Control& row, QObject*, QWidget* container)
-{
-    auto* b = new Button(text(row.name), text(row.caption), container, row.modalResult);
-    setControlClass(b, text(row.cls));
-    return b;
-}
-
-QObject* makeRadioButton(const Control& row, QObject*, QWidget* container)
-{
-    auto* r = new QRadioButton(text(row.caption), container);
-    r->setObjectName(text(row.name));
-    setControlClass(r, text(row.cls));
-    return r;
-}
-
-QObject* makeBevel(const Control& row, QObject*, QWidget* container)
-{
-    auto* b = new Bevel(text(row.name), container, row.at.height > row.at.width && row.at.width > 0);
-    setControlClass(b, text(row.cls));
-    return b;
-}
-
-QObject* makeImage(const Control& row, QObject*, QWidget* container)
-{
-    auto* i = new Image(text(row.name), container);
-    setControlClass(i, text(row.cls));
-    return i;
-}
-
-QObject* makePageControl(const Control& row, QObject*, QWidget* container)
-{
-    auto* p = new PageControl(text(row.name), container);
-    setControlClass(p, text(row.cls));
-    return p;
-}
-
-QObject* makeTabSheet(const Control& row, QObject* parent, QWidget*)
-{
-    auto* pages = qobject_cast<PageControl*>(parent);
-    if (!pages)
-        fail(row, QStringLiteral("uma página fica num controle de páginas"));
-    auto* t = new TabSheet(text(row.name), text(row.caption), pages);
-    setControlClass(t, text(row.cls));
-    return t;
-}
-
-QObject* makeToolBar(const Control& row, QObject*, QWidget* container)
-{
-    auto* t = new ToolBar(text(row.name), container);
-    setControlClass(t, text(row.cls));
-    return t;
-}
-
-QObject* makeToolDivider(const Control& row, QObject* parent, QWidget*)
-{
-    auto* bar = qobject_cast<ToolBar*>(parent);
-    if (!bar)
-        fail(row, QStringLiteral("um separador fica numa barra de ferramentas"));
-    return bar->addDivider(text(row.name));
-}
-
-QObject* makeBox(const Control& row, QObject*, QWidget* container)
-{
-    // A container known only by its class (a navigator, a scroll box).
-    auto* w = new QWidget(container);
-    w->setObjectName(text(row.name));
-    setControlClass(w, text(row.cls));
-    return w;
-}
-
-QObject* makeListBox(const Control& row, QObject*, QWidget* container)
-{
-    auto* l = new QListWidget(container);
-    l->setObjectName(text(row.name));
-    setControlClass(l, text(row.cls));
-    return l;
-}
-
-QObject* makeDBGrid(const Control& row, QObject*, QWidget* container)
-{
-    return new DBGrid(text(row.name), container, text(row.cls));
-}
-
-QObject* makePopupMenu(const Control& row, QObject* parent, QWidget*)
-{
-    return new PopupMenu(text(row.name), asWidget(row, parent));
-}
-
-QObject* makeMenuItem(const Control& row, QObject* parent, QWidget*)
-{
-    auto* menu = qobject_cast<PopupMenu*>(parent);
-    if (!menu)
-        fail(row, QStringLiteral("um item de menu fica num menu"));
-    if (qstrcmp(row.caption, "-") == 0)
-        return menu->addDivider(text(row.name));
-    return menu->add(text(row.name), text(row.caption), shortcutFromText(text(row.shortcut)));
-}
-
-struct Kind {
-    const char* cls;
-    Maker make;
-};
-
-// Every class that the screens' tables may name, with its widget. A class
-// missing here is refused, so that a table never builds a stand-in silently.
-const Kind kKinds[] = {
-    {"TPanel", plain<Panel>},
-    {"TScrollBox", makeBox},
-    {"TDBNavigator", makeBox},
-    {"TGroupBox", captioned<GroupBox>},
-    {"TcxGroupBox", captioned<GroupBox>},
-    {"TPageControl", makePageControl},
-    {"TcxPageControl", makePageControl},
-    {"TTabSheet", makeTabSheet},
-    {"TcxTabSheet", makeTabSheet},
-    {"TToolBar", makeToolBar},
-    {"TToolButton", makeToolDivider},
-    {"TSpeedButton", makeSpeedButton},
-    {"TButton", makeButton},
-    {"TBitBtn", makeButton},
-    {"TcxButton", makeButton},
-    {"TLabel", captioned<Label>},
-    {"TcxLabel", captioned<Label>},
-    {"TStaticText", captioned<Label>},
-    {"TDBText", plain<DBText>},
-    {"TcxDBLabel", plain<DBText>},
-    {"TBevel", makeBevel},
-    {"TImage", makeImage},
-    {"TEdit", plain<Edit>},
-    {"TMaskEdit", plain<Edit>},
-    {"TcxTextEdit", plain<Edit>},
-    {"TcxMaskEdit", plain<Edit>},
-    {"TcxButtonEdit", plain<Edit>},
-    {"TDBEdit", plain<DBEdit>},
-    {"TcxDBTextEdit", plain<DBEdit>},
-    {"TcxDBMaskEdit", plain<DBEdit>},
-    {"TcxDBButtonEdit", plain<DBEdit>},
-    {"TDateEdit", plain<DateEdit>},
-    {"TcxDateEdit", plain<DateEdit>},
-    {"TDBDateEdit", plain<DBDateEdit>},
-    {"TcxDBDateEdit", plain<DBDateEdit>},
-    {"TcxTimeEdit", plain<TimeEdit>},
-    {"TcxDBTimeEdit", plain<DBTimeEdit>},
-    {"TcxCalcEdit", plain<NumEdit>},
-    {"TcxCurrencyEdit", plain<NumEdit>},
-    {"TNumEdit", plain<NumEdit>},
-    {"TCurrencyEdit", plain<NumEdit>},
-    {"TcxDBCalcEdit", plain<DBNumEdit>},
-    {"TcxDBCurrencyEdit", plain<DBNumEdit>},
-    {"TDBNumEdit", plain<DBNumEdit>},
-    {"TSpinEdit", plain<SpinEdit>},
-    {"TcxSpinEdit", plain<SpinEdit>},
-    {"TMemo", plain<Memo>},
-    {"TcxMemo", plain<Memo>},
-    {"TDBMemo", plain<DBMemo>},
-    {"TcxDBMemo", plain<DBMemo>},
-    {"TCheckBox", captioned<CheckBox>},
-    {"TcxCheckBox", captioned<CheckBox>},
-    {"TDBCheckBox", captioned<DBCheckBox>},
-    {"TcxDBCheckBox", captioned<DBCheckBox>},
-    {"TRadioButton", makeRadioButton},
-    {"TcxRadioButton", makeRadioButton},
-    {"TRadioGroup", captioned<RadioGroup>},
-    {"TcxRadioGroup", captioned<RadioGroup>},
-    {"TDBRadioGroup", captioned<DBRadioGroup>},
-    {"TcxDBRadioGroup", captioned<DBRadioGroup>},
-    {"TComboBox", plain<ComboBox>},
-    {"TcxComboBox", plain<ComboBox>},
-    {"TDBComboBox", plain<DBComboBox>},
-    {"TcxDBComboBox", plain<DBComboBox>},
-    {"TcxLookupComboBox", plain<DBLookupComboBox>},
-    {"TDBLookupComboBox", plain<DBLookupComboBox>},
-    {"TcxDBLookupComboBox", plain<DBLookupComboBox>},
-    {"TRxDBLookupCombo", plain<DBLookupComboBox>},
-    {"TListBox", makeListBox},
-    {"TDBGrid", makeDBGrid},
-    {"TDBCtrlGrid", plain<DBCtrlGrid>},
-    {"TPopupMenu", makePopupMenu},
-    {"TMenuItem", makeMenuItem},
-};
-
-Maker makerOf(const Control& row)
-{
-    for (const Kind& k : kKinds)
-        if (qstrcmp(k.cls, row.cls) == 0)
-            return k.make;
-    return nullptr;
+    refuseRow(row, why);
 }
 
 bool isView(const char* cls)
@@ -331,10 +109,9 @@ private:
         } else if (qstrcmp(row.cls, "TcxGrid") == 0) {
             made = makeGrid(row, index, containerOf(parent));
         } else {
-            const Maker make = makerOf(row);
-            if (!make)
+            made = makeControl(row, parent, containerOf(parent));
+            if (!made)
                 fail(row, QStringLiteral("classe sem controle"));
-            made = make(row, parent, containerOf(parent));
         }
         controls_.add(made);
         if (auto* w = qobject_cast<QWidget*>(made); w && !w->isWindow())
@@ -377,8 +154,11 @@ private:
         if (auto* box = qobject_cast<QBoxLayout*>(layout))
             box->addStretch(row.stretch);
         else if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        {
             grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), row.cell.row,
                           row.cell.column, row.cell.rowSpan, row.cell.columnSpan);
+            stretchCell(row, grid);
+        }
         else
             fail(row, QStringLiteral("espaço num pai sem disposição"));
     }
@@ -411,8 +191,7 @@ private:
             fixSize(row, w);
         } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
             grid->addWidget(w, row.cell.row, row.cell.column, row.cell.rowSpan, row.cell.columnSpan);
-            if (row.stretch > 0)
-                grid->setColumnStretch(row.cell.column, row.stretch);
+            stretchCell(row, grid);
             fixSize(row, w);
         } else if (row.at.width > 0 || row.at.height > 0) {
             const QSize hint = w->sizeHint();
@@ -421,6 +200,14 @@ private:
         } else if (row.at.left != 0 || row.at.top != 0) {
             w->move(row.at.left, row.at.top);
         }
+    }
+
+    static void stretchCell(const Control& row, QGridLayout* grid)
+    {
+        if (row.stretch > 0)
+            grid->setColumnStretch(row.cell.column, row.stretch);
+        if (row.rowStretch > 0)
+            grid->setRowStretch(row.cell.row, row.rowStretch);
     }
 
     // In a laid-out parent a given size is fixed.
@@ -477,8 +264,12 @@ private:
         bindData(row, o);
         if (row.gridColumns.size() > 0)
             setColumns(row, o);
+        if (row.multiSelect)
+            need<DBGrid>(row, o)->setMultiSelect(true);
         if (row.hidden) {
-            if (w)
+            if (auto* page = qobject_cast<TabSheet*>(o))
+                page->setTabVisible(false);
+            else if (w)
                 w->setVisible(false);
             else if (auto* a = qobject_cast<QAction*>(o))
                 a->setVisible(false);
@@ -561,6 +352,9 @@ private:
             combo->addItems(captions);
         } else if (auto* list = qobject_cast<QListWidget*>(o)) {
             list->addItems(captions);
+        } else if (auto* view = qobject_cast<CxGridTableView*>(o); view && view->banded()) {
+            for (const QString& band : captions)
+                view->addBand(band);
         } else {
             fail(row, QStringLiteral("não tem itens"));
         }

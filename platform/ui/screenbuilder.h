@@ -83,7 +83,8 @@ struct Column {
 /// initializers, in this order; what is left out keeps the widget's default.
 ///
 /// A row without a class is no control but a stretch: room that its parent's
-/// Row or Column layout hands out by `stretch` (in a Grid, at `cell`).
+/// Row or Column layout hands out by `stretch` (in a Grid, an empty `cell`
+/// whose column and row take `stretch` and `rowStretch`).
 struct Control {
     const char* name = nullptr;
     const char* cls = nullptr;
@@ -104,6 +105,8 @@ struct Control {
     /// Share of the spare room in a parent laid out as a Row or Column (in a
     /// Grid, of the room across, for the control's column).
     int stretch = 0;
+    /// Share of the spare room down a Grid, for the control's row.
+    int rowStretch = 0;
     /// How this control places its own children.
     Layout layout = Layout::None;
     /// Margin of that layout; -1 leaves the style's.
@@ -114,7 +117,8 @@ struct Control {
     /// Edit mask in the original notation ("!99999-999;0;_").
     const char* mask = nullptr;
     /// Items of lists and radio groups; a data check box takes its checked
-    /// and unchecked values from the values of two items.
+    /// and unchecked values from the values of two items; a banded grid
+    /// view takes its bands' captions.
     std::initializer_list<Item> items{};
     /// List boxes and combo boxes: items in alphabetical order.
     bool sorted = false;
@@ -124,6 +128,8 @@ struct Control {
     int rows = 0;
     ListSource list{};
     std::span<const Column> gridColumns{};
+    /// Data grids: several rows can be selected.
+    bool multiSelect = false;
     bool readOnly = false;
     /// Position among its siblings in the tab order (as the original
     /// TabOrder); -1 keeps the order of the table.
@@ -134,6 +140,7 @@ struct Control {
     const char* shortcut = nullptr;
     /// The popup menu of the control, by name (anywhere in the table).
     const char* popup = nullptr;
+    /// Hidden (a tab sheet: its tab).
     bool hidden = false;
     bool disabled = false;
     bool checked = false;

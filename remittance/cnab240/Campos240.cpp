@@ -25,6 +25,18 @@ QString Data(const QDate& data)
     return QString(reinterpret_cast<const QChar*>(texto), 8);
 }
 
+QString Data(const QDate& data, const char* coluna)
+{
+    if (!data.isValid())
+        throw skorv::Exception(DataNaoInformada(coluna));
+    return Data(data);
+}
+
+QString Data(const ItemRemessa& item, const char* coluna)
+{
+    return Data(item.data(coluna), coluna);
+}
+
 QString Texto(const QString& texto, int largura)
 {
     QString r = RetiraAcentos(texto.left(largura));
@@ -74,8 +86,11 @@ QString CodigoBarras(const ItemRemessa& item, const char* colunaVencimento)
     if (documento != 0)
         return MaiusculasAZ(banco + u'9' + ZerosEsquerda(item.texto("DIGITO_CODIGO_BARRA").left(1), 1)
                             + ZerosEsquerda(item.texto("fator_vencimento"), 4) + Valor(documento, 10) + livre);
+    const QDate vencimento = item.data(colunaVencimento);
+    if (!vencimento.isValid())
+        throw skorv::Exception(DataNaoInformada(colunaVencimento));
     QString codigo = banco + QStringLiteral("90")
-                   + ZerosEsquerda(QString::number(skorv::dueDateFactor(item.data(colunaVencimento))), 4)
+                   + ZerosEsquerda(QString::number(skorv::dueDateFactor(vencimento)), 4)
                    + Valor(item.valor("VALOR_BRUTO"), 10) + livre;
     codigo[4] = QChar(u'0' + DigitoCodigoBarras(codigo));
     return MaiusculasAZ(codigo);
@@ -119,39 +134,9 @@ Valores240 ValoresFebraban(const ItemRemessa& item, const QDate& dataPagamento, 
     }
     if (const double diario = item.valor("DESCONTO_DIARIO"); diario != 0) {
         const QDate vencimento = item.data("DATA_VENCIMENTO_ORIGINAL");
-        if (vencimento.isValid() && vencimento >= dataPagamento && hoje < vencimento)
-            v.deducoes += diario * double(hoje.daysTo(vencimento));
+        if (vencimento.isValid() && vencimento >= dataPagamento)
+            v.deducoes += DescontoDiario(diario, vencimento, hoje);
     }
-    return v;
-}
-
-ValoresItem ValoresDoBanco(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje,
-                           bool descontoDiarioAntesDoVencimento)
-{
-    DadosValoresItem dados;
-    dados.titulo = item.aparado("tipo") == u"D";
-    if (!dados.titulo)
-        return {};
-    dados.despesas = item.valor("DESPESAS");
-    dados.multa = item.valor("MULTA");
-    dados.valorMora = item.valor("VALOR_MORA");
-    dados.moraDiaria = item.valor("MORA_DIARIA");
-    dados.abatimento = item.valor("ABATIMENTO");
-    dados.desconto = item.valor("DESCONTO");
-    dados.descontoDiario = item.valor("DESCONTO_DIARIO");
-    dados.valorBruto = item.valor("VALOR_BRUTO");
-    dados.diasAtraso = item.valor("DIAS_ATRASO");
-    dados.tipoDesconto = item.aparado("TIPO_DESCONTO");
-    // A date is read only when there is a discount it can bring.
-    if (dados.desconto != 0)
-        dados.dataDesconto1 = item.data("DATA_DESCONTO1");
-    if (dados.descontoDiario != 0)
-        dados.dataVencimentoOriginal = item.data("DATA_VENCIMENTO_ORIGINAL");
-    ValoresItem v = CalculaValoresItem(dados, dataPagamento, hoje);
-    // In place of a rebate the only discount part is the daily one.
-    if (descontoDiarioAntesDoVencimento && dados.titulo && dados.abatimento <= 0
-        && !(dados.dataVencimentoOriginal.isValid() && hoje < dados.dataVencimentoOriginal))
-        v.desconto = 0;
     return v;
 }
 

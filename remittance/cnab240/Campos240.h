@@ -11,9 +11,13 @@ class ItemRemessa;
 // layout pads every value; these only build it.
 namespace remessa::cnab240 {
 
-/// DDMMYYYY. A missing date is written as day zero of the date system,
-/// 30/12/1899, as these files have always carried it.
+/// DDMMYYYY of a date the run itself knows (payment date, today).
 QString Data(const QDate& data);
+/// DDMMYYYY of a date of the item column `coluna` that the record must
+/// carry. An item without it is refused (skorv::Exception with
+/// DataNaoInformada): a date of 30/12/1899 never goes to the bank.
+QString Data(const QDate& data, const char* coluna);
+QString Data(const ItemRemessa& item, const char* coluna);
 
 /// A name or free text of a record: its first n characters, accents removed,
 /// then upper-cased (the record pads it). Accents go first so that "Ação"
@@ -40,8 +44,9 @@ QString SeuNumero(const ItemRemessa& item);
 /// it. With `valor_documento` filled: the bank, "9", the stored check digit
 /// and due factor, the document value and the free field. Without it the
 /// due factor comes from the due date in `colunaVencimento` (one factor
-/// routine, restarting at 1000 after 9999), the value from `VALOR_BRUTO`, and
-/// position 5 gets the barcode's own check digit.
+/// routine, restarting at 1000 after 9999; an item without that date is
+/// refused as Data refuses it), the value from `VALOR_BRUTO`, and position 5
+/// gets the barcode's own check digit.
 QString CodigoBarras(const ItemRemessa& item, const char* colunaVencimento);
 
 /// The tax paid as a share of the gross revenue of a DARF Simples, in
@@ -60,13 +65,6 @@ struct Valores240 {
     double deducoes = 0;
 };
 Valores240 ValoresFebraban(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje);
-
-/// The amount rules of the banks' own manuals (expense and late parts,
-/// rebate and discount parts). With `descontoDiarioAntesDoVencimento`, a
-/// daily discount in place of a rebate counts only while today is before the
-/// original due date.
-ValoresItem ValoresDoBanco(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje,
-                           bool descontoDiarioAntesDoVencimento);
 
 /// The discount of an item as an amount: DESCONTO itself, or that share of
 /// VALOR_BRUTO when it is a percentage ("P").

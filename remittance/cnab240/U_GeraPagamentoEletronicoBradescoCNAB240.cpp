@@ -180,13 +180,13 @@ void EscritorBradescoCNAB240::SegmentoNEstadual()
         r("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 8))
             ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", Centavos(bruto))
             ("valor_juros", Centavos(i.valor("VALOR_MORA")))("valor_multa", Centavos(i.valor("MULTA")))
-            ("data_vencimento", Data(vencimento))("exercicio", i.texto("exercicio").left(6));
+            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("exercicio", i.texto("exercicio").left(6));
         GravaDetalhe(r);
         return;
     }
     Registro240 r = Novo(febraban::SegmentoNGare, "Segmento N (GARE)");
     PreencheSegmentoN(r);
-    r("codigo_tributo", ZerosEsquerda(m.left(2), 2))("data_vencimento", Data(vencimento))
+    r("codigo_tributo", ZerosEsquerda(m.left(2), 2))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
         ("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 12))
         ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
         ("exercicio", i.texto("exercicio").left(6))

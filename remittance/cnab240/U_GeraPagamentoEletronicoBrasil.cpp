@@ -166,7 +166,7 @@ void EscritorBrasil::PreencheSegmentoJBrasil(Registro240& r)
     PreencheInicio(r);
     r("codigo_barras", CodigoBarras(i, "DATA_VENCIMENTO_SEM_FORMATO"))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_titulo", Centavos(bruto - valores_.acrescimos + valores_.deducoes))
         ("valor_desconto", Centavos(valores_.deducoes))
         ("valor_acrescimo", Centavos(valores_.acrescimos))
@@ -190,7 +190,7 @@ void EscritorBrasil::PreencheSegmentoOBrasil(Registro240& r)
     PreencheInicio(r);
     r("codigo_barra_boleto", MaiusculasAZ(RetiraAcentos(i.texto("codigo_barra_boleto").left(44))))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("data_pagamento", Data(DataPagamento()))
         ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
         ("seu_numero", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
@@ -244,7 +244,7 @@ void EscritorBrasil::SegmentoNBrasil()
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
             ("valor_principal", Centavos(bruto))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(juros))("data_vencimento", Data(vencimento));
+            ("valor_juros", Centavos(juros))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"17") {
         Registro240 r = Novo(febraban::SegmentoNGps, "Segmento N (GPS)");
@@ -267,12 +267,12 @@ void EscritorBrasil::SegmentoNBrasil()
         r("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 8))
             ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", Centavos(bruto))
             ("valor_juros", Centavos(i.valor("VALOR_MORA")))("valor_multa", Centavos(i.valor("MULTA")))
-            ("data_vencimento", Data(vencimento))("exercicio", i.texto("exercicio").left(6));
+            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("exercicio", i.texto("exercicio").left(6));
         GravaDetalhe(r);
     } else {
         Registro240 r = Novo(febraban::SegmentoNGare, "Segmento N (GARE)");
         PreencheSegmentoNBrasil(r, bruto);
-        r("codigo_tributo", ZerosEsquerda(m.left(2), 2))("data_vencimento", Data(vencimento))
+        r("codigo_tributo", ZerosEsquerda(m.left(2), 2))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
             ("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 12))
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))

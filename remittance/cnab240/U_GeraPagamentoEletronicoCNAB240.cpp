@@ -260,7 +260,7 @@ void EscritorCNAB240::PreencheSegmentoB(Registro240& r)
         ("cep_fornecedor", cep.left(5))
         ("complemento_cep_fornecedor", cep.mid(5, 3))
         ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_documento", Centavos(i.valor("VALOR_BRUTO")))
         ("valor_abatimento", Centavos(i.valor("ABATIMENTO")))
         ("valor_desconto", Centavos(valores_.deducoes))
@@ -274,7 +274,7 @@ void EscritorCNAB240::PreencheSegmentoJ(Registro240& r)
     PreencheInicio(r);
     r("codigo_barras", CodigoBarras(i, "DATA_VENCIMENTO_ORIGINAL"))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
-        ("data_vencimento", Data(i.data("DATA_VENCIMENTO_ORIGINAL")))
+        ("data_vencimento", Data(i, "DATA_VENCIMENTO_ORIGINAL"))
         ("valor_titulo", Centavos(bruto - valores_.acrescimos + valores_.deducoes))
         ("valor_desconto", Centavos(valores_.deducoes))
         ("valor_acrescimo", Centavos(valores_.acrescimos))
@@ -331,7 +331,7 @@ void EscritorCNAB240::SegmentoN()
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", i.texto("numero_referencia_tributo").left(17))
             ("valor_principal", Centavos(bruto))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(juros))("data_vencimento", Data(i.data("data_vencimento_sem_formato")));
+            ("valor_juros", Centavos(juros))("data_vencimento", Data(i, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"17") {
         Registro240 r = Novo(layout::SegmentoNGps, "Segmento N (GPS)");
@@ -357,8 +357,8 @@ void EscritorCNAB240::PreencheSegmentoO(Registro240& r)
     PreencheInicio(r);
     r("codigo_barra_boleto", MaiusculasAZ(RetiraAcentos(i.texto("codigo_barra_boleto").left(44))))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
-        ("data_vencimento", Data(i.data("data_vencimento_boleto")))
-        ("data_pagamento", Data(i.data("data_pagamento_boleto")))
+        ("data_vencimento", Data(i, "data_vencimento_boleto"))
+        ("data_pagamento", Data(i, "data_pagamento_boleto"))
         ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
         ("seu_numero", SeuNumero(i))
         ("nosso_numero", i.texto("nosso_numero").left(20));

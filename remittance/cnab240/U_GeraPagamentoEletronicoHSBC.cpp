@@ -75,7 +75,7 @@ void EscritorHSBC::VerificaItem()
 
 void EscritorHSBC::CalculaValores()
 {
-    partes_ = ValoresDoBanco(it(), DataPagamento(), Hoje(), false);
+    partes_ = CalculaValoresItem(LeDadosValoresItem(it()), DataPagamento(), Hoje());
     valores_ = {partes_.acrescimos(), partes_.deducoes()};
 }
 
@@ -151,7 +151,7 @@ void EscritorHSBC::SegmentoA()
         ("conta_corrente_HSBC", conta)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
-        ("data_vencimento", Data(i.data("DATA_VENCIMENTO_SEM_FORMATO")))
+        ("data_vencimento", Data(i, "DATA_VENCIMENTO_SEM_FORMATO"))
         ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO") - valores_.acrescimos));
     GravaDetalhe(r);
 }

@@ -48,7 +48,7 @@ void EscritorItau::VerificaItem()
 
 void EscritorItau::CalculaValores()
 {
-    const ValoresItem v = ValoresDoBanco(it(), DataPagamento(), Hoje(), true);
+    const ValoresItem v = CalculaValoresItem(LeDadosValoresItem(it()), DataPagamento(), Hoje());
     valores_ = {v.acrescimos(), v.deducoes()};
 }
 
@@ -141,7 +141,7 @@ void EscritorItau::SegmentoA()
         ("conta_favorecido", chave ? QString() : ContaFavorecido())
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
-        ("data_pagamento", Data(i.data("data_pagamento_sem_formato")))
+        ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
         ("codigo_ispb", pix ? ZerosEsquerda(i.texto("codigo_ispb"), 8) + QStringLiteral("0400000")
                             : QStringLiteral("000000000000000"))
         ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
@@ -202,7 +202,7 @@ void EscritorItau::SegmentoJ()
     PreencheDetalhe(r, "J");
     r("codigo_barras", codigo)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_titulo", Centavos(valor))
         ("valor_desconto", Centavos(valores_.deducoes))
         ("valor_acrescimo", Centavos(i.valor("VALOR_MORA") + i.valor("MULTA")))
@@ -235,7 +235,7 @@ void EscritorItau::SegmentoO()
     PreencheDetalhe(r, "O");
     r("linha_digitavel_boleto", i.texto("linha_digitavel_boleto").left(48))
         ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_titulo", Centavos(valor))
         ("valor_pagamento", Centavos(valor))
         ("data_pagamento", Data(DataPagamento()))
@@ -274,7 +274,7 @@ void EscritorItau::SegmentoN()
             ("id_contribuinte", id)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", i.texto("numero_referencia_tributo").left(17))
             ("valor_principal", Centavos(bruto))("valor_acrescimo", Centavos(valores_.acrescimos))
-            ("valor_pagamento", Centavos(valor))("data_vencimento", Data(vencimento))
+            ("valor_pagamento", Centavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
         ultimo_ = Ultimo::N2;
@@ -288,7 +288,7 @@ void EscritorItau::SegmentoN()
             ("percentual_receita_bruta", PercentualReceitaBruta(valor, receitaBruta))
             ("valor_principal", Centavos(bruto))("valor_multa", Centavos(i.valor("MULTA")))
             ("valor_juros", Centavos(i.valor("VALOR_MORA")))("valor_pagamento", Centavos(valor))
-            ("data_vencimento", Data(vencimento))("data_pagamento", Data(DataPagamento()));
+            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", Data(DataPagamento()));
         final(r);
         ultimo_ = Ultimo::N3;
     } else if (m == u"22") {
@@ -302,7 +302,7 @@ void EscritorItau::SegmentoN()
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
             ("valor_receita", Centavos(bruto))("valor_juros", Centavos(i.valor("VALOR_MORA")))
             ("valor_multa", Centavos(i.valor("MULTA")))("valor_pagamento", Centavos(valor))
-            ("data_vencimento", Data(vencimento))("data_pagamento", Data(DataPagamento()));
+            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", Data(DataPagamento()));
         final(r);
         ultimo_ = Ultimo::N5;
     } else {
@@ -315,7 +315,7 @@ void EscritorItau::SegmentoN()
             ("codigo_municipio", Digitos(i.texto("codigo_municipio"), 5))("placa", Digitos(i.texto("placa"), 7))
             ("numero_parcela_notificacao", i.texto("numero_parcela_notificacao").left(1))
             ("valor_tributo", Centavos(valor))("valor_desconto", Centavos(valores_.deducoes))
-            ("valor_pagamento", Centavos(valor))("data_vencimento", Data(vencimento))
+            ("valor_pagamento", Centavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
         ultimo_ = Ultimo::IpvaDpvat;

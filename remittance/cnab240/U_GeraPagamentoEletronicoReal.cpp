@@ -44,7 +44,7 @@ void EscritorReal::VerificaItem()
 
 void EscritorReal::CalculaValores()
 {
-    const ValoresItem v = ValoresDoBanco(it(), DataPagamento(), Hoje(), false);
+    const ValoresItem v = CalculaValoresItem(LeDadosValoresItem(it()), DataPagamento(), Hoje());
     valores_ = {v.acrescimos(), v.deducoes()};
 }
 
@@ -114,7 +114,7 @@ void EscritorReal::SegmentoA()
         ("conta_corrente", ZerosEsquerda(i.texto("conta_corrente"), 12))
         ("digito_conta_corrente", digito.left(1))
         ("digito_conta_corrente_2", digito.mid(1, 1))
-        ("data_pagamento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_pagamento", Data(i, "data_vencimento_sem_formato"))
         ("valor_pagamento", Centavos(Valor()));
     GravaDetalhe(r);
 }
@@ -167,7 +167,7 @@ void EscritorReal::SegmentoNBrasil()
         r("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
             ("valor_principal", Centavos(valor))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(i.valor("VALOR_MORA")))("data_vencimento", Data(vencimento));
+            ("valor_juros", Centavos(i.valor("VALOR_MORA")))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"18") {
         Registro240 r = Novo(febraban::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
@@ -181,7 +181,7 @@ void EscritorReal::SegmentoNBrasil()
     } else if (ModalidadeEm(m, {u"22", u"23", u"24"})) {
         Registro240 r = Novo(febraban::SegmentoNGare, "Segmento N (GARE)");
         preenche(r);
-        r("data_vencimento", Data(vencimento))
+        r("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
             ("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 12))
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))

@@ -53,7 +53,7 @@ void EscritorSantander::VerificaItem()
 
 void EscritorSantander::CalculaValores()
 {
-    const ValoresItem v = ValoresDoBanco(it(), DataPagamento(), Hoje(), true);
+    const ValoresItem v = CalculaValoresItem(LeDadosValoresItem(it()), DataPagamento(), Hoje());
     valores_ = {v.acrescimos(), v.deducoes()};
 }
 
@@ -122,7 +122,7 @@ void EscritorSantander::SegmentoA()
         ("digito_conta_corrente_2", digito.mid(1, 1))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
-        ("data_pagamento", Data(i.data("data_pagamento_sem_formato")))
+        ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
         ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
         ("nosso_numero", i.texto("nosso_numero"))
         ("valor_real_pagamento", Centavos(i.valor("VALOR_BRUTO")))
@@ -142,7 +142,7 @@ void EscritorSantander::SegmentoB()
         ("CIDADE_FORNECEDOR", Texto(i.texto("CIDADE_FORNECEDOR"), 20))
         ("CEP_FORNECEDOR", FormataDigitos8(i.texto("CEP_FORNECEDOR")).left(8))
         ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_documento", Centavos(Nominal()))
         ("valor_abatimento", Centavos(i.valor("ABATIMENTO")))
         // A percentage discount goes to the bank as the amount it takes off.
@@ -174,9 +174,9 @@ void EscritorSantander::SegmentoJ()
     PreencheDetalhe(r, "J");
     r("CODIGO_BARRA_BOLETO", i.texto("CODIGO_BARRA_BOLETO").left(44))
         ("razao_social_favorecido", i.texto("razao_social_favorecido").left(30))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_titulo", Centavos(Nominal()))
-        ("data_pagamento", Data(i.data("data_pagamento_sem_formato")))
+        ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
         ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
         ("valor_nominal", Centavos(Nominal()))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
@@ -195,7 +195,7 @@ void EscritorSantander::SegmentoO()
     PreencheDetalhe(r, "O");
     r("CODIGO_BARRA_BOLETO", i.texto("CODIGO_BARRA_BOLETO").left(44))
         ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
-        ("data_vencimento", Data(i.data("data_vencimento_sem_formato")))
+        ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("data_pagamento", Data(DataPagamento()))
         ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
@@ -233,7 +233,7 @@ void EscritorSantander::SegmentoN()
         r("codigo_tributo", m)("exercicio", Data(DataPagamento()))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
             ("valor_principal", Centavos(bruto))("valor_multa", QStringLiteral("0"))
-            ("valor_juros", Centavos(valores_.acrescimos))("data_vencimento", Data(vencimento));
+            ("valor_juros", Centavos(valores_.acrescimos))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"18") {
         const double receita = i.valor("valor_receita_bruta_acumulada");
@@ -248,7 +248,7 @@ void EscritorSantander::SegmentoN()
     } else if (ModalidadeEm(m, {u"22", u"23", u"24"})) {
         Registro240 r = Novo(santander::SegmentoNGare, "Segmento N (GARE)");
         comum(r);
-        r("codigo_tributo", m)("data_vencimento", Data(vencimento))
+        r("codigo_tributo", m)("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
             ("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 12))
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))

@@ -72,13 +72,15 @@ TEST_F(Arvore, FormulariosBaseGuardamNomesClassesLegendasEOrdemDeTabulacao)
         SCOPED_TRACE(c.nome);
         const std::unique_ptr<QWidget> form = c.cria();
         const QString atual = skorv::test::widgetTree(form.get());
-        const QString esperado = leArquivo(QStringLiteral(SKORV_TEST_DATA_DIR "/arvores/") + nome + QStringLiteral(".txt"));
+        const QString esperado =
+            leArquivo(QStringLiteral(SKORV_TEST_DATA_DIR "/arvores/") + nome + QStringLiteral(".txt"));
         if (atual != esperado) {
             QFile f(saida + u'/' + nome + QStringLiteral(".txt"));
             if (f.open(QIODevice::WriteOnly))
                 f.write(atual.toUtf8());
         }
-        EXPECT_EQ(atual, esperado) << "tree written to " << (saida + u'/' + nome + QStringLiteral(".txt")).toStdString();
+        EXPECT_EQ(atual, esperado) << "tree written to "
+                                   << (saida + u'/' + nome + QStringLiteral(".txt")).toStdString();
         // A picture of the form as built, without its show handlers.
         if (QLayout* l = form->layout())
             l->activate();

@@ -192,6 +192,8 @@ TEST(FiltroTexto, CriterioEncerraComando)
         {"nome = 'it''s;'", false},
         {"\"co;luna\" = 1", false},
         {"x = 1 -- ; comentario", false},
+        {"x = 1 -- comentario\r; drop table t", true},
+        {"x = 1 -- comentario\r\n; drop table t", true},
         {"x = 1 /* ; /* aninhado */ ; */", false},
         {"x = $$;$$", false},
         {"x = $tag$a;b$tag$", false},
@@ -321,4 +323,76 @@ TEST_F(Filtro, TelaDeListaFiltraMantendoParametrosEAplicaFiltroRecusado)
     EXPECT_EQ(f.ULTIMA_CONDICAO_EXTRA, QStringLiteral("ativo = 1"));
     EXPECT_EQ(f.Q_Lista.recordCount(), 1) << "criterion and extra condition together";
     f.close();
+}
+
+// A free criterion runs read only, under a savepoint of the host's open
+// transaction or in a transaction of its own, rolled back once the rows are
+// read: whatever it calls, the shared session and the sequences stay as they
+// were, in the dialog's trial and when the list applies it. One that fails
+// on the rows leaves the list as it was, with the database's reason.
+TEST_F(Filtro, CriterioHostilNaoMudaASessaoNemAsSequencias)
+{
+    test::execOrDie(conn, QStringLiteral("DROP SEQUENCE IF EXISTS t_forms2_seq; CREATE SEQUENCE t_forms2_seq"));
+    const struct Caso {
+        const char* criterio;
+        bool recusado;
+        const char* motivo;
+        int linhas;
+    } casos[] = {
+        {"nextval('t_forms2_seq') > 0", true, "read-only transaction", 4},
+        {"set_config('teste.filtro', 'mudou', false) = 'mudou'", false, "", 4},
+        {"id = 0) or (nextval('t_forms2_seq') > 0", true, "read-only transaction", 4},
+        {"id = 0 -- comentario\r) or (nextval('t_forms2_seq') > 0", true, "read-only transaction", 4},
+        {"id = 0 --\r; select nextval('t_forms2_seq')", true, ";", 4},
+        {"nome <> 'BETA' or set_config('teste.filtro', 'mudou', false) is null", false, "", 3},
+    };
+    for (const bool transacaoDoHost : {false, true}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(QString::fromUtf8(c.criterio).toStdString() + (transacaoDoHost ? " (host transaction)" : ""));
+            script->clear();
+            if (transacaoDoHost)
+                test::execOrDie(conn, QStringLiteral("BEGIN; UPDATE t_forms2_item SET nome = 'DELTA' WHERE id = 4"));
+            ListaFiltrada f;
+            f.show();
+            QTimer::singleShot(0, &f, [&] {
+                ASSERT_NE(F_FiltroGlobal, nullptr);
+                whenModal(F_FiltroGlobal, [&] {
+                    F_FiltroGlobal->MemoWhere->setPlainText(QString::fromUtf8(c.criterio));
+                    try {
+                        F_FiltroGlobal->B_OK->Click();
+                    } catch (const EAbort&) {
+                        // Refused in the trial: the dialog stays open until cancelled.
+                        F_FiltroGlobal->B_Cancela->Click();
+                    }
+                });
+            });
+            try {
+                f.B_Filtro->Click();
+            } catch (const EAbort&) {
+                // The refusal after its message; the button's guard would swallow it.
+            }
+
+            EXPECT_EQ(!script->requests().isEmpty(), c.recusado) << errors.join(u'\n').toStdString();
+            if (c.recusado && !script->requests().isEmpty()) {
+                EXPECT_TRUE(script->requests()[0].text.startsWith(QStringLiteral("Erro no filtro!\r")));
+                EXPECT_TRUE(script->requests()[0].text.contains(QString::fromUtf8(c.motivo)))
+                    << script->requests()[0].text.toStdString();
+                EXPECT_TRUE(f.ULTIMO_CRITERIO_Filtro.isEmpty());
+            }
+            EXPECT_TRUE(f.Q_Lista.active());
+            EXPECT_EQ(f.Q_Lista.recordCount(), c.linhas);
+            EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT last_value || ' ' || is_called FROM t_forms2_seq")),
+                      QStringLiteral("1 false"));
+            EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT current_setting('teste.filtro', true)")), QString());
+            if (transacaoDoHost) {
+                EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS) << "the host's transaction stays open";
+                EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT nome FROM t_forms2_item WHERE id = 4")),
+                          QStringLiteral("DELTA"));
+                test::execOrDie(conn, QStringLiteral("ROLLBACK"));
+            } else {
+                EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+            }
+            f.close();
+        }
+    }
 }

@@ -166,7 +166,7 @@ TEST_F(FrameDb, BuscaValorByKey)
 TEST_F(FrameDb, BuscaRegistroAsTextParameters)
 {
     exec(QStringLiteral("INSERT INTO skorv_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) "
-                        "VALUES (33, 'Santander', NULL, 1)"));
+                        "VALUES (33, 'Santander', NULL, '/srv/Pagfor/033')"));
     auto registro = BuscaRegistro(QStringLiteral("SKORV_FIN.BANCO"),
                                   QStringLiteral("CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO"),
                                   QStringLiteral("CODIGO_BANCO"), QString(), QVariant(33));
@@ -180,7 +180,7 @@ TEST_F(FrameDb, BuscaRegistroAsTextParameters)
         {"codigo_banco", skorv::db::FieldType::Float, QStringLiteral("33")},
         {"nome", skorv::db::FieldType::String, QStringLiteral("Santander")},
         {"leiaute_pagfor", skorv::db::FieldType::String, QString()},
-        {"remessa_pagamento_eletronico", skorv::db::FieldType::Float, QStringLiteral("1")},
+        {"remessa_pagamento_eletronico", skorv::db::FieldType::String, QStringLiteral("/srv/Pagfor/033")},
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(expected[i].name);

@@ -37,7 +37,11 @@ const Library kLibraries[] = {
       QStringLiteral("ex_processar_retorno_hsbc"), QStringLiteral("ex_processar_retorno_itau"),
       QStringLiteral("ex_processar_retorno_real"), QStringLiteral("ex_processar_retorno_santander"),
       QStringLiteral("ex_processar_retorno_unibanco"), QStringLiteral("ex_processar_retorno_safra"),
-      QStringLiteral("ex_processar_retorno_cnab240"), QStringLiteral("ex_processar_retorno_bradescocnab240")}},
+      QStringLiteral("ex_processar_retorno_cnab240"), QStringLiteral("ex_processar_retorno_bradescocnab240"),
+      QStringLiteral("ex_imprime_boletos_nota_saida_banco_do_brasil"),
+      QStringLiteral("ex_imprime_boletos_nota_saida_bradesco"), QStringLiteral("ex_imprime_boletos_nota_saida_credinosp"),
+      QStringLiteral("ex_imprime_boletos_nota_saida_real"), QStringLiteral("ex_impressao_boleto_molvera"),
+      QStringLiteral("ex_impressao_duplicata_quarnfield"), QStringLiteral("ex_impressao_duplicata_tremadina")}},
 };
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.name; }

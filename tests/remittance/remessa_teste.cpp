@@ -75,6 +75,49 @@ QString Diferenca(const QByteArray& esperado, const QByteArray& obtido, const Le
     return QStringLiteral("files differ");
 }
 
+DiferencaDeValor DiferencasDeValor(const QByteArray& antes, const QByteArray& depois, const TrechosDaLinha& trechos,
+                                   qint64 centavos, const QStringList& derivados)
+{
+    DiferencaDeValor r;
+    const QList<QByteArray> a = antes.split('\n');
+    const QList<QByteArray> b = depois.split('\n');
+    if (a.size() != b.size()) {
+        r.outras << QStringLiteral("%1 records against %2").arg(a.size()).arg(b.size());
+        return r;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QList<Trecho> campos = trechos(a[i]);
+        if (a[i] == b[i])
+            continue;
+        for (const Trecho& t : campos) {
+            const QByteArray va = a[i].mid(t.inicio - 1, t.tamanho);
+            const QByteArray vb = b[i].mid(t.inicio - 1, t.tamanho);
+            if (va == vb || derivados.contains(t.nome))
+                continue;
+            bool okA = false, okB = false;
+            const qint64 na = va.trimmed().toLongLong(&okA);
+            const qint64 nb = vb.trimmed().toLongLong(&okB);
+            if (okA && okB && (nb - na == centavos || na - nb == centavos))
+                ++r.campos;
+            else
+                r.outras << QStringLiteral("record %1, field %2: %3 -> %4")
+                                .arg(i + 1)
+                                .arg(t.nome, QString::fromLatin1(va), QString::fromLatin1(vb));
+        }
+    }
+    return r;
+}
+
+TrechosDaLinha Trechos(const LeiauteDaLinha& leiaute)
+{
+    return [leiaute](const QByteArray& linha) {
+        QList<Trecho> r;
+        for (const remessa::Campo& c : leiaute(linha))
+            r.append({QString::fromLatin1(c.nome), c.inicio, c.tamanho});
+        return r;
+    };
+}
+
 const char* NomeDaFalha(Falha falha)
 {
     static const char* const nomes[] = {"Verificacao", "DiscoCheio", "FimNoLancamento", "FimNoCommit"};

@@ -43,6 +43,30 @@ using LeiauteDaLinha = std::function<std::span<const remessa::Campo>(const QByte
 /// differ: record number, column and the field there.
 QString Diferenca(const QByteArray& esperado, const QByteArray& obtido, const LeiauteDaLinha& leiaute);
 
+/// A field of a line: its name and where it stands (from 1).
+struct Trecho {
+    QString nome;
+    int inicio;
+    int tamanho;
+};
+/// The fields of a line, read in file order (a reader may keep what a lote
+/// header said for the lines after it).
+using TrechosDaLinha = std::function<QList<Trecho>(const QByteArray& linha)>;
+
+/// How two files of one layout differ, field by field: how many fields differ
+/// by exactly `centavos` (either way, as whole numbers), and every other
+/// difference ("record N, field F: A -> B") but in the fields of `derivados`,
+/// which follow the amount in ways of their own (a check field, a date that
+/// is written only with a discount).
+struct DiferencaDeValor {
+    int campos = 0;
+    QStringList outras;
+};
+DiferencaDeValor DiferencasDeValor(const QByteArray& antes, const QByteArray& depois, const TrechosDaLinha& trechos,
+                                   qint64 centavos, const QStringList& derivados = {});
+/// The fields of a line of the bank-own layouts (LeiauteDaLinha).
+TrechosDaLinha Trechos(const LeiauteDaLinha& leiaute);
+
 /// The ways a run can fail after its file was opened.
 enum class Falha {
     Verificacao,        ///< the file check finds a fault (the caller's batch makes it)

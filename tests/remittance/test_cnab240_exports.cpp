@@ -39,7 +39,7 @@ using DBSyncFn = void (*)(void*, pg_conn*, void*);
 using LibExitFn = void (*)();
 using Leiaute = std::span<const Field>;
 
-bool Em(const QString& modalidade, std::initializer_list<const char*> codigos)
+bool Em(const QString& modalidade, const std::vector<const char*>& codigos)
 {
     for (const char* c : codigos)
         if (modalidade == QLatin1StringView(c))
@@ -51,7 +51,7 @@ bool Em(const QString& modalidade, std::initializer_list<const char*> codigos)
 struct Regra {
     char tipo;
     char segmento; // '2' stands for J-52, 0 for any
-    std::initializer_list<const char*> modalidades; // empty for any
+    std::vector<const char*> modalidades; // empty for any (held, not a list that dies with its statement)
     Leiaute leiaute;
 };
 
@@ -207,23 +207,24 @@ struct Caso {
     const char* sequenciaDepois;
     LeiauteDaLinha leiaute;
     const Totais* totais;
+    int titulo; // an item whose amounts take its title's deductions
 };
 
 const Caso kCasos[] = {
     {"ex_gera_pagamento_eletronico_cnab240", 2401, "cnab240/generico.REM", ".REM", " gerado !", 24010, "5",
-     LeiauteFebraban(), &kTotaisFebraban},
+     LeiauteFebraban(), &kTotaisFebraban, 240101},
     {"ex_gera_pagamento_eletronico_brasil", 2402, "cnab240/brasil.REM", ".REM", " gerado !", 24020, "11",
-     LeiauteBrasil(), &kTotaisFebraban},
+     LeiauteBrasil(), &kTotaisFebraban, 240201},
     {"ex_gera_pagamento_eletronico_hsbc", 2403, "cnab240/hsbc.REM", ".REM", " gerado !", 24030, "3", LeiauteHSBC(),
-     &kTotaisHSBC},
+     &kTotaisHSBC, 240303},
     {"ex_gera_pagamento_eletronico_itau", 2404, "cnab240/itau.REM", ".REM", " gerado !", 24040, "1", LeiauteItau(),
-     &kTotaisItau},
+     &kTotaisItau, 240404},
     {"ex_gera_pagamento_eletronico_real", 2405, "cnab240/real.REM", ".REM", " gerado !", 24050, "6", LeiauteBrasil(),
-     &kTotaisReal},
+     &kTotaisReal, 240501},
     {"ex_gera_pagamento_eletronico_santander", 2406, "cnab240/santander.TXT", ".TXT", " gerado!", 24060, "2",
-     LeiauteSantander(), &kTotaisFebraban},
+     LeiauteSantander(), &kTotaisFebraban, 240601},
     {"ex_gera_pagamento_eletronico_bradescocnab240", 2407, "cnab240/bradesco.REM", ".REM", " gerado !", 24070, "21",
-     LeiauteBradesco(), &kTotaisFebraban},
+     LeiauteBradesco(), &kTotaisFebraban, 240701},
 };
 
 void PrintTo(const Caso& caso, std::ostream* os)
@@ -457,6 +458,96 @@ INSTANTIATE_TEST_SUITE_P(Bancos, FalhaCnab240,
                                                               remessa_teste::Falha::FimNoCommit)),
                          NomeDoCaso);
 
+// A run inside a transaction that is rolled back afterwards: what it wrote,
+// whether it booked the batch and what it logged.
+struct Resultado {
+    QByteArray arquivo;
+    QString situacao;
+    QStringList log;
+};
+
+class DescontoDiarioCnab240 : public ExportacaoCnab240, public ::testing::WithParamInterface<Caso> {
+protected:
+    static Resultado ExecutaAlterado(const Caso& caso, const QString& alteracao)
+    {
+        execOrDie(conn_, QStringLiteral("BEGIN"));
+        execOrDie(conn_, alteracao);
+        QTemporaryDir pasta;
+        TControleRemessa controle;
+        try {
+            Executa(caso.exportacao, caso.lote, pasta.path() + u'/', controle);
+        } catch (const skorv::Exception&) {
+        }
+        Resultado r;
+        QFile arquivo(pasta.path() + QStringLiteral("/PG141200") + QString::fromLatin1(caso.extensao));
+        if (arquivo.open(QIODevice::ReadOnly))
+            r.arquivo = arquivo.readAll();
+        r.situacao = Situacao(caso.lote);
+        r.log = Log();
+        execOrDie(conn_, QStringLiteral("ROLLBACK"));
+        return r;
+    }
+
+    // One item of 500.00 whose title earns 2.00 a day until its
+    // original due date, and nothing else off or on.
+    static QString Desconto(const Caso& caso, double porDia, const char* vencimentoOriginal, const char* pagamento)
+    {
+        return QStringLiteral(
+                   "UPDATE skorv_fin.titulo_pagar SET desconto_diario = %1, data_vencimento_original = '%2', desconto = 0, "
+                   "abatimento = 0, despesas = 0, multa = 0, mora_diaria = 0, taxa_boleto = 0 "
+                   "WHERE sequencial_titulo_pagar = %3;"
+                   "UPDATE skorv_fin.titulo_pagar_modalidade SET valor = 500 WHERE sequencial_titulo_pagar = %3;"
+                   "UPDATE skorv_fin.pagamento_eletronico SET data_pagamento = '%4' WHERE sequencial_pagamento = %5")
+            .arg(porDia)
+            .arg(QString::fromLatin1(vencimentoOriginal))
+            .arg(caso.titulo)
+            .arg(QString::fromLatin1(pagamento))
+            .arg(caso.lote);
+    }
+};
+
+// The fields of a line, by the modality of the lote it is in.
+remessa_teste::TrechosDaLinha Trechos(const LeiauteDaLinha& leiaute)
+{
+    return [leiaute, modalidade = QString()](const QByteArray& linha) mutable {
+        if (linha.size() > 13 && linha[7] == '1')
+            modalidade = QString::fromLatin1(linha.mid(11, 2));
+        QList<remessa_teste::Trecho> r;
+        for (const Field& f : leiaute(linha, modalidade))
+            r.append({QString::fromLatin1(f.name.data(), qsizetype(f.name.size())), f.first, f.width});
+        return r;
+    };
+}
+
+// The daily discount counts the days from today (14/12) to the original due
+// date, and is never below 0: a batch made ten days after that date goes out
+// as if the title had no daily discount, and is booked.
+TEST_P(DescontoDiarioCnab240, CountsFromTodayAndNeverBelowZero)
+{
+    const Caso& caso = GetParam();
+    const Resultado semDesconto = ExecutaAlterado(caso, Desconto(caso, 0, "04/12/2024", "02/12/2024"));
+    const Resultado atrasado = ExecutaAlterado(caso, Desconto(caso, 2, "04/12/2024", "02/12/2024"));
+    ASSERT_FALSE(semDesconto.arquivo.isEmpty()) << semDesconto.log.join(u'\n');
+    EXPECT_EQ(atrasado.log, QStringList());
+    EXPECT_EQ(atrasado.situacao, QStringLiteral("E PG141200"));
+    EXPECT_TRUE(Diferenca(semDesconto.arquivo, atrasado.arquivo, caso.leiaute).isEmpty())
+        << Diferenca(semDesconto.arquivo, atrasado.arquivo, caso.leiaute);
+
+    // Due 4 days after today, 2 after the payment date: 4 days of 2.00.
+    const Resultado base = ExecutaAlterado(caso, Desconto(caso, 0, "18/12/2024", "16/12/2024"));
+    const Resultado comDesconto = ExecutaAlterado(caso, Desconto(caso, 2, "18/12/2024", "16/12/2024"));
+    EXPECT_EQ(comDesconto.situacao, QStringLiteral("E PG141200"));
+    const remessa_teste::DiferencaDeValor d =
+        remessa_teste::DiferencasDeValor(base.arquivo, comDesconto.arquivo, Trechos(caso.leiaute), 800);
+    EXPECT_GT(d.campos, 0);
+    EXPECT_TRUE(d.outras.isEmpty()) << d.outras.join(u'\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, DescontoDiarioCnab240, ::testing::ValuesIn(kCasos), [](const auto& info) {
+    const std::string nome = info.param.esperado;
+    return nome.substr(8, nome.find('.') - 8);
+});
+
 // One batch (2490) on an account, with one item; what the item needs beyond
 // a title of 100.00 is given as columns of its modality row.
 struct Recusa {
@@ -468,6 +559,8 @@ struct Recusa {
     const char* titulo; // extra title columns and values ("despesas = 200"), or empty
     QStringList log;
 };
+
+const QString kSemVencimento = QStringLiteral("Data não informada: DATA_VENCIMENTO_SEM_FORMATO");
 
 const Recusa kRecusas[] = {
     {"WithoutPurpose", "ex_gera_pagamento_eletronico_cnab240", 24010,
@@ -528,6 +621,34 @@ const Recusa kRecusas[] = {
      "digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor",
      "'05', '20', 237, 3456, '7', 1234567, '8'", "",
      {QStringLiteral("A modalidade de pagamento 05 não é aceita no leiaute CNAB 240 Bradesco!")}},
+    // A date a record must carry and the item lacks: never 30/12/1899, nor a
+    // due factor "0000" in a barcode rebuilt from it.
+    {"GenericWithoutDueDate", "ex_gera_pagamento_eletronico_cnab240", 24010,
+     "modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+     "digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor",
+     "'01', '20', 341, 1234, '5', 98765, '4'", "data_vencimento = NULL", {kSemVencimento}},
+    {"BrasilBarcodeWithoutDueDate", "ex_gera_pagamento_eletronico_brasil", 24020,
+     "modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor, campo_livre, valor_documento",
+     "'31', '98', 341, '1570012345678120987654321', 0", "data_vencimento = NULL", {kSemVencimento}},
+    {"HsbcWithoutDueDate", "ex_gera_pagamento_eletronico_hsbc", 24030,
+     "modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+     "digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor",
+     "'01', '20', 399, 1, '0', 654321, '09'", "data_vencimento = NULL", {kSemVencimento}},
+    {"ItauBoletoWithoutDueDate", "ex_gera_pagamento_eletronico_itau", 24040,
+     "modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor, campo_livre, digito_codigo_barra, "
+     "fator_vencimento, valor_documento",
+     "'30', '20', 341, '1570012345678120987654321', '3', '9932', 100", "data_vencimento = NULL", {kSemVencimento}},
+    {"RealWithoutDueDate", "ex_gera_pagamento_eletronico_real", 24050,
+     "modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor", "'01', '20', 341", "data_vencimento = NULL",
+     {kSemVencimento}},
+    {"SantanderWithoutDueDate", "ex_gera_pagamento_eletronico_santander", 24060,
+     "modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+     "digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor",
+     "'01', '20', 33, 1234, '5', 98765, '4'", "data_vencimento = NULL", {kSemVencimento}},
+    {"BradescoWithoutDueDate", "ex_gera_pagamento_eletronico_bradescocnab240", 24070,
+     "modalidade_pagamento, finalidade_doc, codigo_banco_fornecedor, codigo_agencia_fornecedor, "
+     "digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor",
+     "'01', '20', 237, 3456, '7', 1234567, '8'", "data_vencimento = NULL", {kSemVencimento}},
 };
 
 void PrintTo(const Recusa& recusa, std::ostream* os)

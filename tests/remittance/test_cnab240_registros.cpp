@@ -283,19 +283,23 @@ const CasoValores kValoresFebraban[] = {
 INSTANTIATE_TEST_SUITE_P(Regras, ValoresFebrabanCasos, ::testing::ValuesIn(kValoresFebraban),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// The banks' own rules put a daily discount in place of a rebate only while
-// today is before the original due date, where the manual says so.
-TEST_F(ItemEmMemoria, BankRulesDailyDiscountNeedsTodayBeforeDueDate)
+// The daily discount counts the days from today to the original due date,
+// and is never below zero: a batch made after that date earns none, under
+// the banks' own rules and the FEBRABAN ones alike.
+TEST_F(ItemEmMemoria, DailyDiscountFromTodayNeverBelowZero)
 {
     valor("VALOR_BRUTO", 1000);
     valor("DESCONTO_DIARIO", 2);
     data("DATA_VENCIMENTO_ORIGINAL", QDate(2024, 12, 16));
     dados_.post();
+    const auto doBanco = [this](const QDate& hoje) {
+        return CalculaValoresItem(LeDadosValoresItem(item_), pagamento_, hoje).deducoes();
+    };
     // Due on the payment day, two days after today.
-    EXPECT_DOUBLE_EQ(ValoresDoBanco(item_, pagamento_, hoje_, true).deducoes(), 4);
-    EXPECT_DOUBLE_EQ(ValoresDoBanco(item_, pagamento_, QDate(2024, 12, 16), true).deducoes(), 0);
-    // Without the test the days are counted from today whatever they are.
-    EXPECT_DOUBLE_EQ(ValoresDoBanco(item_, pagamento_, QDate(2024, 12, 17), false).deducoes(), -2);
+    EXPECT_DOUBLE_EQ(doBanco(hoje_), 4);
+    EXPECT_DOUBLE_EQ(doBanco(QDate(2024, 12, 16)), 0);
+    EXPECT_DOUBLE_EQ(doBanco(QDate(2024, 12, 26)), 0);
+    EXPECT_DOUBLE_EQ(ValoresFebraban(item_, pagamento_, QDate(2024, 12, 26)).deducoes, 0);
 }
 
 TEST_F(ItemEmMemoria, PercentDiscountAsAnAmount)

@@ -210,7 +210,7 @@ const Recusa kRecusas[] = {
      "O valor a pagar ficou negativo (-4,34)! Verifique valor, descontos, abatimento, multa e juros do título!"},
     {"vencimento_safra", GeraPagamentoEletronicoSafra, 2,
      "update skorv_fin.titulo_pagar set data_vencimento = null where sequencial_titulo_pagar = 2001",
-     "A data de vencimento do título não está preenchida!"},
+     "Data não informada: DATA_VENCIMENTO_SEM_FORMATO"},
     {"titulo_liquidado_safra", GeraPagamentoEletronicoSafra, 2,
      "update skorv_fin.titulo_pagar set data_baixa = '10/12/2024' where sequencial_titulo_pagar = 2002",
      "Título já está liquidado!"},
@@ -273,7 +273,7 @@ const Recusa kRecusas[] = {
      "Para a modalidade 05 é necessário informar o valor da receita bruta acumulada!"},
     {"vencimento_da_ordem_de_credito", GeraPagamentoEletronicoUnibanco, 4,
      "update skorv_fin.titulo_pagar set data_vencimento_original = null where sequencial_titulo_pagar = 4003",
-     "A data de vencimento original do título não está preenchida!"},
+     "Data não informada: DATA_VENCIMENTO_ORIGINAL"},
 };
 
 class RecusaDoItem : public ExecucaoRemessa, public ::testing::WithParamInterface<Recusa> {};

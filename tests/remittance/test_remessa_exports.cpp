@@ -96,13 +96,17 @@ struct Caso {
     const char* sequenciaAntes;
     const char* sequenciaDepois;
     void (*quebraVerificacao)(TLotePagamentoEletronico&);
+    int titulo; // an item whose amounts take its title's deductions
+    QStringList derivados; // fields that a discount changes besides the amounts
 };
 
 const Caso kCasos[] = {
-    {"ex_gera_pagamento_eletronico_bradesco", 1, "bradesco_pagfor500.REM", leiautePagfor, 10, "7", "8", TotalQueNaoConfere},
-    {"ex_gera_pagamento_eletronico_safra", 2, "safra400.REM", leiauteSafra, 20, "", "1", TotalQueNaoConfere},
-    {"ex_gera_pagamento_eletronico_citibank", 3, "citibank_pay.REM", leiauteCitibank, 30, "3", "4", TotalQueNaoConfere},
-    {"ex_gera_pagamento_eletronico_unibanco", 4, "unibanco320.REM", leiauteUnibanco, 40, "0", "1", BancoSemLeiaute},
+    {"ex_gera_pagamento_eletronico_bradesco", 1, "bradesco_pagfor500.REM", leiautePagfor, 10, "7", "8", TotalQueNaoConfere, 1001,
+     {QStringLiteral("data_limite_desconto")}},
+    {"ex_gera_pagamento_eletronico_safra", 2, "safra400.REM", leiauteSafra, 20, "", "1", TotalQueNaoConfere, 2003, {}},
+    {"ex_gera_pagamento_eletronico_citibank", 3, "citibank_pay.REM", leiauteCitibank, 30, "3", "4", TotalQueNaoConfere, 3001, {}},
+    {"ex_gera_pagamento_eletronico_unibanco", 4, "unibanco320.REM", leiauteUnibanco, 40, "0", "1", BancoSemLeiaute, 4001,
+     {QStringLiteral("controle")}},
 };
 
 void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.esperado; }
@@ -283,6 +287,144 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, FalhaRemessa,
                                             ::testing::Values(Falha::Verificacao, Falha::DiscoCheio,
                                                               Falha::FimNoLancamento, Falha::FimNoCommit)),
                          NomeDoCaso);
+
+// A run inside a transaction that is rolled back afterwards: what it wrote,
+// whether it booked the batch and what it logged.
+struct Resultado {
+    QByteArray arquivo;
+    QString situacao;
+    QStringList log;
+};
+
+Resultado ExecutaAlterado(const Caso& caso, const QString& alteracao)
+{
+    pg_conn* conn = Biblioteca::conn;
+    skorv::test::execOrDie(conn, QStringLiteral("BEGIN"));
+    skorv::test::execOrDie(conn, alteracao);
+    QTemporaryDir pasta;
+    TLotePagamentoEletronico lote;
+    MontaLotePagamento(lote, caso.lote, pasta.path() + u'/');
+    TControleRemessa controle;
+    TLotePagamentoEletronico* variavel = &lote;
+    {
+        RespondeJanelas janelas;
+        try {
+            reinterpret_cast<ExportRemessa>(dlsym(Biblioteca::handle, caso.exportacao))(&variavel, &controle);
+        } catch (const skorv::Exception&) {
+        }
+    }
+    Resultado r;
+    QFile arquivo(pasta.path() + QStringLiteral("/PG141200.REM"));
+    if (arquivo.open(QIODevice::ReadOnly))
+        r.arquivo = arquivo.readAll();
+    r.situacao = scalar(conn, QStringLiteral("select situacao from skorv_fin.pagamento_eletronico where "
+                                             "sequencial_pagamento = %1").arg(caso.lote));
+    const QString log = scalar(conn, QStringLiteral("select string_agg(observacao, '|') from skorv_fin.log_remessa_pagfor"));
+    r.log = log.isEmpty() ? QStringList() : log.split(u'|');
+    skorv::test::execOrDie(conn, QStringLiteral("ROLLBACK"));
+    return r;
+}
+
+// One item of 500.00 whose title earns 2.00 a day until its original due
+// date, and nothing else off or on.
+QString DescontoDiario(const Caso& caso, double porDia, const char* vencimentoOriginal, const char* pagamento)
+{
+    return QStringLiteral(
+               "update skorv_fin.titulo_pagar set desconto_diario = %1, data_vencimento_original = '%2', desconto = 0, "
+               "abatimento = 0, despesas = 0, multa = 0, mora_diaria = 0 where sequencial_titulo_pagar = %3;"
+               "update skorv_fin.titulo_pagar_modalidade set valor = 500 where sequencial_titulo_pagar = %3;"
+               "update skorv_fin.pagamento_eletronico set data_pagamento = '%4' where sequencial_pagamento = %5")
+        .arg(porDia)
+        .arg(QString::fromLatin1(vencimentoOriginal))
+        .arg(caso.titulo)
+        .arg(QString::fromLatin1(pagamento))
+        .arg(caso.lote);
+}
+
+class DescontoDiarioRemessa : public ExportacaoRemessa {};
+
+// The daily discount counts the days from today (14/12) to the original due
+// date, and is never below 0: a batch made ten days after that date goes out
+// as if the title had no daily discount, and is booked.
+TEST_P(DescontoDiarioRemessa, CountsFromTodayAndNeverBelowZero)
+{
+    const Caso& caso = GetParam();
+    const Resultado semDesconto = ExecutaAlterado(caso, DescontoDiario(caso, 0, "04/12/2024", "02/12/2024"));
+    const Resultado atrasado = ExecutaAlterado(caso, DescontoDiario(caso, 2, "04/12/2024", "02/12/2024"));
+    ASSERT_FALSE(semDesconto.arquivo.isEmpty()) << semDesconto.log.join(u'\n');
+    EXPECT_EQ(atrasado.log, QStringList());
+    EXPECT_EQ(atrasado.situacao, QStringLiteral("E"));
+    EXPECT_TRUE(Diferenca(semDesconto.arquivo, atrasado.arquivo, caso.leiaute).isEmpty())
+        << Diferenca(semDesconto.arquivo, atrasado.arquivo, caso.leiaute);
+
+    // Due 4 days after today, 2 after the payment date: 4 days of 2.00.
+    const Resultado base = ExecutaAlterado(caso, DescontoDiario(caso, 0, "18/12/2024", "16/12/2024"));
+    const Resultado comDesconto = ExecutaAlterado(caso, DescontoDiario(caso, 2, "18/12/2024", "16/12/2024"));
+    EXPECT_EQ(comDesconto.situacao, QStringLiteral("E"));
+    const DiferencaDeValor d = DiferencasDeValor(base.arquivo, comDesconto.arquivo, Trechos(caso.leiaute), 800, caso.derivados);
+    EXPECT_GT(d.campos, 0);
+    EXPECT_TRUE(d.outras.isEmpty()) << d.outras.join(u'\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiautes, DescontoDiarioRemessa, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                             return std::string(info.param.esperado).substr(0, std::string(info.param.esperado).find('.'));
+                         });
+
+// The trailer sums the amounts that the PAY records carry: a late item pays
+// 110.00 less its 10.00 fine, and the trailer counts the 100.00 written.
+TEST_F(ExportacaoRemessa, CitibankTrailerSumsThePayRecords)
+{
+    const Resultado r = ExecutaAlterado(kCasos[2], QStringLiteral("select 1"));
+    qint64 soma = 0;
+    QByteArray trailer;
+    for (const QByteArray& linha : r.arquivo.split('\n')) {
+        if (linha.startsWith("PAY")) {
+            soma += linha.mid(75, 15).toLongLong();
+            if (linha.mid(25, 15).toLongLong() == 702)
+                EXPECT_EQ(linha.mid(75, 15), QByteArray("000000000010000"));
+        } else if (linha.startsWith("TRL")) {
+            trailer = linha;
+        }
+    }
+    EXPECT_EQ(trailer.mid(18, 15).toLongLong(), soma);
+}
+
+// A date that a record must carry and the item lacks refuses the item: no
+// file, nothing booked, the column named in the log.
+struct SemData {
+    const char* nome;
+    int caso;
+    const char* alteracao;
+    const char* mensagem;
+};
+
+const SemData kSemData[] = {
+    {"PagforDueDate", 0, "update skorv_fin.titulo_pagar set data_vencimento = null where sequencial_titulo_pagar = 1001",
+     "Data não informada: DATA_VENCIMENTO"},
+    {"SafraDueDate", 1, "update skorv_fin.titulo_pagar set data_vencimento = null where sequencial_titulo_pagar = 2001",
+     "Data não informada: DATA_VENCIMENTO_SEM_FORMATO"},
+    {"UnibancoOriginalDueDateOfACreditOrder", 3,
+     "update skorv_fin.titulo_pagar set data_vencimento_original = null where sequencial_titulo_pagar = 4003",
+     "Data não informada: DATA_VENCIMENTO_ORIGINAL"},
+    {"UnibancoDueDateOfABoleto", 3,
+     "update skorv_fin.titulo_pagar set data_vencimento = null where sequencial_titulo_pagar = 4009",
+     "Data não informada: DATA_VENCIMENTO_SEM_FORMATO"},
+};
+
+class SemDataRemessa : public ::testing::TestWithParam<SemData> {};
+
+TEST_P(SemDataRemessa, TheItemIsRefusedAndNothingIsBooked)
+{
+    const SemData& c = GetParam();
+    const Resultado r = ExecutaAlterado(kCasos[c.caso], QString::fromUtf8(c.alteracao));
+    EXPECT_EQ(r.log, QStringList{QString::fromUtf8(c.mensagem)});
+    EXPECT_TRUE(r.arquivo.isEmpty());
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Itens, SemDataRemessa, ::testing::ValuesIn(kSemData),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(Leiautes, ExportacaoRemessa, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& info) {

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <sys/stat.h>
 
 using skorv::test::connectTestDatabase;
 using skorv::test::execOrDie;
@@ -68,20 +70,21 @@ protected:
     static void SetUpTestSuite()
     {
         conn_ = connectTestDatabase();
+        // Each suite of this program sets the rows up; the first one leaves them.
         execOrDie(conn_, QStringLiteral(R"(
-            insert into skorv_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento) values (1, 42);
+            insert into skorv_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento) values (1, 42) on conflict do nothing;
             insert into skorv_fin.item_pagamento_eletronico
                    (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno)
             values (101, 1, 5001, 7001, null), (102, 1, 5002, 7002, null), (103, 1, 5003, 7003, 'O'),
                    (104, 1, 5004, 7004, 'R'), (105, 1, 5005, 7005, null), (106, 1, 5006, 7006, null),
                    (107, 1, 5007, 7007, null), (108, 1, 5008, 7008, null), (109, 1, 5009, null, null),
-                   (110, 1, 5010, 7010, null), (120, 1, 5020, 7020, null);
+                   (110, 1, 5010, 7010, null), (120, 1, 5020, 7020, null) on conflict do nothing;
             insert into skorv_fin.item_pagamento_transferencia
                    (id_item_pagamento_transf, sequencial_pagamento, sequencial_conta_corrente_destino, retorno)
-            values (901, 1, 1, null), (902, 1, 1, 'O');
-            insert into skorv_fin.titulo_pagar (sequencial_titulo_pagar) values (5020), (5021);
+            values (901, 1, 1, null), (902, 1, 1, 'O') on conflict do nothing;
+            insert into skorv_fin.titulo_pagar (sequencial_titulo_pagar) values (5020), (5021) on conflict do nothing;
             insert into skorv_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, codigo_rastreamento)
-            values (7020, 5020, 'RASTRO0001'), (7021, 5021, 'RASTRO0002');
+            values (7020, 5020, 'RASTRO0001'), (7021, 5021, 'RASTRO0002') on conflict do nothing;
         )"));
         lib_ = dlopen(BANKPLUG_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(lib_, nullptr) << dlerror();
@@ -624,6 +627,72 @@ TEST_F(ExportsRetorno, ArquivoInexistenteEErroComResultadoVazio)
     EXPECT_THROW(roda("ex_processar_retorno_itau", arquivo("nao_existe.ret"), tela), skorv::Exception);
     EXPECT_EQ(tela.Q_Retorno.recordCount(), 0);
 }
+
+// A path that is no regular file, or a file no bank could have sent, is
+// refused before anything is read: nothing waits for a writer that never
+// comes, nothing reads without end, and the result stays empty.
+enum class Caminho { Fifo, Pasta, Dispositivo, GrandeDemais };
+
+const char* const kTodasAsExportacoes[] = {
+    "ex_processar_retorno_cnab240", "ex_processar_retorno_brasil",  "ex_processar_retorno_bradescocnab240",
+    "ex_processar_retorno_hsbc",    "ex_processar_retorno_itau",    "ex_processar_retorno_real",
+    "ex_processar_retorno_santander", "ex_processar_retorno_bradesco", "ex_processar_retorno_safra",
+    "ex_processar_retorno_unibanco"};
+
+class CaminhoEstranho : public ExportsRetorno,
+                        public ::testing::WithParamInterface<std::tuple<Caminho, const char*>> {};
+
+TEST_P(CaminhoEstranho, ERecusadoDeImediato)
+{
+    const auto [tipo, exportacaoRetorno] = GetParam();
+    QTemporaryDir dir;
+    QString caminho = dir.filePath(QStringLiteral("retorno.ret"));
+    QString esperado = QStringLiteral("O arquivo de retorno não é um arquivo comum: ");
+    switch (tipo) {
+    case Caminho::Fifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(caminho).constData(), 0600), 0);
+        break;
+    case Caminho::Pasta:
+        caminho = dir.path();
+        break;
+    case Caminho::Dispositivo:
+        caminho = QStringLiteral("/dev/zero");
+        break;
+    case Caminho::GrandeDemais: {
+        // Sparse: it takes no room on the disk.
+        QFile grande(caminho);
+        ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(grande.resize(qint64(2) * 1024 * 1024 * 1024 + 1));
+        esperado = QStringLiteral("O arquivo de retorno é grande demais: ");
+        break;
+    }
+    }
+    TProcessamentoRetorno tela;
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+        roda(exportacaoRetorno, caminho, tela);
+        ADD_FAILURE() << "no error";
+    } catch (const skorv::EAbort&) {
+        ADD_FAILURE() << "a silent abort says nothing";
+    } catch (const skorv::Exception& e) {
+        EXPECT_EQ(e.message(), esperado + caminho);
+    }
+    EXPECT_LT(relogio.elapsed(), 5000);
+    EXPECT_EQ(tela.Q_Retorno.recordCount(), 0);
+}
+
+std::string NomeDoCaminho(const ::testing::TestParamInfo<std::tuple<Caminho, const char*>>& info)
+{
+    static const char* const tipos[] = {"Fifo", "Pasta", "Dispositivo", "GrandeDemais"};
+    return std::string(tipos[int(std::get<0>(info.param))]) + "_" + std::string(std::get<1>(info.param)).substr(21);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, CaminhoEstranho,
+                         ::testing::Combine(::testing::Values(Caminho::Fifo, Caminho::Pasta, Caminho::Dispositivo,
+                                                              Caminho::GrandeDemais),
+                                            ::testing::ValuesIn(kTodasAsExportacoes)),
+                         NomeDoCaminho);
 
 // A database error while looking items up is an error, not "no match".
 TEST_F(ExportsRetorno, ErroDoBancoNaBuscaEErro)

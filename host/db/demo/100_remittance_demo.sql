@@ -14,8 +14,8 @@ UPDATE skorv_fis.empresa SET inscricao_estadual = '987654321', endereco = 'Av. B
 
 -- The file check knows the paying banks' own layouts by these names.
 INSERT INTO skorv_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES
-  (409, 'Unibanco', 'CNAB 320', 1),
-  (745, 'Banco Citibank S.A.', 'CITIBANK', 1)
+  (409, 'Unibanco', 'CNAB 320', '/tmp/skorv_remessa/'),
+  (745, 'Banco Citibank S.A.', 'CITIBANK', '/tmp/skorv_remessa/')
 ON CONFLICT (codigo_banco) DO NOTHING;
 UPDATE skorv_fin.banco SET leiaute_pagfor = 'CNAB 500' WHERE codigo_banco = 237;
 UPDATE skorv_fin.banco SET leiaute_pagfor = 'CNAB 400' WHERE codigo_banco = 422;

@@ -12,9 +12,9 @@
 --   UPDATE skorv_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237;
 
 INSERT INTO skorv_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico) VALUES
-  (356, 'Banco Real S.A.', 'CNAB 240', 1),
-  (399, 'HSBC Bank Brasil S.A.', 'CNAB 240', 1),
-  (748, 'Banco Cooperativo Sicredi S.A.', 'CNAB 240', 1)
+  (356, 'Banco Real S.A.', 'CNAB 240', '/tmp/skorv_remessa/'),
+  (399, 'HSBC Bank Brasil S.A.', 'CNAB 240', '/tmp/skorv_remessa/'),
+  (748, 'Banco Cooperativo Sicredi S.A.', 'CNAB 240', '/tmp/skorv_remessa/')
 ON CONFLICT (codigo_banco) DO NOTHING;
 UPDATE skorv_fin.banco b SET codigo_ispb = COALESCE(b.codigo_ispb, x.ispb),
        versao_leiaute_arquivo_pagfor = COALESCE(b.versao_leiaute_arquivo_pagfor, x.versao),

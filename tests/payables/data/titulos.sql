@@ -34,9 +34,9 @@ INSERT INTO skorv_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamen
                                             data_pagamento) VALUES (1, 1, 1, 2, current_date);
 INSERT INTO skorv_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, retorno) VALUES
   (1, 1, 5, NULL), (2, 1, 4, 'O');
-INSERT INTO skorv_fin.movimento_bancario (sequencial_movimento, sequencial_conta_corrente, data, especie, documento, situacao, valor) VALUES
+INSERT INTO skorv_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, codigo_especie_movimento, documento, situacao, valor) VALUES
   (1, 1, current_date - 2, 'CHQ', '000123', 'C', 300.00), (2, 2, current_date - 1, 'TED', '778899', NULL, 450.00);
-INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento, data, codigo_tipo_baixa,
+INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario, data, codigo_tipo_baixa,
                                         codigo_indice, valor_bruto, valor_liquido, usuario, data_criacao) VALUES
   (1, 3, 1, current_date - 2, 1, 1, 300.00, 300.00, 'FINANCEIRO', current_date - 2),
   (2, 4, 2, current_date - 1, 1, 1, 450.00, 450.00, 'FINANCEIRO', current_date - 1);

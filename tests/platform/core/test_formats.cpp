@@ -31,6 +31,14 @@ TEST(FormatFloat, Pictures)
     }
 }
 
+TEST(FormatCurrency, RealsWithTheSignBeforeTheSymbol)
+{
+    EXPECT_EQ(fmt::formatCurrency(1234.5), QStringLiteral("R$ 1.234,50"));
+    EXPECT_EQ(fmt::formatCurrency(0), QStringLiteral("R$ 0,00"));
+    EXPECT_EQ(fmt::formatCurrency(-0.1), QStringLiteral("-R$ 0,10"));
+    EXPECT_EQ(fmt::formatCurrency(-0.001), QStringLiteral("R$ 0,00"));
+}
+
 TEST(Conversions, DatesAndNumbers)
 {
     EXPECT_EQ(fmt::dateToStr(QDate(2024, 2, 9)), QStringLiteral("09/02/2024"));

@@ -32,6 +32,8 @@ TEST(ParseSql, RewritesParametersOutsideCommentsAndLiterals)
         {"quoted identifier", "select \"a:b\" from t where c = :c", "select \"a:b\" from t where c = $1", {"c"}},
         {"line comment", "select 1 -- :nope\n from t where a = :a", "select 1 -- :nope\n from t where a = $1",
          {"a"}},
+        {"line comment ended by a carriage return", "select 1 -- :nope\r from t where a = :a",
+         "select 1 -- :nope\r from t where a = $1", {"a"}},
         {"block comment", "/* :nope */ select :a", "/* :nope */ select $1", {"a"}},
         {"nested block comment", "/* a /* b */ :still */ select :a", "/* a /* b */ :still */ select $1", {"a"}},
         {"switched-off block keeps its doubled colons",

@@ -112,20 +112,23 @@ TEST_F(TableDataSetTest, FilterSwitchedOnAndOff)
 
 TEST_F(TableDataSetTest, GeneratedStatementsFindTheRowByTheKeyFields)
 {
-    t.setTableName("public.t_cheque");
+    // Unqualified tables land in the user's own schema; a qualified name names another.
+    exec("DROP TABLE IF EXISTS skorv_fin.t_cheque");
+    exec("CREATE TABLE skorv_fin.t_cheque (LIKE t_cheque)");
+    t.setTableName("skorv_fin.t_cheque");
     t.setKeyFields("MOVIMENTO;CONTA");
     t.open();
     const UpdateSql& s = t.updateStatements();
     EXPECT_EQ(s.modifySql.join('\n'),
-              "UPDATE public.t_cheque\n"
+              "UPDATE skorv_fin.t_cheque\n"
               "   SET \"documento\" = :documento, \"nominal\" = :nominal, \"valor\" = :valor, \"imprime\" = :imprime,"
               " \"movimento\" = :movimento, \"conta\" = :conta\n"
               " WHERE \"movimento\" = :OLD_movimento AND \"conta\" = :OLD_conta");
     EXPECT_EQ(s.insertSql.join('\n'),
-              "INSERT INTO public.t_cheque (\"documento\", \"nominal\", \"valor\", \"imprime\", \"movimento\", \"conta\")\n"
+              "INSERT INTO skorv_fin.t_cheque (\"documento\", \"nominal\", \"valor\", \"imprime\", \"movimento\", \"conta\")\n"
               "VALUES (:documento, :nominal, :valor, :imprime, :movimento, :conta)");
     EXPECT_EQ(s.deleteSql.join('\n'),
-              "DELETE FROM public.t_cheque\n"
+              "DELETE FROM skorv_fin.t_cheque\n"
               " WHERE \"movimento\" = :OLD_movimento AND \"conta\" = :OLD_conta");
 }
 

@@ -36,6 +36,12 @@ constexpr Column kColunasVista[] = {
     {.field = "TIPO_CONTA", .caption = "Conta", .name = "grdTipoConta"},
 };
 
+constexpr Column kColunasBandas[] = {
+    {.field = "RAZAO_SOCIAL_FAVORECIDO", .caption = "Nome", .band = 0},
+    {.field = "CNPJ_CPF_FAVORECIDO", .caption = "CNPJ", .band = 0},
+    {.field = "VALOR", .caption = "Valor", .band = 1},
+};
+
 constexpr Control kAba[] = {
     {.name = "Panel1", .cls = "TPanel", .dock = Align::Top, .at = {.height = 100}},
     {.name = "Label1", .cls = "TLabel", .parent = "Panel1", .caption = "Modalidade", .at = {8, 4, 120, 16}},
@@ -104,10 +110,14 @@ constexpr Control kAba[] = {
     {.name = "ed_Codigo_Barra", .cls = "TEdit", .parent = "TabSheet_terceiro", .length = 47},
     {.name = "seInicial", .cls = "TcxSpinEdit", .parent = "TabSheet_terceiro", .readOnly = true},
     {.name = "DBGrid1", .cls = "TDBGrid", .parent = "TabSheet_terceiro", .stretch = 1,
-     .gridColumns = kColunasGrade, .readOnly = true},
+     .gridColumns = kColunasGrade, .multiSelect = true, .readOnly = true},
     {.name = "cxGrid1", .cls = "TcxGrid", .parent = "TabSheet_terceiro", .stretch = 1},
     {.name = "cxGrid1DBTableView1", .cls = "TcxGridDBTableView", .parent = "cxGrid1",
      .gridColumns = kColunasVista},
+    {.name = "TabSheet_doc", .cls = "TTabSheet", .parent = "PageControl2", .caption = "DOC", .hidden = true},
+    {.name = "cxGrid2", .cls = "TcxGrid", .parent = "TabSheet_doc", .dock = Align::Client},
+    {.name = "cxGrid2DBBandedTableView1", .cls = "TcxGridDBBandedTableView", .parent = "cxGrid2",
+     .items = {{"Favorecido"}, {"Valores"}}, .gridColumns = kColunasBandas},
     {.name = "PopupMenu1", .cls = "TPopupMenu"},
     {.name = "Localiza1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "&Localiza", .shortcut = "Ctrl+L"},
     {.name = "N1", .cls = "TMenuItem", .parent = "PopupMenu1", .caption = "-"},
@@ -323,6 +333,10 @@ TEST(ScreenBuilder, TheTreeCarriesNamesClassesCaptionsStatesAndTheTabOrder)
         "          cxGrid1DBTableView1 : skorv::ui::CxGridTableView [TcxGridDBTableView] source=DS_Titulo_Modalidade",
         "            column cxGrid1DBTableView1RAZAO_SOCIAL_FAVORECIDO RAZAO_SOCIAL_FAVORECIDO \"Favorecido\"",
         "            column grdTipoConta TIPO_CONTA \"Conta\"",
+        "          cxGrid2DBBandedTableView1 : skorv::ui::CxGridTableView [TcxGridDBBandedTableView] "
+        "source=DS_Titulo_Modalidade",
+        "            band \"Favorecido\"",
+        "            band \"Valores\"",
         "    Exclui1 : skorv::ui::MenuItem [TMenuItem] \"&Exclui [Ctrl+Del]\" disabled",
     };
     for (const char* l : linhas)
@@ -331,11 +345,15 @@ TEST(ScreenBuilder, TheTreeCarriesNamesClassesCaptionsStatesAndTheTabOrder)
     const QString ordem = arvore.mid(arvore.indexOf(QStringLiteral("tab order:")));
     EXPECT_EQ(ordem, QStringLiteral("tab order:\nDBEdit32\nDBEdit33\nDBComboBox1\nrgTipoPessoaPagFor\ncmbEmpresa\n"
                                     "PageControl2\nDBEdit19\nrgTipoContaPagFor\nDBDateEdit2\nedtHoraSaldoPagFor\n"
-                                    "DBEdit1\nchkFGTS\nedmObservacao\ned_Codigo_Barra\nseInicial\nDBGrid1\ncxGrid1\n"
+                                    "DBEdit1\nchkFGTS\nedmObservacao\ned_Codigo_Barra\nseInicial\nDBGrid1\ncxGrid1\ncxGrid2\n"
                                     // the tab bar's scroll arrows
                                     "PageControl2\n"));
-    EXPECT_EQ(tela.cxGrid1DBTableView1->footerText(QStringLiteral("cxGrid1DBTableView1VALOR")), QStringLiteral("1.234,50"));
+    EXPECT_EQ(tela.cxGrid1DBTableView1->footerText(QStringLiteral("cxGrid1DBTableView1VALOR")),
+              QStringLiteral("1.234,50"));
     EXPECT_EQ(tela.DBGrid1->Columns()[1]->Alignment, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(tela.DBGrid1->selectionMode(), QAbstractItemView::MultiSelection);
+    EXPECT_FALSE(tela.findChild<TabSheet*>(QStringLiteral("TabSheet_doc"))->tabVisible());
+    EXPECT_TRUE(tela.findChild<TabSheet*>(QStringLiteral("TabSheet_cc"))->tabVisible());
 }
 
 TEST(ScreenBuilder, ARowItCannotBuildIsRefusedNamingIt)

@@ -7,6 +7,7 @@
 #include "platform/ui/controlclass.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/datasource.h"
+#include "platform/ui/dbctrlgrid.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gridview.h"
@@ -41,7 +42,8 @@ inline QString captionOf(const QObject* o)
     if (auto* e = qobject_cast<const QLineEdit*>(o))
         return e->text();
     if (auto* a = qobject_cast<const QAction*>(o))
-        return a->text() + (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + u']');
+        return a->text() +
+               (a->shortcut().isEmpty() ? QString() : QStringLiteral(" [") + a->shortcut().toString() + u']');
     if (auto* c = qobject_cast<const QComboBox*>(o)) {
         QStringList items;
         for (int i = 0; i < c->count(); ++i)
@@ -87,6 +89,8 @@ inline void dump(const QObject* o, int depth, QStringList& out)
             line += QStringLiteral(" field=") + (link->dataSource() ? link->dataSource()->objectName() : QString()) +
                     u'.' + link->fieldName();
         if (auto* g = qobject_cast<const ui::DBGrid*>(o); g && g->dataSource())
+            line += QStringLiteral(" source=") + g->dataSource()->objectName();
+        if (auto* g = qobject_cast<const ui::DBCtrlGrid*>(o); g && g->dataSource())
             line += QStringLiteral(" source=") + g->dataSource()->objectName();
         if (auto* v = qobject_cast<const ui::CxGridTableView*>(o); v && v->dataSource())
             line += QStringLiteral(" source=") + v->dataSource()->objectName();

@@ -10,10 +10,10 @@ INSERT INTO skorv_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj
   (2, 'Quarnfield Comércio S.A.', 'Quarnfield', '44555666000181', '987654321', 'Av. Brasil, 2000', 'Curitiba', '80010-000', 'PR');
 
 INSERT INTO skorv_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, codigo_ispb) VALUES
-  (1, 'Banco do Brasil S.A.', 'CNAB 240', 1, '00000000'),
+  (1, 'Banco do Brasil S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '00000000'),
   (104, 'Caixa Econômica Federal', NULL, NULL, '00360305'),
-  (237, 'Banco Bradesco S.A.', 'CNAB 500', 1, '60746948'),
-  (341, 'Itaú Unibanco S.A.', 'CNAB 240', 1, '60701190'),
-  (409, 'Unibanco', 'CNAB 320', 1, '33700394'),
-  (422, 'Banco Safra S.A.', 'CNAB 400', 1, '58160789'),
-  (745, 'Banco Citibank S.A.', 'CITIBANK', 1, '33479023');
+  (237, 'Banco Bradesco S.A.', 'CNAB 500', '/tmp/skorv_remessa/', '60746948'),
+  (341, 'Itaú Unibanco S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '60701190'),
+  (409, 'Unibanco', 'CNAB 320', '/tmp/skorv_remessa/', '33700394'),
+  (422, 'Banco Safra S.A.', 'CNAB 400', '/tmp/skorv_remessa/', '58160789'),
+  (745, 'Banco Citibank S.A.', 'CITIBANK', '/tmp/skorv_remessa/', '33479023');

@@ -12,13 +12,13 @@ INSERT INTO skorv_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj
   (2, 'Quarnfield Comércio S.A.', 'Quarnfield', '44555666000181', '987654321', 'Av. Brasil, 2000', 'Curitiba', '80010-000', 'PR');
 
 INSERT INTO skorv_fin.banco (codigo_banco, nome, leiaute_pagfor, remessa_pagamento_eletronico, codigo_ispb, versao_leiaute_arquivo_pagfor, densidade_gravacao_pagfor) VALUES
-  (1, 'Banco do Brasil S.A.', 'CNAB 240', 1, '00000000', '030', '00000'),
-  (33, 'Banco Santander (Brasil) S.A.', 'CNAB 240', 1, '90400888', '060', '00000'),
-  (237, 'Banco Bradesco S.A.', 'CNAB 240', 1, '60746948', '089', '01600'),
-  (341, 'Itaú Unibanco S.A.', 'CNAB 240', 1, '60701190', '080', '00000'),
-  (356, 'Banco Real S.A.', 'CNAB 240', 1, '33066408', '040', '00000'),
-  (399, 'HSBC Bank Brasil S.A.', 'CNAB 240', 1, '01701201', '020', '01600'),
-  (748, 'Banco Cooperativo Sicredi S.A.', 'CNAB 240', 1, '01181521', '089', '01600');
+  (1, 'Banco do Brasil S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '00000000', '030', '00000'),
+  (33, 'Banco Santander (Brasil) S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '90400888', '060', '00000'),
+  (237, 'Banco Bradesco S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '60746948', '089', '01600'),
+  (341, 'Itaú Unibanco S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '60701190', '080', '00000'),
+  (356, 'Banco Real S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '33066408', '040', '00000'),
+  (399, 'HSBC Bank Brasil S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '01701201', '020', '01600'),
+  (748, 'Banco Cooperativo Sicredi S.A.', 'CNAB 240', '/tmp/skorv_remessa/', '01181521', '089', '01600');
 
 INSERT INTO skorv_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc, endereco, bairro, cidade, cep, uf, email, fone) VALUES
   (100, 'Fornecedora Ação Ltda', 'J', '12.345.678/0001-95', 'Av. Paulista, 1000', 'Bela Vista', 'São Paulo', '01310-100', 'SP', 'financeiro@acao.com.br', '(11) 3333-4444'),
