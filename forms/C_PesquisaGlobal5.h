@@ -48,6 +48,10 @@ public:
     /// column of the initial order.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = QString());
+    /// As Open, with values for the named parameters of the text (a
+    /// parameter name and its value each), bound and never spliced in.
+    QVariant Open(const QString& SQL, const QList<std::pair<QString, QVariant>>& Parametros, int ResultField,
+                  int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField = QString());
     /// The comparison part of the search condition; the value is bound to
     /// the query's search parameter, never written into the text.
     QString Predicado(const QString& operador, const QString& valor);

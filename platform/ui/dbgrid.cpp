@@ -125,7 +125,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (section < 0 || section >= cols.size())
         return {};
     GridColumn* c = cols[section];
-    if (!c->Title.isEmpty())
+    if (!c->Title.isEmpty() || c->CheckBox)
         return c->Title;
     db::Field* f = c->Field();
     return f ? f->displayLabel() : c->FieldName;

@@ -27,7 +27,8 @@ struct GridColumn {
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     /// Shown as a check box: checked when the field holds ValueChecked. A
     /// click stores ValueChecked or ValueUnchecked and posts the record at
-    /// once, also in a read-only grid (a refusal cancels the edit).
+    /// once, also in a read-only grid (a refusal cancels the edit); without
+    /// a title its header stays empty.
     bool CheckBox = false;
     QString ValueChecked = QStringLiteral("1");
     QString ValueUnchecked = QStringLiteral("0");

@@ -210,6 +210,25 @@ void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary:
     grid_->layoutView();
 }
 
+void CxGridTableView::setFooterFormat(const QString& columnName, const QString& format)
+{
+    for (FooterSummary& s : footer_)
+        if (s.ColumnName == columnName)
+            s.Format = format;
+    grid_->layoutView();
+}
+
+void CxGridTableView::setColumnCaption(const QString& columnName, const QString& caption)
+{
+    ViewColumn* c = columnByName(columnName);
+    if (!c)
+        return;
+    c->Title = caption;
+    const int section = int(visibleColumns(columns()).indexOf(c));
+    if (section >= 0)
+        emit grid_->model_->headerDataChanged(Qt::Horizontal, section, section);
+}
+
 QString CxGridTableView::footerText(const QString& columnName) const
 {
     const QList<ViewColumn*> visible = visibleColumns(columns());

@@ -57,6 +57,10 @@ public:
     QVariant rowValue(int row, const QString& fieldName) const;
 
     void addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format);
+    /// Gives the summaries under a column another picture.
+    void setFooterFormat(const QString& columnName, const QString& format);
+    /// Gives a column another caption.
+    void setColumnCaption(const QString& columnName, const QString& caption);
     QList<FooterSummary> footerSummaries() const { return footer_; }
     /// The footer text under a column ("" when it has none).
     QString footerText(const QString& columnName) const;

@@ -135,4 +135,30 @@ TEST(ViewAdditions, F3ClicksTheLookupButtonOnlyWhileEnabledWhenAsked)
     EXPECT_THROW(buildScreen(&outra, semBotao), Exception);
 }
 
+// A new record that its own event refuses, or that is cancelled, leaves the
+// grid without being posted, also when the grid moves its current row.
+TEST(ViewAdditions, ANewRecordThatGoesAwayIsNeverPostedByTheGrid)
+{
+    Tela t;
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    int posts = 0;
+    t.titulos.beforePost = [&](db::DataSet&) { ++posts; };
+    t.titulos.first();
+    t.titulos.onNewRecord = [](db::DataSet& d) {
+        d.fieldByName(QStringLiteral("CHAVE")).setAsInteger(50);
+        Abort();
+    };
+    EXPECT_THROW(t.titulos.insert(), EAbort);
+    t.titulos.onNewRecord = nullptr;
+    t.titulos.insert();
+    t.titulos.fieldByName(QStringLiteral("CHAVE")).setAsInteger(51);
+    t.titulos.cancel();
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(t.titulos.recordCount(), 3);
+    EXPECT_EQ(t.titulos.state(), db::DataSet::State::Browse);
+    EXPECT_EQ(t.view->grid()->table()->model()->rowCount(), 3);
+}
+
 } // namespace
+
