@@ -96,7 +96,9 @@ DadosDetalheBanco::DadosDetalheBanco(QObject* dono, db::DataSet* banco)
         QStringLiteral("DELETE /*PRG# 3467*/ FROM SKORV_FIN.HISTORICO_CONCILIACAO_EXTRATO"),
         QStringLiteral(" WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO")};
     Q_HistConcBanco = novaConsulta(dono, QStringLiteral("Q_HistConcBanco"),
-                                   {QStringLiteral("SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB"),
+                                   {QStringLiteral("SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB,"),
+                                    QStringLiteral("       CASE WHEN H.FORMA_BUSCA_HIST_BANCARIO = 1 THEN 'Texto Iniciado Por' ELSE 'Texto Exato' END DESCRICAO_FORMA_BUSCA,"),
+                                    QStringLiteral("       CASE WHEN H.ATUALIZA_EXTRATO = 1 THEN 'Sim' ELSE 'Não' END DESCRICAO_ATUALIZA_EXTRATO"),
                                     QStringLiteral("  FROM SKORV_FIN.HISTORICO_CONCILIACAO_EXTRATO H"),
                                     QStringLiteral("  LEFT JOIN SKORV_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO"),
                                     QStringLiteral("  LEFT JOIN SKORV_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB"),
@@ -197,10 +199,18 @@ bool DadosDetalheBanco::ExcluiCamposDoTipo()
 
 void DadosDetalheBanco::Q_HistConcBancoBeforePost(db::DataSet& historico)
 {
-    if (!historico.fieldByName(QStringLiteral("HISTORICO_CORRESPONDENTE")).isNull())
-        return;
-    ui::MessageDlg(QStringLiteral("Campo descrição precisa ser preenchido."), ui::MsgDlgType::Information, ui::mbOK);
-    Abort();
+    if (historico.fieldByName(QStringLiteral("HISTORICO_CORRESPONDENTE")).isNull()) {
+        ui::MessageDlg(QStringLiteral("Campo descrição precisa ser preenchido."), ui::MsgDlgType::Information, ui::mbOK);
+        Abort();
+    }
+    // The grid's texts of the two switches follow the values being saved.
+    historico.fieldByName(QStringLiteral("DESCRICAO_FORMA_BUSCA"))
+        .setAsString(historico.fieldByName(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO")).asInteger() == 1
+                         ? QStringLiteral("Texto Iniciado Por")
+                         : QStringLiteral("Texto Exato"));
+    historico.fieldByName(QStringLiteral("DESCRICAO_ATUALIZA_EXTRATO"))
+        .setAsString(historico.fieldByName(QStringLiteral("ATUALIZA_EXTRATO")).asInteger() == 1 ? QStringLiteral("Sim")
+                                                                                                : QStringLiteral("Não"));
 }
 
 QString DadosDetalheBanco::DescricaoHistorico(const QString& codigo, QChar tipo)

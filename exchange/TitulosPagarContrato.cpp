@@ -1,6 +1,7 @@
 #include "exchange/TitulosPagarContrato.h"
 
 #include "exchange/U_ContratoCambioDetalhe.h"
+#include "exchange/PesquisaComParametros.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
@@ -264,7 +265,7 @@ void TitulosPagarContrato::edtTituloPagarKeyDown(QObject*, int& Key, int Shift)
 
 void TitulosPagarContrato::btnPesquisaTituloPagarClick(QObject*)
 {
-    const QVariant chave = F_PesquisaGlobal5->Open(
+    const QVariant chave = PesquisaComParametros(
         QStringLiteral("SELECT T.CODIGO_FORNECEDOR \"Código\", "
                        "SUBSTR(SKORV_FIN.DESCRICAO_TITULO(T.SEQUENCIAL_TITULO_PAGAR), 1, 40) \"Razão Social\", "
                        "T.CODIGO_EMPRESA \"Empresa\", T.NUMERO_TITULO \"Número\", T.SEQUENCIAL_TITULO_PAGAR \"Chave\", "

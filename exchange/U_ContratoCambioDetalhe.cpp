@@ -8,6 +8,7 @@
 #include "exchange/U_ContratoCambio.h"
 #include "exchange/U_ContratoCambioDetalheMovimento.h"
 #include "exchange/U_ContratoCambioDetalheOrdemPagamento.h"
+#include "exchange/PesquisaComParametros.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_SKORV.h"
 #include "frame/U_SKORV_Controles.h"
@@ -406,7 +407,7 @@ void TF_ContratoCambioDetalhe::btnMoedaClick(QObject*)
 
 void TF_ContratoCambioDetalhe::btnContaCorrenteClick(QObject*)
 {
-    const QVariant conta = F_PesquisaGlobal5->Open(
+    const QVariant conta = PesquisaComParametros(
         QStringLiteral("SELECT CC.NUMERO_CONTA \"Número Conta\", CC.NOME \"Nome\", A.NOME \"Agência\" "
                        "FROM SKORV_FIN.CONTA_CORRENTE CC "
                        "INNER JOIN SKORV_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA "
@@ -434,7 +435,7 @@ void TF_ContratoCambioDetalhe::btnContaContabilClick(QObject*)
                   + QString::fromLatin1(kEmpresaOuMatriz);
     if (plano_contas_unificado == 1)
         sql += QStringLiteral(" AND SKORV_FIS.PKG_CONTA_CONTABIL_POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0");
-    if (guardaPesquisa(F_PesquisaGlobal5->Open(sql, {{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").value()}},
+    if (guardaPesquisa(PesquisaComParametros(sql, {{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").value()}},
                                                2, 1, 1, pgWordSearch),
                        "CONTA"))
         edtContaContabilExit(edtContaContabil);
@@ -472,7 +473,7 @@ void TF_ContratoCambioDetalhe::btnObjetoCustoClick(QObject*)
         parametros << std::pair{QStringLiteral("EMPENHO"), QVariant(conta)}
                    << std::pair{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").value()};
     }
-    if (guardaPesquisa(F_PesquisaGlobal5->Open(sql, parametros, 2, 1, 3, pgWordSearch), "CODIGO_OBJETO_CUSTO"))
+    if (guardaPesquisa(PesquisaComParametros(sql, parametros, 2, 1, 3, pgWordSearch), "CODIGO_OBJETO_CUSTO"))
         edtObjetoCustoExit(edtObjetoCusto);
 }
 
@@ -480,7 +481,7 @@ void TF_ContratoCambioDetalhe::btnProdutoFinanceiroClick(QObject*)
 {
     if (!ValidaPrenchimentoCamposProdutoFinanceiro())
         return;
-    const QVariant id = F_PesquisaGlobal5->Open(
+    const QVariant id = PesquisaComParametros(
         QStringLiteral("SELECT PF.ID_PRODUTO_FINANCEIRO \"Código\", PF.DESCRICAO \"Descrição\" "
                        "FROM SKORV_FIN.PRODUTO_FINANCEIRO PF "
                        "WHERE NVL(PF.ATIVO, 1) = 1 AND PF.OPERACAO = ")

@@ -2,6 +2,7 @@
 
 #include "exchange/DespesasContrato.h"
 #include "exchange/U_ContratoCambioDetalhe.h"
+#include "exchange/PesquisaComParametros.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
@@ -110,7 +111,7 @@ void TF_ContratoCambioDetalheMovimento::FormShow(QObject* Sender)
 
 void TF_ContratoCambioDetalheMovimento::b_PesquisaContaClick(QObject*)
 {
-    const QVariant numero = F_PesquisaGlobal5->Open(
+    const QVariant numero = PesquisaComParametros(
         QStringLiteral("SELECT CC.NUMERO_CONTA \"Número Conta\", CC.NOME \"Nome\", A.NOME \"Agência\" "
                        "FROM SKORV_FIN.CONTA_CORRENTE CC "
                        "LEFT JOIN SKORV_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA "
@@ -187,7 +188,7 @@ void TF_ContratoCambioDetalheMovimento::b_PesquisaEmpenhoClick(QObject*)
             "AND SKORV_FIS.PKG_CONTA_CONTABIL_POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0)");
         parametros << std::pair{QStringLiteral("EMPRESA"), empresa()};
     }
-    const QVariant codigo = F_PesquisaGlobal5->Open(sql, parametros, 2, 1, 3, pgWordSearch);
+    const QVariant codigo = PesquisaComParametros(sql, parametros, 2, 1, 3, pgWordSearch);
     if (codigo.isNull())
         return;
     MainTable->edit();

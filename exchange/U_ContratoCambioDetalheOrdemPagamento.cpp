@@ -2,6 +2,7 @@
 
 #include "exchange/OrdensPagamentoContrato.h"
 #include "exchange/U_ContratoCambioDetalhe.h"
+#include "exchange/PesquisaComParametros.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
@@ -92,7 +93,7 @@ void TF_ContratoCambioDetalheOrdemPagamento::btnOrdemPagamentoClick(QObject*)
 {
     if (!btnOrdemPagamento->isEnabled())
         return;
-    const QVariant item = F_PesquisaGlobal5->Open(
+    const QVariant item = PesquisaComParametros(
         sqlItens(QStringLiteral("OPI.ID_ORDEM_PAGAMENTO_ITEM \"Chave\", OP.NUMERO_ORDEM_PAGAMENTO \"Ordem Pagamento\", "
                                 "OP.DATA \"Data\", OPI.ID_ORDEM_VENDA \"Ordem Venda\", II.NUMERO_INVOICE \"Invoice\""),
                  QStringLiteral("ORDER BY OP.DATA, OP.NUMERO_ORDEM_PAGAMENTO, OPI.ID_ORDEM_VENDA, II.NUMERO_INVOICE")),

@@ -1,6 +1,7 @@
 #include "exchange/U_MovimentoContratoCambioDetalhe.h"
 
 #include "exchange/U_MovimentoContratoCambio.h"
+#include "exchange/PesquisaComParametros.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
@@ -299,7 +300,7 @@ void TF_MovimentoContratoCambioDetalhe::DBEdit2Exit(QObject*)
 
 void TF_MovimentoContratoCambioDetalhe::SpeedButton1Click(QObject*)
 {
-    const QVariant id = F_PesquisaGlobal5->Open(
+    const QVariant id = PesquisaComParametros(
         QStringLiteral("SELECT C.ID_CONTRATO_CAMBIO \"Código\", CONCAT(CASE C.OPERACAO WHEN 'P' THEN 'Pronto' "
                        "WHEN 'F' THEN 'Pronto' WHEN 'C' THEN 'ACC' WHEN 'E' THEN 'ACE' END, ' - ', "
                        "C.NUMERO_CONTRATO) \"Contrato\", TO_CHAR(TRUNC(SKORV_FIN.PKG_MOVIMENTO_CONTRATO_CAMBIO_RETORNA_"
@@ -319,7 +320,7 @@ void TF_MovimentoContratoCambioDetalhe::SpeedButton1Click(QObject*)
 
 void TF_MovimentoContratoCambioDetalhe::SpeedButton2Click(QObject*)
 {
-    const QVariant id = F_PesquisaGlobal5->Open(
+    const QVariant id = PesquisaComParametros(
         QStringLiteral("SELECT INV.ID_INVOICE \"Código\", INV.NUMERO_INVOICE \"Invoice\" FROM SKORV_VEN.INVOICE INV "
                        "INNER JOIN SKORV_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA "
                        "WHERE OV.CODIGO_EMPRESA = :EMPRESA"),
@@ -339,7 +340,7 @@ void TF_MovimentoContratoCambioDetalhe::btnNotaFiscalClick(QObject*)
         campo("NOTA_SAIDA").clear();
         return;
     }
-    const QVariant numero = F_PesquisaGlobal5->Open(TF_MovimentoContratoCambio::SqlNotasFiscais(),
+    const QVariant numero = PesquisaComParametros(TF_MovimentoContratoCambio::SqlNotasFiscais(),
                                                     {{QStringLiteral("ID_INVOICE"), campo("ID_INVOICE").value()}},
                                                     1, 2, 3, pgWordSearch);
     if (numero.isNull())

@@ -109,6 +109,18 @@ QVariant TF_PesquisaGlobal::Open()
     return GetResults(ResultField);
 }
 
+QVariant PesquisaGlobal(const QString& SQL, int ResultField, bool WordSearch,
+                        const std::function<void(db::Query& Query)>& parametros)
+{
+    F_PesquisaGlobal->Query->close();
+    F_PesquisaGlobal->Query->setSqlText(SQL);
+    F_PesquisaGlobal->ResultField = ResultField;
+    F_PesquisaGlobal->WordSearch = WordSearch;
+    if (parametros)
+        parametros(*F_PesquisaGlobal->Query);
+    return F_PesquisaGlobal->Open();
+}
+
 QVariant TF_PesquisaGlobal::GetResults(int index) const
 {
     return index >= 1 && index <= Results.size() ? Results[index - 1] : QVariant();

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 /// Lookup dialog over an SQL text that the caller writes whole: the rows in
 /// a grid, an optional search box whose text (in upper case, as a pattern of
@@ -80,3 +81,10 @@ void AlternaOrdemGrid(skorv::ui::DBGrid* Grid, skorv::ui::GridColumn* Column);
 
 /// The library-wide instance (from start-up to LibExit).
 extern TF_PesquisaGlobal* F_PesquisaGlobal;
+
+/// Runs F_PesquisaGlobal over a new text: the result column, whether the
+/// search box shows (its pattern goes to `:WordSearch`), and the caller's
+/// own parameters set by `parametros`. The chosen row's result column, or
+/// Null when the user cancels.
+QVariant PesquisaGlobal(const QString& SQL, int ResultField, bool WordSearch,
+                        const std::function<void(skorv::db::Query& Query)>& parametros = {});

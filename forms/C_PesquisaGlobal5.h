@@ -44,14 +44,14 @@ public:
     skorv::ui::PopupMenu* PopupMenu2;
     skorv::ui::MenuItem* Localizar1;
 
+    /// Values of parameters of the caller's SQL, by name: bound at the next
+    /// Open and forgotten when it returns.
+    skorv::db::Params Parametros;
+
     /// As TF_PesquisaGlobal2::Open; `OrderField` (may be empty) names the
     /// column of the initial order.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = QString());
-    /// As Open, with values for the named parameters of the text (a
-    /// parameter name and its value each), bound and never spliced in.
-    QVariant Open(const QString& SQL, const QList<std::pair<QString, QVariant>>& Parametros, int ResultField,
-                  int DefaultField, int DefaultOperator, pgStyle Style, const QString& OrderField = QString());
     /// The comparison part of the search condition; the value is bound to
     /// the query's search parameter, never written into the text.
     QString Predicado(const QString& operador, const QString& valor);

@@ -177,11 +177,13 @@ QString CompletaBrancosEsquerda(const QString& texto, int largura)
 
 QString SomenteNumeros(const QString& texto)
 {
-    QString out;
-    out.reserve(texto.size());
+    QString out(texto.size(), Qt::Uninitialized);
+    QChar* p = out.data();
+    qsizetype n = 0;
     for (QChar c : texto)
         if (c >= u'0' && c <= u'9')
-            out += c;
+            p[n++] = c;
+    out.truncate(n);
     return out;
 }
 
@@ -214,9 +216,18 @@ DataHoraDecomposta DecompoeDataHora(const QDateTime& dataHora)
 
 QString RetiraAcentos(const QString& texto)
 {
+    // Most texts have nothing to replace and come back as they are, uncopied.
+    const QChar* p = texto.constData();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n && semAcento(p[i].unicode()) == p[i].unicode())
+        ++i;
+    if (i == n)
+        return texto;
     QString out = texto;
-    for (QChar& c : out)
-        c = QChar(semAcento(c.unicode()));
+    QChar* q = out.data();
+    for (; i < n; ++i)
+        q[i] = QChar(semAcento(q[i].unicode()));
     return out;
 }
 

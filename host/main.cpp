@@ -85,6 +85,14 @@ bool writeHandOver(PGconn* conn, const QStringList& params, QTextStream& err)
     return true;
 }
 
+// The hand-over rows carry the connection's parameters, the password among
+// them: once the library has not taken them, nobody may find them later.
+void discardHandOver(PGconn* conn)
+{
+    if (PQstatus(conn) == CONNECTION_OK)
+        PQclear(PQexec(conn, "delete from skorv.skorv_session where name like '*BDE*%'"));
+}
+
 bool hasOption(int argc, char** argv, std::initializer_list<const char*> names)
 {
     for (int i = 1; i < argc; ++i) {
@@ -176,6 +184,7 @@ int main(int argc, char** argv)
     if (params.isEmpty())
         params << QStringLiteral("LANGUAGE=1");
     if (!writeHandOver(conn, params, err)) {
+        discardHandOver(conn);
         PQfinish(conn);
         return 2;
     }
@@ -183,6 +192,7 @@ int main(int argc, char** argv)
     void* lib = dlopen(cli.value(library).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         err << "host: " << dlerror() << "\n";
+        discardHandOver(conn);
         PQfinish(conn);
         return 2;
     }
@@ -193,6 +203,7 @@ int main(int argc, char** argv)
     if (!dbSync || !libExit) {
         err << "host: the library lacks DBSync or LibExit\n";
         dlclose(lib);
+        discardHandOver(conn);
         PQfinish(conn);
         return 2;
     }
@@ -243,6 +254,8 @@ int main(int argc, char** argv)
     }
     out.flush();
     dlclose(lib);
+    // A DBSync that failed may have left them.
+    discardHandOver(conn);
     PQfinish(conn);
     return code;
 }

@@ -1,5 +1,6 @@
 #include "host/retorno_host.h"
 
+#include "host/resposta_host.h"
 #include "hostapi/TProcessamentoRetorno.h"
 #include "platform/db/database.h"
 
@@ -20,7 +21,11 @@ int runReturnExport(const HostRun& run, void* exportSymbol)
     TProcessamentoRetorno tela;
     tela.Edit2.Text = run.args.first();
     TProcessamentoRetorno* variavel = &tela;
-    reinterpret_cast<void (*)(TProcessamentoRetorno**)>(exportSymbol)(&variavel);
+    {
+        // A reader's warning is printed and confirmed, as nobody sits here.
+        RespostaAutomatica resposta(out);
+        reinterpret_cast<void (*)(TProcessamentoRetorno**)>(exportSymbol)(&variavel);
+    }
 
     out << "TipoConfirmacao: " << tela.TipoConfirmacao << "\n";
     out << "Label8: " << tela.Label8.Caption << "\n";

@@ -88,6 +88,21 @@ void TArquivoRemessa::escreve(const QString& texto)
     pendente_ += skorv::encoding::toCp1252(texto);
 }
 
+void TArquivoRemessa::escreveBytes(const QByteArray& bytes)
+{
+    if (!arquivo_.isOpen())
+        throw skorv::Exception(QStringLiteral("O arquivo de remessa não está aberto."));
+    if (pendente_.isEmpty() && bytes.size() >= kLote) {
+        // A large block goes out as it is, without a copy.
+        pendente_ = bytes;
+        descarrega();
+        return;
+    }
+    pendente_ += bytes;
+    if (pendente_.size() >= kLote)
+        descarrega();
+}
+
 void TArquivoRemessa::fimDeLinha()
 {
     pendente_ += "\r\n";

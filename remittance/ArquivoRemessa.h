@@ -19,6 +19,8 @@ public:
     void abre(const QString& caminho);
     /// Encoded to Windows-1252 (a character it cannot hold becomes "?").
     void escreve(const QString& texto);
+    /// Bytes already in Windows-1252, written as they are.
+    void escreveBytes(const QByteArray& bytes);
     void fimDeLinha();
     /// Writes out what is pending, makes it durable and closes the file;
     /// nothing happens when it is not open. Raises an error with the

@@ -23,10 +23,19 @@ namespace remessa {
 
 QString MaiusculasAZ(const QString& texto)
 {
+    // A text without a lower-case letter comes back as it is, uncopied.
+    const QChar* p = texto.constData();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n && !(p[i] >= u'a' && p[i] <= u'z'))
+        ++i;
+    if (i == n)
+        return texto;
     QString r = texto;
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
+    QChar* q = r.data();
+    for (; i < n; ++i)
+        if (q[i] >= u'a' && q[i] <= u'z')
+            q[i] = QChar(q[i].unicode() - (u'a' - u'A'));
     return r;
 }
 

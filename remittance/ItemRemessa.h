@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 namespace skorv::db {
 class DataSet;
 class Field;
@@ -28,7 +30,7 @@ public:
     QDate data(const char* coluna) const;
     bool nulo(const char* coluna) const;
     /// Empty after trimming blanks.
-    bool vazio(const char* coluna) const { return aparado(coluna).isEmpty(); }
+    bool vazio(const char* coluna) const;
 
     skorv::db::DataSet& dados() const { return dados_; }
 
@@ -36,8 +38,18 @@ private:
     skorv::db::Field& campo(const char* coluna) const;
 
     skorv::db::DataSet& dados_;
-    // The fields found so far; forgotten whenever the data set opens, closes
-    // or fetches again, since its columns may then change.
+    // The fields found so far, by the address of the column's name (the
+    // writers name columns with literals); forgotten whenever the data set
+    // opens, closes or fetches again, since its columns may then change.
+    struct Achado {
+        const char* coluna = nullptr;
+        skorv::db::Field* campo = nullptr;
+        // The column's last text: a new row's text is written into it when
+        // nobody holds the old one any more, so reading allocates nothing.
+        QString texto;
+    };
+    Achado& achado(const char* coluna) const;
+    mutable std::array<Achado, 256> achados_{};
     mutable QHash<const char*, skorv::db::Field*> campos_;
     QMetaObject::Connection mudanca_;
 };

@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -58,31 +60,44 @@ int tamanhoPorLeiaute(const QString& leiaute)
 }
 
 // Lines end with CR LF, a lone LF or a lone CR; a final line break does not
-// open another line.
-std::vector<QByteArray> linhas(const QByteArray& conteudo)
+// open another line. The lines are views into the content.
+std::vector<QByteArrayView> linhas(const QByteArray& conteudo)
 {
-    std::vector<QByteArray> r;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < conteudo.size(); ++i) {
-        const char c = conteudo[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        r.push_back(conteudo.mid(inicio, i - inicio));
-        if (c == '\r' && i + 1 < conteudo.size() && conteudo[i + 1] == '\n')
-            ++i;
-        inicio = i + 1;
+    std::vector<QByteArrayView> r;
+    const char* const comeco = conteudo.constData();
+    const char* const fim = comeco + conteudo.size();
+    r.reserve(size_t(conteudo.size() / 240 + 1));
+    // The next carriage return and the next line feed, each found once.
+    const auto proximo = [fim](const char* de, char c) {
+        const void* p = std::memchr(de, c, size_t(fim - de));
+        return p ? static_cast<const char*>(p) : fim;
+    };
+    const char* inicio = comeco;
+    const char* cr = proximo(comeco, '\r');
+    const char* lf = proximo(comeco, '\n');
+    while (inicio < fim) {
+        const char* quebra = std::min(cr, lf);
+        if (quebra == fim)
+            break;
+        r.emplace_back(inicio, quebra - inicio);
+        inicio = quebra + (quebra == cr && quebra + 1 < fim && quebra[1] == '\n' ? 2 : 1);
+        if (cr < inicio)
+            cr = proximo(inicio, '\r');
+        if (lf < inicio)
+            lf = proximo(inicio, '\n');
     }
-    if (inicio < conteudo.size())
-        r.push_back(conteudo.mid(inicio));
+    if (inicio < fim)
+        r.emplace_back(inicio, fim - inicio);
     return r;
 }
 
 // M(line, p, n) read as a whole number; nothing when it is not all digits.
-std::optional<qint64> numero(const QByteArray& linha, int posicao, int tamanho)
+std::optional<qint64> numero(QByteArrayView linha, int posicao, int tamanho)
 {
-    const QByteArray campo = linha.mid(posicao - 1, tamanho);
-    if (campo.isEmpty())
+    const qsizetype de = posicao - 1;
+    if (de < 0 || de >= linha.size() || tamanho <= 0)
         return std::nullopt;
+    const QByteArrayView campo = linha.sliced(de, std::min<qsizetype>(tamanho, linha.size() - de));
     qint64 n = 0;
     for (char c : campo) {
         if (c < '0' || c > '9')
@@ -94,7 +109,7 @@ std::optional<qint64> numero(const QByteArray& linha, int posicao, int tamanho)
 
 bool igual(const std::optional<qint64>& lido, qint64 esperado) { return lido && *lido == esperado; }
 
-char caractere(const QByteArray& linha, int posicao)
+char caractere(QByteArrayView linha, int posicao)
 {
     return posicao >= 1 && posicao <= linha.size() ? linha[posicao - 1] : '\0';
 }
@@ -111,9 +126,9 @@ QString trailerNaLinha(qsizetype n)
     return QStringLiteral("Problemas com o registro Trailler(linha %1)! Tente gerá-lo novamente!").arg(n);
 }
 
-void verificaTamanhos(const std::vector<QByteArray>& ls, Grupo grupo, const QString& leiaute, QStringList& falhas)
+void verificaTamanhos(const std::vector<QByteArrayView>& ls, Grupo grupo, const QString& leiaute, QStringList& falhas)
 {
-    auto esperado = [&](const QByteArray& linha) -> std::optional<qsizetype> {
+    auto esperado = [&](QByteArrayView linha) -> std::optional<qsizetype> {
         switch (grupo) {
         case Grupo::Cnab240:
         case Grupo::Fixo240:
@@ -151,16 +166,16 @@ void verificaTamanhos(const std::vector<QByteArray>& ls, Grupo grupo, const QStr
 }
 
 // True when the header passed (or the group has no header check).
-bool verificaHeader(const std::vector<QByteArray>& ls, Grupo grupo, int banco, QStringList& falhas)
+bool verificaHeader(const std::vector<QByteArrayView>& ls, Grupo grupo, int banco, QStringList& falhas)
 {
-    const QByteArray primeira = ls.empty() ? QByteArray() : ls[0];
+    const QByteArrayView primeira = ls.empty() ? QByteArrayView() : ls[0];
     switch (grupo) {
     case Grupo::Cnab240: {
         if (ls.empty() || !igual(numero(primeira, 1, 3), banco) || caractere(primeira, 8) != '0') {
             falhas << kHeaderArquivo;
             return false;
         }
-        const QByteArray segunda = ls.size() > 1 ? ls[1] : QByteArray();
+        const QByteArrayView segunda = ls.size() > 1 ? ls[1] : QByteArrayView();
         if (ls.size() < 2 || !igual(numero(segunda, 1, 3), banco) || caractere(segunda, 8) != '1') {
             falhas << QStringLiteral("Problemas com o Header do Lote, tente gerá-lo novamente!");
             return false;
@@ -187,10 +202,10 @@ bool verificaHeader(const std::vector<QByteArray>& ls, Grupo grupo, int banco, Q
     return true;
 }
 
-void verificaTrailer(const std::vector<QByteArray>& ls, Grupo grupo, int banco, QStringList& falhas)
+void verificaTrailer(const std::vector<QByteArrayView>& ls, Grupo grupo, int banco, QStringList& falhas)
 {
     const qsizetype n = qsizetype(ls.size());
-    const QByteArray ultima = ls.empty() ? QByteArray() : ls.back();
+    const QByteArrayView ultima = ls.empty() ? QByteArrayView() : ls.back();
     switch (grupo) {
     case Grupo::Cnab240:
         if (caractere(ultima, 8) != '9')
@@ -252,7 +267,7 @@ void verificaQuantidades(qsizetype n, Grupo grupo, int banco, const ContadoresRe
 QStringList FalhasArquivoRemessa(const QByteArray& conteudo, int codigoBanco, const QString& leiaute,
                                  const ContadoresRemessa& contadores)
 {
-    const std::vector<QByteArray> ls = linhas(conteudo);
+    const std::vector<QByteArrayView> ls = linhas(conteudo);
     const Grupo grupo = grupoDoBanco(codigoBanco, leiaute);
     QStringList falhas;
     verificaTamanhos(ls, grupo, leiaute, falhas);

@@ -10,7 +10,7 @@ packages=(
   libpq-dev postgresql postgresql-15 postgresql-contrib postgresql-15-orafce
   libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  socat fonts-dejavu-core fonts-liberation2 poppler-utils locales unzip
+  socat fonts-dejavu-core fonts-liberation2 poppler-utils locales tzdata unzip
 )
 
 # The tests run under C.UTF-8 and under the workstations' pt_BR.UTF-8.
@@ -31,11 +31,34 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# Another install (an unattended upgrade, a second checkout) may hold the
+# package manager's locks: wait for them, up to ten minutes, instead of
+# failing. apt waits for the dpkg lock itself; for the package lists' lock it
+# does not, so a run that found it taken is tried again.
+lock_wait=600
+apt_get() {
+  local waited=0 log
+  log=$(mktemp)
+  until "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>"$log"; do
+    if ! grep -qE 'Could not get lock|Unable to lock' "$log" || [ "$waited" -ge "$lock_wait" ]; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    [ "$waited" -eq 0 ] && echo "Waiting for the package manager's lock..." >&2
+    sleep 5
+    waited=$((waited + 5))
+  done
+  cat "$log" >&2
+  rm -f "$log"
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 if ! has_locale "$test_locale"; then
   echo "Generating locale: $test_locale"

@@ -1,17 +1,17 @@
-// A 100,000-item batch written as a generic CNAB 240 file: four lotes of
-// 25,000 items (credits, DOCs, TEDs and boletos, two records each).
+// Generic CNAB 240 remittances of 1,000, 10,000 and 100,000 items: four lotes
+// (credits, DOCs, boletos and TEDs), two records an item. Each case prints
+// the time per item and per file line; neither may grow with the size.
 //
-// BM_Cnab240Arquivo100Mil: the file itself, from lotes whose items have been
-// read: every record built, checked and written, the counts and totals kept.
-// Target: under two seconds.
+// BM_Cnab240Escritor: the writer alone, from lotes whose items have been
+// read: every record built and written, the counts and totals kept. Target:
+// at most 1 us per file line.
 //
-// BM_Cnab240Execucao100Mil: the whole remittance run for reference: items read
-// and checked (each item's records built once more), the lotes read again,
-// the file written, checked and booked. The host's item query (titles,
-// modalities, suppliers, banks and window totals) takes the server alone
-// about two seconds for 100,000 items, at every lote; that cost is the host's,
-// so here the batch's item SQL reads the rows that query yields, stored once
-// in a table.
+// BM_Cnab240Exportacao: the whole remittance as the host calls it, through
+// ex_gera_pagamento_eletronico_cnab240 with the host's own item query: the
+// items read and checked, the file written, checked and booked. Target:
+// 100,000 items under 3 s with TZ unset, and TZ=UTC (run the program again
+// under it) within 10 % of that. The counter server_ms is the server's own
+// time for the host's item query (EXPLAIN ANALYZE, median of three).
 #include "host/remessa_host.h"
 #include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
@@ -26,25 +26,44 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int kItens = 100000;
 constexpr const char* kModalidades[] = {"01", "03", "30", "41"};
 constexpr int kLotes = 4;
-// File header, a header and a trailer per lote, two records per item, file trailer.
-constexpr qint64 kLinhas = 2 + 2 * kLotes + 2 * qint64(kItens);
+// The batches of the benchmark: key and number of items.
+constexpr std::array<std::pair<int, int>, 3> kLotesPagamento = {{{1, 1000}, {2, 10000}, {3, 100000}}};
+
+using ExportRemessa = void (*)(TLotePagamentoEletronico**, TControleRemessa*);
+using DBSyncFn = void (*)(void*, pg_conn*, void*);
 
 pg_conn* g_conn = nullptr;
+ExportRemessa g_exportacao = nullptr;
+std::map<int, double> g_tempoServidor; // items -> ms
 
-void carregaLote(pg_conn* conn)
+int lotePagamento(int itens)
+{
+    for (const auto& [chave, n] : kLotesPagamento)
+        if (n == itens)
+            return chave;
+    return 0;
+}
+
+// File header, a header and a trailer per lote, two records per item, file trailer.
+qint64 linhas(int itens) { return 2 + 2 * kLotes + 2 * qint64(itens); }
+
+void carregaLotes(pg_conn* conn)
 {
     skorv::test::execOrDie(conn, QStringLiteral(R"(
 INSERT INTO skorv_fis.empresa (codigo_empresa, razao_social, cnpj, endereco, cidade, cep, uf)
@@ -59,12 +78,18 @@ INSERT INTO skorv_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, 
   SELECT n, 'Fornecedor Ação ' || n, CASE WHEN n % 2 = 0 THEN 'J' ELSE 'F' END,
          CASE WHEN n % 2 = 0 THEN '12.345.678/0001-95' ELSE '529.982.247-25' END, 'Rua ' || n, 'Centro', 'São Paulo', '01310-100', 'SP'
     FROM generate_series(1, 500) n;
+INSERT INTO skorv_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, codigo_empresa, sequencial_conta_corrente, data_pagamento)
+  VALUES (1, 1, 1, 10, '2024-12-16'), (2, 2, 1, 10, '2024-12-16'), (3, 3, 1, 10, '2024-12-16');
+)"));
+    int primeiro = 1;
+    for (const auto& [lote, itens] : kLotesPagamento) {
+        skorv::test::execOrDie(conn, QStringLiteral(R"(
 INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo, data_emissao,
     data_vencimento_original, data_vencimento, valor, multa, mora_diaria, desconto, tipo_desconto, data_desconto, abatimento, despesas,
     desconto_diario, origem)
   SELECT n, 1, 1 + n % 500, 'NF ' || n, '2024-12-01', '2024-12-20', '2024-12-20', 100 + n % 997,
          0, 0, 2.5, 'P', '2024-12-20', 0, 0, 0, 'M'
-    FROM generate_series(1, %1) n;
+    FROM generate_series(%1, %2) n;
 INSERT INTO skorv_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,
     codigo_banco_modalidade, razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, codigo_banco_fornecedor,
     codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, finalidade_doc,
@@ -73,49 +98,86 @@ INSERT INTO skorv_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
   SELECT n, n, 100 + n % 997, (ARRAY['01', '03', '30', '41'])[1 + n % 4], 748, 'Favorecido ' || n, 'J', '98765432000198', 341,
          1234, '5', 10000 + n, '4', '20', '018', '1570012345678120987654321', '3', '9936', 100 + n % 997, 1,
          'Orvalis Alimentos Ltda', 'J', '11222333000181'
-    FROM generate_series(1, %1) n;
-INSERT INTO skorv_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, codigo_empresa, sequencial_conta_corrente, data_pagamento)
-  VALUES (1, 1, 1, 10, '2024-12-16');
+    FROM generate_series(%1, %2) n;
 INSERT INTO skorv_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, id_titulo_pagar_modalidade)
-  SELECT n, 1, n, n FROM generate_series(1, %1) n;
-)").arg(kItens));
+  SELECT n, %3, n, n FROM generate_series(%1, %2) n;
+)").arg(primeiro).arg(primeiro + itens - 1).arg(lote));
+        primeiro += itens;
+    }
+    skorv::test::execOrDie(conn, QStringLiteral("ANALYZE skorv_fin.titulo_pagar; ANALYZE skorv_fin.titulo_pagar_modalidade; "
+                                                "ANALYZE skorv_fin.item_pagamento_eletronico; ANALYZE skorv_mat.fornecedor"));
 
-    // The rows of the host's item query, stored once.
-    TLotePagamentoEletronico lote;
-    MontaLotePagamento(lote, 1, QString());
-    QString sql = lote.SQLArquivo;
-    sql.replace(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), QStringLiteral("1"))
-        .replace(QStringLiteral(":DATA_PAGAMENTO"), QStringLiteral("CAST('2024-12-16' AS TIMESTAMP)"));
-    skorv::test::execOrDie(conn, QStringLiteral("CREATE TABLE bench_itens AS SELECT 1 AS SEQUENCIAL_PAGAMENTO_LOTE, I.* FROM (")
-                                     + sql + QStringLiteral(") I"));
+    // The rows of the host's item query, stored once, for the writer alone.
+    TLotePagamentoEletronico base;
+    MontaLotePagamento(base, 1, QString());
+    skorv::test::execOrDie(conn, QStringLiteral("CREATE TABLE bench_itens AS SELECT 0 AS LOTE_BENCH, I.* FROM (")
+                                     + QString(base.SQLArquivo)
+                                           .replace(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), QStringLiteral("0"))
+                                           .replace(QStringLiteral(":DATA_PAGAMENTO"), QStringLiteral("CAST(NULL AS TIMESTAMP)"))
+                                     + QStringLiteral(") I WHERE FALSE"));
+    for (const auto& [lote, itens] : kLotesPagamento)
+        skorv::test::execOrDie(
+            conn, QStringLiteral("INSERT INTO bench_itens SELECT %1, I.* FROM (").arg(lote)
+                      + QString(base.SQLArquivo)
+                            .replace(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), QString::number(lote))
+                            .replace(QStringLiteral(":DATA_PAGAMENTO"), QStringLiteral("CAST('2024-12-16' AS TIMESTAMP)"))
+                      + QStringLiteral(") I"));
     skorv::test::execOrDie(conn, QStringLiteral("ANALYZE bench_itens"));
 }
 
-// The batch as the host builds it, its items read from the stored rows.
-std::unique_ptr<TLotePagamentoEletronico> Lote(const QString& diretorio)
+// The server's own time for the host's item query of a batch, in ms.
+double tempoServidor(int lotePagamento)
 {
-    auto lote = std::make_unique<TLotePagamentoEletronico>();
-    MontaLotePagamento(*lote, 1, diretorio);
-    lote->SQLArquivo = QStringLiteral(
-        "SELECT * FROM (SELECT * FROM bench_itens WHERE SEQUENCIAL_PAGAMENTO_LOTE = :SEQUENCIAL_PAGAMENTO\n"
-        "   AND DATA_PAGAMENTO_SEM_FORMATO = :DATA_PAGAMENTO) V\nORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO");
-    return lote;
+    TLotePagamentoEletronico lote;
+    MontaLotePagamento(lote, lotePagamento, QString());
+    std::vector<double> tempos;
+    static const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
+    for (int i = 0; i < 3; ++i) {
+        skorv::db::Query q;
+        q.setSqlText(QStringLiteral("EXPLAIN (ANALYZE, TIMING OFF) ") + lote.SQLArquivo);
+        q.paramByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).setAsFloat(lotePagamento);
+        q.paramByName(QStringLiteral("DATA_PAGAMENTO"))
+            .setAsDateTime(lote.Q_Pagamento.fieldByName(QStringLiteral("data_pagamento")).asDateTime());
+        q.open();
+        for (; !q.eof(); q.next()) {
+            const auto m = execucao.match(q.field(0).asString());
+            if (m.hasMatch())
+                tempos.push_back(m.captured(1).toDouble());
+        }
+    }
+    std::sort(tempos.begin(), tempos.end());
+    return tempos.empty() ? 0 : tempos[tempos.size() / 2];
 }
 
-// Four lotes whose items have been read before the file is written.
+void contadores(benchmark::State& state, int itens)
+{
+    const double iteracoes = double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * itens);
+    state.counters["per_item"]
+        = benchmark::Counter(iteracoes * itens, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_line"] = benchmark::Counter(iteracoes * double(linhas(itens)),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The four lotes of a batch, their items read before the file is written.
 class LotesLidos : public remessa::cnab240::FonteLotes {
 public:
-    LotesLidos()
+    explicit LotesLidos(int lotePagamento)
     {
         for (int i = 0; i < kLotes; ++i) {
-            itens_[i].setSqlText(QStringLiteral("SELECT * FROM bench_itens V WHERE V.MODALIDADE_PAGAMENTO = '%1' "
-                                                "ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")
+            itens_[i].setSqlText(QStringLiteral("SELECT * FROM bench_itens V WHERE LOTE_BENCH = %1 AND "
+                                                "V.MODALIDADE_PAGAMENTO = '%2' ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO")
+                                     .arg(lotePagamento)
                                      .arg(QLatin1StringView(kModalidades[i])));
             itens_[i].open();
         }
     }
 
-    void Reinicia() { atual_ = -1; }
+    void Reinicia()
+    {
+        atual_ = -1;
+        primeiro_.fill(true);
+    }
 
     bool Proximo(remessa::cnab240::LoteCnab240& lote) override
     {
@@ -127,8 +189,20 @@ public:
 
     skorv::db::DataSet& Itens() override { return itens_[atual_]; }
 
+    bool ProximoItem() override
+    {
+        skorv::db::Query& itens = itens_[atual_];
+        if (primeiro_[atual_])
+            itens.first();
+        else
+            itens.next();
+        primeiro_[atual_] = false;
+        return !itens.eof();
+    }
+
 private:
     std::array<skorv::db::Query, kLotes> itens_;
+    std::array<bool, kLotes> primeiro_{};
     int atual_ = -1;
 };
 
@@ -142,35 +216,43 @@ void confirmaMensagens()
     }
 }
 
-void BM_Cnab240Arquivo100Mil(benchmark::State& state)
+void BM_Cnab240Escritor(benchmark::State& state)
 {
+    const int itens = int(state.range(0));
     QTemporaryDir pasta;
     const QString arquivo = pasta.path() + QStringLiteral("/PG141200.REM");
-    const auto lote = Lote(pasta.path() + u'/');
-    LotesLidos lotes;
+    TLotePagamentoEletronico lote;
+    MontaLotePagamento(lote, lotePagamento(itens), pasta.path() + u'/');
+    LotesLidos lotes(lotePagamento(itens));
     for (auto _ : state) {
         state.PauseTiming();
         TControleRemessa controle;
         lotes.Reinicia();
         state.ResumeTiming();
 
-        remessa::cnab240::EscritorCNAB240 escritor(*lote, controle);
+        remessa::cnab240::EscritorCNAB240 escritor(lote, controle);
         ArquivoRemessa.abre(arquivo);
         escritor.EscreveArquivo(lotes);
-        ArquivoRemessa.fecha();
 
+        // Closing makes the file durable: the disk's time, not the writer's.
         state.PauseTiming();
-        if (QFileInfo(ArquivoRemessa.nome()).size() != kLinhas * 242 || controle.QuantidadeRegistrosRemessa != double(kLinhas))
+        ArquivoRemessa.fecha();
+        if (QFileInfo(ArquivoRemessa.nome()).size() != linhas(itens) * 242
+            || controle.QuantidadeRegistrosRemessa != double(linhas(itens)))
             state.SkipWithError("the file was not written whole");
         QFile::remove(ArquivoRemessa.nome());
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kItens);
+    contadores(state, itens);
 }
-BENCHMARK(BM_Cnab240Arquivo100Mil)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Cnab240Escritor)->Arg(1000)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cnab240Escritor)->Arg(10000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cnab240Escritor)->Arg(100000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_Cnab240Execucao100Mil(benchmark::State& state)
+void BM_Cnab240Exportacao(benchmark::State& state)
 {
+    const int itens = int(state.range(0));
+    const int chave = lotePagamento(itens);
     QTemporaryDir pasta;
     const QString arquivo = pasta.path() + QStringLiteral("/PG141200.REM");
     QTimer resposta;
@@ -178,25 +260,33 @@ void BM_Cnab240Execucao100Mil(benchmark::State& state)
     resposta.start(0);
     for (auto _ : state) {
         state.PauseTiming();
-        skorv::test::execOrDie(g_conn, QStringLiteral("UPDATE skorv_fin.pagamento_eletronico SET situacao = 'A', nome_arquivo = NULL"));
+        skorv::test::execOrDie(g_conn, QStringLiteral("UPDATE skorv_fin.pagamento_eletronico SET situacao = 'A', "
+                                                      "nome_arquivo = NULL"));
         QFile::remove(arquivo);
-        auto lote = Lote(pasta.path() + u'/');
+        TLotePagamentoEletronico lote;
+        MontaLotePagamento(lote, chave, pasta.path() + u'/');
         TControleRemessa controle;
-        TLotePagamentoEletronico* variavel = lote.get();
+        TLotePagamentoEletronico* variavel = &lote;
         state.ResumeTiming();
 
-        GeraPagamentoEletronicoCNAB240(&variavel, &controle);
+        g_exportacao(&variavel, &controle);
 
         state.PauseTiming();
-        if (QFileInfo(arquivo).size() != kLinhas * 242)
+        if (QFileInfo(arquivo).size() != linhas(itens) * 242)
             state.SkipWithError("the file was not written whole");
-        else if (skorv::test::scalar(g_conn, QStringLiteral("SELECT situacao FROM skorv_fin.pagamento_eletronico")) != u"E")
+        else if (skorv::test::scalar(g_conn, QStringLiteral("SELECT situacao FROM skorv_fin.pagamento_eletronico "
+                                                            "WHERE sequencial_pagamento = %1")
+                                                 .arg(chave))
+                 != u"E")
             state.SkipWithError("the batch was not booked");
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kItens);
+    contadores(state, itens);
+    state.counters["server_ms"] = g_tempoServidor[itens];
 }
-BENCHMARK(BM_Cnab240Execucao100Mil)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Cnab240Exportacao)->Arg(1000)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cnab240Exportacao)->Arg(10000)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cnab240Exportacao)->Arg(100000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -208,11 +298,25 @@ int main(int argc, char** argv)
     g_conn = skorv::test::connectTestDatabase();
     skorv::db::Database base(QStringLiteral("Data_Base"));
     base.attach(g_conn);
-    carregaLote(g_conn);
+    carregaLotes(g_conn);
+    for (const auto& [lote, itens] : kLotesPagamento)
+        g_tempoServidor[itens] = tempoServidor(lote);
 
+    void* biblioteca = dlopen(BANKPLUG_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!biblioteca) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        return 2;
+    }
+    reinterpret_cast<DBSyncFn>(dlsym(biblioteca, "DBSync"))(nullptr, g_conn, nullptr);
+    g_exportacao = reinterpret_cast<ExportRemessa>(dlsym(biblioteca, "ex_gera_pagamento_eletronico_cnab240"));
+
+    const char* tz = std::getenv("TZ");
+    benchmark::AddCustomContext("TZ", tz ? tz : "(unset)");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    reinterpret_cast<void (*)()>(dlsym(biblioteca, "LibExit"))();
+    dlclose(biblioteca);
     PQfinish(g_conn);
     return 0;
 }

@@ -20,9 +20,12 @@
 #include "platform/ui/application.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "remittance/RelatorioLogRemessa.h"
+#include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "services/registraservicos.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <exception>
 
 namespace skorv::plugin {
@@ -30,6 +33,14 @@ namespace {
 
 bool inicializada = false;
 std::exception_ptr falhaInicializacao;
+// Set by the exit handlers, which run before the library's unload step when
+// the process ends (and after it on an explicit unload).
+bool processoEncerrando = false;
+
+void marcaEncerramento()
+{
+    processoEncerrando = true;
+}
 
 void executaInicializacao()
 {
@@ -47,8 +58,10 @@ void executaInicializacao()
         skorv::forms::LigaPerguntaImpressoraTexto();
         RegistraImpressaoInconsistencia();
         // Readers and writers of files have no screens: their messages
-        // reach the user through the library's message service.
+        // reach the user through the library's message service, and the
+        // remittance log report through its hook.
         skorv::ui::wireNotices();
+        remessa::LigaRelatorioLogRemessa();
         QWidget* aplicacao = skorv::ui::applicationOwner();
         F_PesquisaGlobal = skorv::ui::Form::create<TF_PesquisaGlobal>(aplicacao);
         F_PesquisaGlobal2 = skorv::ui::Form::create<TF_PesquisaGlobal2>(aplicacao);
@@ -73,14 +86,21 @@ void liberaVariavel(T*& variavel)
 
 void InicializaBiblioteca()
 {
+    std::atexit(marcaEncerramento);
     if (QApplication::instance())
         executaInicializacao();
 }
 
 void FinalizaBiblioteca()
 {
+    // A process that ends without LibExit has already destroyed the host's
+    // application object and the library's own static objects; the system
+    // takes the memory back, and touching any of it would crash the exit.
+    if (processoEncerrando)
+        return;
     skorv::ui::setErrorHandler({});
     skorv::setNoticeSink({});
+    remessa::DefineRelatorioLog({});
     // The application object frees what it still owns; the variables must
     // not keep pointing at it.
     F_PesquisaGlobal = nullptr;

@@ -16,7 +16,10 @@ namespace skorv::plugin {
 /// the host's first call.
 void InicializaBiblioteca();
 
-/// Frees what the application object still owns; run when the library unloads.
+/// Frees what the application object still owns; run when the library
+/// unloads. Does nothing when the unload is the process's end (a host that
+/// exits without LibExit): the host's application object and the library's
+/// own static objects are gone by then.
 void FinalizaBiblioteca();
 
 /// Attaches the library to the host's connection and takes over the

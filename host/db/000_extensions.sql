@@ -1,6 +1,8 @@
 -- Oracle compatibility (NVL, DECODE, DUAL, SYSDATE, TO_CHAR, ADD_MONTHS...)
 -- and the product's schemas.
 CREATE EXTENSION IF NOT EXISTS orafce;
+-- Salted password digests (crypt, gen_salt).
+CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;
 CREATE SCHEMA skorv;
 CREATE SCHEMA skorv_fin;
 CREATE SCHEMA skorv_fis;

@@ -62,9 +62,11 @@ CREATE FUNCTION skorv.pkg_skorv_get_no_delete() RETURNS integer
 LANGUAGE sql STABLE AS $$ SELECT no_delete FROM skorv.permissao_usuario WHERE usuario = session_user $$;
 
 -- The application role: a connection that a library opens by itself enables
--- it with the deployment's password. The stand-in keeps only a digest of the
--- password and records the enabled role in a session setting (the login user
--- stays the connection's user, as on the original database).
+-- it with the deployment's password. The stand-in keeps only a salted digest
+-- of the password (public.crypt with a gen_salt('bf') salt, so equal
+-- passwords never show equal digests) and records the enabled role in a
+-- session setting (the login user stays the connection's user, as on the
+-- original database).
 CREATE TABLE skorv.papel_aplicacao (
   papel      varchar(30) PRIMARY KEY,
   senha_hash varchar(64) NOT NULL
@@ -74,7 +76,8 @@ CREATE FUNCTION skorv.set_role_skorv_user(p_senha text) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM skorv.papel_aplicacao
-                  WHERE papel = 'SKORV_USER' AND senha_hash = md5(coalesce(p_senha, ''))) THEN
+                  WHERE papel = 'SKORV_USER'
+                    AND senha_hash = public.crypt(coalesce(p_senha, ''), senha_hash)) THEN
     RAISE EXCEPTION 'invalid password for role SKORV_USER' USING ERRCODE = '28P01';
   END IF;
   PERFORM set_config('skorv.papel', 'SKORV_USER', false);

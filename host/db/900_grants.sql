@@ -11,4 +11,11 @@ BEGIN
   END LOOP;
 END $$;
 GRANT USAGE ON SCHEMA oracle TO "SKORV_USER";
-GRANT CREATE ON SCHEMA public TO "SKORV_USER";
+-- Nobody creates objects in public: it comes before oracle on every search
+-- path, so an object there could stand in for a routine of the stand-in or
+-- of orafce. What a user creates goes to the user's own schema, first on the
+-- path (060_user_schemas.sql).
+-- The schema belongs to the administrator, not to the database's owner, so a
+-- user who owns a database (the tests' clones) gets no more there either.
+ALTER SCHEMA public OWNER TO CURRENT_USER;
+REVOKE CREATE ON SCHEMA public FROM PUBLIC;

@@ -9,7 +9,7 @@ namespace {
 
 // Rounds |value| to `decimals` places, half away from zero, on the shortest
 // decimal text that reads back as the same double; returns the scaled integer.
-qint64 scaledRound(double value, int decimals)
+qint64 exactScaledRound(double value, int decimals)
 {
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
@@ -25,6 +25,26 @@ qint64 scaledRound(double value, int decimals)
     if (up)
         ++n;
     return value < 0 ? -n : n;
+}
+
+constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+
+qint64 scaledRound(double value, int decimals)
+{
+    // The scaled double lies within two units in its last place of the
+    // scaled decimal text, so away from a half both round alike; near a
+    // half, or too large for that margin, the decimal text decides.
+    const double magnitude = std::fabs(value);
+    if (decimals >= 0 && decimals <= 4 && magnitude * kPowers[decimals] < 4294967296.0) {
+        const double scaled = magnitude * kPowers[decimals];
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-4) {
+            const qint64 n = qint64(whole) + (fraction > 0.5 ? 1 : 0);
+            return value < 0 ? -n : n;
+        }
+    }
+    return exactScaledRound(value, decimals);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include "platform/core/localtime.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dberror.h"
 #include "platform/db/fieldtext.h"
@@ -93,12 +94,12 @@ struct Binding {
         case FieldType::Date:
             type = DateOid;
             if (!null)
-                text = detail::dateTimeOf(v).date().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+                text = detail::dateOf(v).toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
             break;
         case FieldType::DateTime:
             type = TimestampOid;
             if (!null)
-                text = local(detail::dateTimeOf(v)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+                text = localtime::toLocal(detail::dateTimeOf(v)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
             break;
         case FieldType::Time:
             type = TimeOid;
@@ -138,7 +139,7 @@ struct Binding {
         case QMetaType::QDate:
             return v.toDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
         case QMetaType::QDateTime:
-            return local(v.toDateTime()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toLatin1();
+            return localtime::toLocal(v.toDateTime()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toLatin1();
         case QMetaType::Bool:
             return v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
         case QMetaType::QByteArray:
@@ -147,8 +148,6 @@ struct Binding {
             return v.toString().toUtf8();
         }
     }
-
-    static QDateTime local(const QDateTime& dt) { return dt.timeSpec() == Qt::LocalTime ? dt : dt.toLocalTime(); }
 
     void fixPointers()
     {

@@ -143,6 +143,7 @@ void DataSet::loadRows(const QVector<ColumnDef>& columns, std::shared_ptr<const 
         field->name_ = c.name;
         field->type_ = c.type;
         field->size_ = c.size;
+        field->padded_ = c.padded;
         field->index_ = int(fields.size());
         fields.append(field);
     }

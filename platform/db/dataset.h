@@ -182,6 +182,7 @@ protected:
         QString name;
         FieldType type = FieldType::String;
         int size = 0;
+        bool padded = false;
     };
     /// Fetches the rows: the columns and, when there are rows to show, their source.
     virtual void fetch(QVector<ColumnDef>& columns, std::shared_ptr<const RowSource>& rows) = 0;

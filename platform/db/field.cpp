@@ -36,9 +36,16 @@ bool Field::isNull() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return c.own->isNull();
-    if (!c.source || c.source->isNull(c.row, index_))
+    std::string_view t;
+    if (!c.source || !c.source->read(c.row, index_, t))
         return true;
-    return (type_ == FieldType::String || type_ == FieldType::Memo) && c.source->text(c.row, index_).empty();
+    return (type_ == FieldType::String || type_ == FieldType::Memo) && t.empty();
+}
+
+bool Field::serverText(std::string_view& text) const
+{
+    const auto c = dataSet_->cell(index_);
+    return !c.own && c.source && c.source->read(c.row, index_, text);
 }
 
 QString Field::asString() const
@@ -46,9 +53,9 @@ QString Field::asString() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return detail::textOf(*c.own);
-    if (!c.source || c.source->isNull(c.row, index_))
+    std::string_view t;
+    if (!c.source || !c.source->read(c.row, index_, t))
         return {};
-    const std::string_view t = c.source->text(c.row, index_);
     switch (type_) {
     case FieldType::String:
     case FieldType::Memo:
@@ -71,9 +78,9 @@ qint64 Field::asInteger() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return detail::integerOf(*c.own);
-    if (!c.source || c.source->isNull(c.row, index_))
+    std::string_view t;
+    if (!c.source || !c.source->read(c.row, index_, t))
         return 0;
-    const std::string_view t = c.source->text(c.row, index_);
     switch (type_) {
     case FieldType::Integer:
     case FieldType::LargeInt:
@@ -92,13 +99,14 @@ double Field::asFloat() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return detail::floatOf(*c.own);
-    if (!c.source || c.source->isNull(c.row, index_))
+    std::string_view t;
+    if (!c.source || !c.source->read(c.row, index_, t))
         return 0;
     switch (type_) {
     case FieldType::Integer:
     case FieldType::LargeInt:
     case FieldType::Float:
-        return detail::floatFromText(c.source->text(c.row, index_));
+        return detail::floatFromText(t);
     default:
         return detail::floatOf(value());
     }
@@ -119,8 +127,18 @@ void Field::setAsDateTime(const QDateTime& value) { setValue(value.isValid() ? Q
 QDate Field::asDate() const
 {
     const auto c = dataSet_->cell(index_);
-    if (!c.own && c.source && !c.source->isNull(c.row, index_) && type_ == FieldType::Date)
-        return detail::dateFromText(c.source->text(c.row, index_), c.source->dateOrder());
+    std::string_view t;
+    if (!c.own && c.source && (type_ == FieldType::Date || type_ == FieldType::DateTime)) {
+        if (!c.source->read(c.row, index_, t))
+            return {};
+        // The day straight from the server's text: building a moment only
+        // to take its day costs a time-zone conversion.
+        if (type_ == FieldType::Date)
+            return detail::dateFromText(t, c.source->dateOrder());
+        return detail::dateOfTimestampText(t, c.source->dateOrder());
+    }
+    if (c.own)
+        return detail::dateOf(*c.own);
     return asDateTime().date();
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <string_view>
 
 namespace skorv::db {
 
@@ -38,6 +39,9 @@ public:
     int index() const { return index_; }
     /// Declared length of a text column (0 when unbounded or not text).
     int size() const { return size_; }
+    /// A fixed-length text column (char(n)): the server pads its values with
+    /// blanks and compares them without the trailing ones.
+    bool blankPadded() const { return padded_; }
 
     /// The value as its type's QVariant (int, qlonglong, double, QDate,
     /// QDateTime, QTime, bool, QString, QByteArray); a null QVariant for null.
@@ -72,6 +76,11 @@ public:
     void setAsBytes(const QByteArray& value);
 
     bool isNull() const;
+    /// The value's text as the server sent it (UTF-8), while the field reads
+    /// it from the fetched rows: not null and unchanged since the fetch; the
+    /// text lives as long as those rows. False otherwise. For readers that
+    /// convert many values and want to skip a copy; asString always answers.
+    bool serverText(std::string_view& text) const;
     /// Sets null (through setValue, so the handlers run).
     void clear();
     /// The value the record had on the server: for a record changed in the
@@ -116,6 +125,7 @@ private:
     QString name_;
     FieldType type_;
     int size_;
+    bool padded_ = false;
     int index_ = -1;
     QString displayFormat_;
     QString editFormat_;

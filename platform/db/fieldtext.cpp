@@ -2,6 +2,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
+#include "platform/core/localtime.h"
 
 #include <QTimeZone>
 #include <charconv>
@@ -98,14 +99,14 @@ QDateTime dateTimeFromUserText(const QString& text)
     const int space = t.indexOf(u' ');
     const QDate date = fmt::strToDate(space < 0 ? t : t.left(space));
     if (space < 0)
-        return QDateTime(date, QTime(0, 0));
+        return skorv::localtime::at(date, QTime(0, 0));
     const QString timeText = t.mid(space + 1).trimmed();
     QTime time = QTime::fromString(timeText, QStringLiteral("h:m:s"));
     if (!time.isValid())
         time = QTime::fromString(timeText, QStringLiteral("h:m"));
     if (!time.isValid())
         throw EInvalidDate(text);
-    return QDateTime(date, time);
+    return skorv::localtime::at(date, time);
 }
 
 } // namespace
@@ -122,6 +123,35 @@ qint64 integerFromText(std::string_view text)
 
 double floatFromText(std::string_view text)
 {
+    // The server's numbers are mostly a few digits and a point: the digits
+    // as a whole number divided by a power of ten is then the correctly
+    // rounded value, as from_chars would give it, at a fraction of the cost.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (i == text.size() && count > 0 && count <= 15) {
+        const double value = double(digits) / kPowers[decimals < 0 ? 0 : decimals];
+        return negative ? -value : value;
+    }
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -134,21 +164,34 @@ QDate dateFromText(std::string_view text, DateOrder order)
     return endsWithBc(text) ? beforeChrist(d) : d;
 }
 
-QDateTime dateTimeFromText(std::string_view text, DateOrder order)
+namespace {
+
+// A timestamp as the server writes it, read without building a moment.
+struct Stamp {
+    QDate date;
+    QTime time;
+    bool valid = false;
+    bool withOffset = false;
+    int offset = 0; // seconds east of UTC
+};
+
+Stamp readStamp(std::string_view text, DateOrder order)
 {
+    Stamp s;
     size_t pos = 0;
-    QDate date = readDate(text, pos, order);
-    if (!date.isValid())
-        return {};
+    s.date = readDate(text, pos, order);
+    if (!s.date.isValid())
+        return s;
     if (endsWithBc(text))
-        date = beforeChrist(date);
-    QTime time(0, 0);
+        s.date = beforeChrist(s.date);
+    s.time = QTime(0, 0);
     if (pos < text.size() && (text[pos] == ' ' || text[pos] == 'T')) {
         ++pos;
-        time = readTime(text, pos);
-        if (!time.isValid())
-            return {};
+        s.time = readTime(text, pos);
+        if (!s.time.isValid())
+            return s;
     }
+    s.valid = true;
     // An ISO offset ("-03", "+05:30") says where the moment is; zone names of
     // the other styles carry no offset we can read, so those stay as written.
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -164,10 +207,35 @@ QDateTime dateTimeFromText(std::string_view text, DateOrder order)
                 seconds = readNumber(text, pos);
             }
         }
-        const int offset = sign * (hours * 3600 + minutes * 60 + seconds);
-        return QDateTime(date, time, QTimeZone(offset)).toLocalTime();
+        s.withOffset = true;
+        s.offset = sign * (hours * 3600 + minutes * 60 + seconds);
     }
-    return QDateTime(date, time);
+    return s;
+}
+
+QDateTime momentOf(const Stamp& s)
+{
+    if (!s.valid)
+        return {};
+    if (s.withOffset)
+        return skorv::localtime::toLocal(QDateTime(s.date, s.time, QTimeZone(s.offset)));
+    return skorv::localtime::at(s.date, s.time);
+}
+
+} // namespace
+
+QDateTime dateTimeFromText(std::string_view text, DateOrder order)
+{
+    return momentOf(readStamp(text, order));
+}
+
+QDate dateOfTimestampText(std::string_view text, DateOrder order)
+{
+    const Stamp s = readStamp(text, order);
+    // Only a moment given in another zone can fall on another day here.
+    if (!s.valid)
+        return {};
+    return s.withOffset ? momentOf(s).date() : s.date;
 }
 
 QTime timeFromText(std::string_view text)
@@ -270,7 +338,7 @@ QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fiel
         if (id == QMetaType::QDateTime)
             return value.toDateTime().isValid() ? value : QVariant();
         if (id == QMetaType::QDate)
-            return value.toDate().isValid() ? QVariant(QDateTime(value.toDate(), QTime(0, 0))) : QVariant();
+            return value.toDate().isValid() ? QVariant(skorv::localtime::at(value.toDate(), QTime(0, 0))) : QVariant();
         cannotConvert(value, fieldName);
     case FieldType::Time:
         if (id == QMetaType::QTime)
@@ -379,13 +447,25 @@ QDateTime dateTimeOf(const QVariant& value)
         return {};
     switch (value.metaType().id()) {
     case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
+        return skorv::localtime::at(value.toDate(), QTime(0, 0));
     case QMetaType::QDateTime:
         return value.toDateTime();
     case QMetaType::QString:
         return dateTimeFromUserText(value.toString());
     default:
         return {};
+    }
+}
+
+QDate dateOf(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+        return value.toDate();
+    case QMetaType::QDateTime:
+        return value.toDateTime().date();
+    default:
+        return dateTimeOf(value).date();
     }
 }
 

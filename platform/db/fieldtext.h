@@ -18,8 +18,12 @@ qint64 integerFromText(std::string_view text);
 double floatFromText(std::string_view text);
 /// Dates as the server writes them under any DateStyle but Postgres; invalid when unreadable.
 QDate dateFromText(std::string_view text, DateOrder order);
-/// Timestamps; a time-zone offset is turned into local time.
+/// Timestamps as the workstation's wall-clock moments (platform/core/localtime.h);
+/// a time-zone offset is turned into the workstation's time.
 QDateTime dateTimeFromText(std::string_view text, DateOrder order);
+/// The day of a timestamp, as dateTimeFromText(...).date() gives it, without
+/// building the moment when the text carries no offset.
+QDate dateOfTimestampText(std::string_view text, DateOrder order);
 QTime timeFromText(std::string_view text);
 /// The value of a non-null cell as `type`; empty text gives null. Not for blobs.
 QVariant valueFromText(std::string_view text, FieldType type, DateOrder order);
@@ -35,6 +39,8 @@ QString textOf(const QVariant& value);
 qint64 integerOf(const QVariant& value);
 double floatOf(const QVariant& value);
 QDateTime dateTimeOf(const QVariant& value);
+/// The day of a value, as dateTimeOf(value).date() gives it.
+QDate dateOf(const QVariant& value);
 bool booleanOf(const QVariant& value);
 
 /// Formats with a date picture: d dd ddd dddd, m mm mmm mmmm (minutes right

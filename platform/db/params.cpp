@@ -74,7 +74,7 @@ void Param::setAsFloat(double value)
     bound_ = true;
 }
 
-QDate Param::asDate() const { return detail::dateTimeOf(value_).date(); }
+QDate Param::asDate() const { return detail::dateOf(value_); }
 
 void Param::setAsDate(const QDate& value)
 {

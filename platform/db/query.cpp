@@ -99,7 +99,8 @@ void Query::fetch(QVector<ColumnDef>& columns, std::shared_ptr<const RowSource>&
     if (!result->returnsRows())
         throw DatabaseError(QStringLiteral("A instrução não retorna registros"), QString(), parsed_.text);
     for (int c = 0; c < result->columnCount(); ++c)
-        columns.append(ColumnDef{result->columnName(c), result->columnType(c), result->columnSize(c)});
+        columns.append(ColumnDef{result->columnName(c), result->columnType(c), result->columnSize(c),
+                                 result->columnPadded(c)});
     rows = result;
     db.registerDataSet(this);
 }

@@ -28,6 +28,16 @@ std::string_view ResultSet::text(int row, int column) const
     return std::string_view(PQgetvalue(result_, row, column), size_t(PQgetlength(result_, row, column)));
 }
 
+bool ResultSet::read(int row, int column, std::string_view& text) const
+{
+    // Only an empty text can be a null: most values need no third call.
+    const int length = PQgetlength(result_, row, column);
+    if (length == 0 && PQgetisnull(result_, row, column))
+        return false;
+    text = std::string_view(PQgetvalue(result_, row, column), size_t(length));
+    return true;
+}
+
 QByteArray ResultSet::bytes(int row, int column) const
 {
     if (PQftype(result_, column) != ByteaOid)
@@ -87,6 +97,8 @@ int ResultSet::columnSize(int column) const
         return mod - 4;
     return 0;
 }
+
+bool ResultSet::columnPadded(int column) const { return PQftype(result_, column) == BpcharOid; }
 
 int ResultSet::rowsAffected() const
 {

@@ -22,6 +22,7 @@ public:
     int rowCount() const override { return rows_; }
     bool isNull(int row, int column) const override;
     std::string_view text(int row, int column) const override;
+    bool read(int row, int column, std::string_view& text) const override;
     QByteArray bytes(int row, int column) const override;
     DateOrder dateOrder() const override { return order_; }
 
@@ -31,6 +32,8 @@ public:
     QString columnName(int column) const;
     FieldType columnType(int column) const;
     int columnSize(int column) const;
+    /// Whether the column is char(n), whose values the server pads with blanks.
+    bool columnPadded(int column) const;
     /// Rows inserted, updated, deleted or selected; -1 when the statement says nothing.
     int rowsAffected() const;
 

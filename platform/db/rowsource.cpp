@@ -4,6 +4,14 @@ namespace skorv::db {
 
 RowSource::~RowSource() = default;
 
+bool RowSource::read(int row, int column, std::string_view& text) const
+{
+    if (isNull(row, column))
+        return false;
+    text = this->text(row, column);
+    return true;
+}
+
 QByteArray RowSource::bytes(int row, int column) const
 {
     const std::string_view t = text(row, column);

@@ -18,6 +18,8 @@ public:
     virtual bool isNull(int row, int column) const = 0;
     /// The value's text (UTF-8), valid as long as the source lives.
     virtual std::string_view text(int row, int column) const = 0;
+    /// isNull and text in one call: false for null, else the text.
+    virtual bool read(int row, int column, std::string_view& text) const;
     /// Content of a binary column; the text's bytes by default.
     virtual QByteArray bytes(int row, int column) const;
     virtual DateOrder dateOrder() const { return DateOrder::Dmy; }

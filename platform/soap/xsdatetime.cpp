@@ -1,6 +1,7 @@
 #include "platform/soap/xsdatetime.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/localtime.h"
 
 #include <QRegularExpression>
 #include <cstdlib>
@@ -55,7 +56,7 @@ std::unique_ptr<XSDateTime> XSDateTime::fromDateTime(const QDateTime& value)
     QString text = value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     if (value.timeSpec() == Qt::UTC) {
         text += QLatin1Char('Z');
-    } else if (value.timeSpec() != Qt::LocalTime) {
+    } else if (!localtime::isLocal(value)) {
         const int offset = value.offsetFromUtc();
         const int minutes = std::abs(offset) / 60;
         text += QLatin1Char(offset < 0 ? '-' : '+');

@@ -4,6 +4,7 @@
 #include "platform/ui/controlclass.h"
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/dbctrlgrid.h"
+#include "platform/ui/dbspinedit.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/spinedit.h"
 
@@ -217,6 +218,8 @@ const Kind kKinds[] = {
     {"TDBNumEdit", plain<DBNumEdit>},
     {"TSpinEdit", plain<SpinEdit>},
     {"TcxSpinEdit", plain<SpinEdit>},
+    {"TDBSpinEdit", plain<DBSpinEdit>},
+    {"TcxDBSpinEdit", plain<DBSpinEdit>},
     {"TMemo", plain<Memo>},
     {"TcxMemo", plain<Memo>},
     {"TDBMemo", plain<DBMemo>},

@@ -530,6 +530,13 @@ void Edit::setUpperCase(bool on)
         setText(text().toUpper());
 }
 
+void Edit::setLowerCase(bool on)
+{
+    lower_ = on;
+    if (on && text() != text().toLower())
+        setText(text().toLower());
+}
+
 void Edit::setEditMask(const QString& mask)
 {
     mask_ = mask;
@@ -546,10 +553,11 @@ QString Edit::storedText() const
 void Edit::keyPressEvent(QKeyEvent* event)
 {
     const QString t = event->text();
-    if (upper_ && !t.isEmpty() && t != t.toUpper() && t[0].isPrint()) {
-        QKeyEvent upper(event->type(), event->key(), event->modifiers(), t.toUpper(), event->isAutoRepeat(),
+    const QString cased = upper_ ? t.toUpper() : lower_ ? t.toLower() : t;
+    if (!t.isEmpty() && t != cased && t[0].isPrint()) {
+        QKeyEvent typed(event->type(), event->key(), event->modifiers(), cased, event->isAutoRepeat(),
                         ushort(event->count()));
-        QLineEdit::keyPressEvent(&upper);
+        QLineEdit::keyPressEvent(&typed);
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -188,6 +188,9 @@ public:
     Edit(const QString& name, QWidget* parent, const QString& className = QStringLiteral("TEdit"));
     void setUpperCase(bool on);
     bool upperCase() const { return upper_; }
+    /// Typed letters become lower case.
+    void setLowerCase(bool on);
+    bool lowerCase() const { return lower_; }
     /// Takes a mask in the original notation ("!99999-999;0;_"); empty clears.
     void setEditMask(const QString& mask);
     QString editMask() const { return mask_; }
@@ -201,6 +204,7 @@ protected:
 
 private:
     bool upper_ = false;
+    bool lower_ = false;
     QString mask_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/formats.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/controlclass.h"
+#include "platform/ui/grouprowsmodel.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -204,6 +205,43 @@ void CxGridTableView::setFocusedColumn(ViewColumn* column)
         grid_->table_->setCurrentIndex(grid_->model_->index(row, section));
 }
 
+int CxGridTableView::groupCount() const
+{
+    return grid_->rows_->groupCount();
+}
+
+QString CxGridTableView::groupText(int group) const
+{
+    return grid_->rows_->groupText(group);
+}
+
+bool CxGridTableView::groupExpanded(int group) const
+{
+    return group >= 0 && group < groupCount() && grid_->expanded_.value(groupText(group));
+}
+
+void CxGridTableView::setGroupExpanded(int group, bool expanded)
+{
+    if (group < 0 || group >= groupCount())
+        return;
+    grid_->setExpanded(groupText(group), expanded);
+    grid_->showGroups();
+}
+
+void CxGridTableView::FullExpand()
+{
+    for (int g = 0; g < groupCount(); ++g)
+        grid_->setExpanded(groupText(g), true);
+    grid_->showGroups();
+}
+
+void CxGridTableView::FullCollapse()
+{
+    for (int g = 0; g < groupCount(); ++g)
+        grid_->setExpanded(groupText(g), false);
+    grid_->showGroups();
+}
+
 void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format)
 {
     footer_ << FooterSummary{columnName, kind, format};
@@ -268,7 +306,8 @@ QString CxGridTableView::footerText(const QString& columnName) const
 // ---------------------------------------------------------------- grid
 
 CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bool banded)
-    : QWidget(parent), table_(new QTableView(this)), model_(new DataSetModel(this))
+    : QWidget(parent), table_(new QTableView(this)), model_(new DataSetModel(this)),
+      rows_(new GroupRowsModel(model_, this))
 {
     setObjectName(name);
     setControlClass(this, QStringLiteral("TcxGrid"));
@@ -282,7 +321,7 @@ CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bo
     box->addWidget(table_, 1);
     box->addWidget(footer_);
     model_->readOnly = true;
-    table_->setModel(model_);
+    table_->setModel(rows_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->setDefaultSectionSize(20);
@@ -310,22 +349,38 @@ CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bo
         }
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &CxGrid::layoutView);
+    connect(rows_, &QAbstractItemModel::modelReset, this, &CxGrid::showGroups);
+    connect(rows_, &QAbstractItemModel::rowsInserted, this, &CxGrid::showGroups);
     connect(model_, &QAbstractItemModel::dataChanged, footer_, qOverload<>(&QWidget::update));
     connect(model_, &DataSetModel::currentRowChanged, this, [this](int row) {
-        if (row < 0 || row >= model_->rowCount())
+        const int shown = rows_->proxyRow(row);
+        if (shown < 0)
             return;
-        const int col = table_->currentIndex().isValid() ? table_->currentIndex().column() : 0;
+        // The current record is always in view: its group opens.
+        const int group = rows_->groupOfRow(shown);
+        if (group >= 0 && !expanded_.value(rows_->groupText(group))) {
+            setExpanded(rows_->groupText(group), true);
+            showGroups();
+        }
+        const int col = table_->currentIndex().isValid() ? table_->currentIndex().column() : rows_->headingColumn();
         QSignalBlocker block(table_->selectionModel());
-        table_->setCurrentIndex(model_->index(row, col));
+        table_->setCurrentIndex(rows_->index(shown, col));
         table_->viewport()->update();
     });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 db::DataSet* ds = view_->dataSet();
-                if (!ds || !now.isValid() || !ds->active() || ds->recNo() == now.row() + 1)
+                const int row = now.isValid() ? rows_->sourceRow(now.row()) : -1;
+                if (!ds || row < 0 || !ds->active() || ds->recNo() == row + 1)
                     return;
-                guard([&] { ds->setRecNo(now.row() + 1); });
+                guard([&] { ds->setRecNo(row + 1); });
             });
+    // A double click on a group heading opens or closes the group.
+    connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int group = rows_->groupOfHeading(index.row());
+        if (group >= 0)
+            view_->setGroupExpanded(group, !view_->groupExpanded(group));
+    });
     connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         bands_->update();
         footer_->update();
@@ -339,8 +394,44 @@ CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bo
 
 CxGrid::~CxGrid() = default;
 
+void CxGrid::setExpanded(const QString& group, bool expanded)
+{
+    expanded_.insert(group, expanded);
+}
+
+// Headings span the row; the grouped column and the rows of closed groups
+// are hidden.
+void CxGrid::showGroups()
+{
+    table_->clearSpans();
+    const int columns = rows_->columnCount();
+    for (int c = 0; c < columns; ++c)
+        table_->setColumnHidden(c, c == rows_->groupSection());
+    for (int r = 0; r < rows_->rowCount(); ++r) {
+        const int heading = rows_->groupOfHeading(r);
+        if (heading >= 0) {
+            table_->setRowHidden(r, false);
+            if (columns - rows_->headingColumn() > 1)
+                table_->setSpan(r, rows_->headingColumn(), 1, columns - rows_->headingColumn());
+            continue;
+        }
+        const int group = rows_->groupOfRow(r);
+        table_->setRowHidden(r, group >= 0 && !expanded_.value(rows_->groupText(group)));
+    }
+}
+
 void CxGrid::layoutView()
 {
+    const QList<ViewColumn*> shown = visibleColumns(view_->columns());
+    int section = -1;
+    for (int s = 0; s < shown.size(); ++s)
+        if (shown[s]->GroupIndex >= 0)
+            section = s;
+    if (section != rows_->groupSection()) {
+        const QString title = section >= 0 ? model_->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString()
+                                            : QString();
+        rows_->setGroupSection(section, title);
+    }
     bands_->setVisible(view_->banded() && !view_->bands().isEmpty());
     footer_->setVisible(!view_->footerSummaries().isEmpty());
     const QList<ViewColumn*> visible = visibleColumns(view_->columns());

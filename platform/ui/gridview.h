@@ -5,11 +5,15 @@
 namespace skorv::ui {
 
 class CxGrid;
+class GroupRowsModel;
 
 /// A column of a grid view; it may sit under a band of a banded view.
 struct ViewColumn : GridColumn {
     QString Name;
     int Band = -1;
+    /// 0: the view's rows are grouped by this column's text (which then
+    /// shows only in the group headings); -1: not grouped by it.
+    int GroupIndex = -1;
     Qt::SortOrder SortOrder = Qt::AscendingOrder;
     bool Sorted = false;
 };
@@ -56,6 +60,16 @@ public:
     /// A field's value in a row, read without moving the data set.
     QVariant rowValue(int row, const QString& fieldName) const;
 
+    /// Groups of a view grouped by a column: how many, their texts, and
+    /// whether their rows show. Groups start collapsed.
+    int groupCount() const;
+    QString groupText(int group) const;
+    bool groupExpanded(int group) const;
+    void setGroupExpanded(int group, bool expanded);
+    /// Shows (or hides) the rows of every group.
+    void FullExpand();
+    void FullCollapse();
+
     void addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format);
     /// Gives the summaries under a column another picture.
     void setFooterFormat(const QString& columnName, const QString& format);
@@ -85,19 +99,26 @@ public:
     CxGridTableView* view() const { return view_; }
     QTableView* table() const { return table_; }
     DataSetModel* dataModel() const { return model_; }
-    /// Shows the view's columns, bands and footer again.
+    /// The rows as the table shows them: grouped, with group headings, when
+    /// a column of the view has a GroupIndex.
+    GroupRowsModel* rowsModel() const { return rows_; }
+    /// Shows the view's columns, bands, groups and footer again.
     void layoutView();
 
 private:
     friend class CxGridTableView;
+    void showGroups();
+    void setExpanded(const QString& group, bool expanded);
     class Bar;
     class BandBar;
     class FooterBar;
     CxGridTableView* view_;
     QTableView* table_;
     DataSetModel* model_;
+    GroupRowsModel* rows_;
     BandBar* bands_;
     FooterBar* footer_;
+    QHash<QString, bool> expanded_;
 };
 
 } // namespace skorv::ui

@@ -234,6 +234,8 @@ private:
             setLength(row, o);
         if (row.upperCase)
             need<Edit>(row, o)->setUpperCase(true);
+        if (row.lowerCase)
+            need<Edit>(row, o)->setLowerCase(true);
         if (row.mask)
             need<Edit>(row, o)->setEditMask(text(row.mask));
         if (row.rows > 0)
@@ -530,6 +532,7 @@ void addColumns(CxGridTableView* view, std::span<const Column> columns)
         v->Alignment = c.alignment | Qt::AlignVCenter;
         v->Visible = !c.hidden;
         v->CheckBox = c.checkBox;
+        v->GroupIndex = c.groupIndex;
         if (c.footer != Summary::None)
             view->addFooterSummary(name, FooterSummary::Kind(int(c.footer) - 1), text(c.format));
     }

@@ -75,6 +75,8 @@ struct Column {
     /// unchecked); a click stores and posts the record at once, also in a
     /// read-only grid.
     bool checkBox = false;
+    /// Grid views: 0 groups the rows by this column's text.
+    int groupIndex = -1;
 };
 
 /// One control of a screen, as the original form declares it. `cls` is the
@@ -114,6 +116,7 @@ struct Control {
     /// Most characters an edit or memo takes; 0 for the field's size or none.
     int length = 0;
     bool upperCase = false;
+    bool lowerCase = false;
     /// Edit mask in the original notation ("!99999-999;0;_").
     const char* mask = nullptr;
     /// Items of lists and radio groups; a data check box takes its checked

@@ -11,6 +11,11 @@
 
 namespace remessa::cnab240 {
 
+qint64 EmCentavos(double valor)
+{
+    return skorv::money::toCents(valor);
+}
+
 QString Data(const QDate& data)
 {
     int ano = 1899, mes = 12, dia = 30;
@@ -39,11 +44,7 @@ QString Data(const ItemRemessa& item, const char* coluna)
 
 QString Texto(const QString& texto, int largura)
 {
-    QString r = RetiraAcentos(texto.left(largura));
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - (u'a' - u'A'));
-    return r;
+    return MaiusculasAZ(RetiraAcentos(texto.left(largura)));
 }
 
 QString Inteiro(const ItemRemessa& item, const char* coluna)

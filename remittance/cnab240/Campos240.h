@@ -11,6 +11,9 @@ class ItemRemessa;
 // layout pads every value; these only build it.
 namespace remessa::cnab240 {
 
+/// cents(v) as the number a record field takes (Registro240 writes its digits).
+qint64 EmCentavos(double valor);
+
 /// DDMMYYYY of a date the run itself knows (payment date, today).
 QString Data(const QDate& data);
 /// DDMMYYYY of a date of the item column `coluna` that the record must

@@ -3,123 +3,18 @@
 #include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/core/clock.h"
-#include "platform/core/encoding.h"
 #include "platform/core/errors.h"
 #include "platform/core/money.h"
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
 #include "remittance/ArquivoRemessa.h"
+#include "remittance/cnab240/LotesDoHost.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace remessa::cnab240 {
 
 namespace {
-
-bool palavraEm(const QString& texto, qsizetype i, QLatin1StringView palavra)
-{
-    if (texto.mid(i, palavra.size()).compare(palavra, Qt::CaseInsensitive) != 0)
-        return false;
-    const auto separa = [&](qsizetype k) { return k < 0 || k >= texto.size() || !texto[k].isLetterOrNumber(); };
-    return separa(i - 1) && separa(i + palavra.size());
-}
-
-} // namespace
-
-QString SqlDoLote(const QString& base, const QStringList& filtro)
-{
-    // The filter goes after the outer query's FROM, before its ORDER BY when
-    // the host orders the items.
-    qsizetype ordem = -1;
-    int nivel = 0;
-    for (qsizetype i = 0; i < base.size(); ++i) {
-        const QChar c = base[i];
-        if (c == u'\'') {
-            i = base.indexOf(u'\'', i + 1);
-            if (i < 0)
-                break;
-        } else if (c == u'-' && base.mid(i, 2) == u"--") {
-            i = base.indexOf(u'\n', i);
-            if (i < 0)
-                break;
-        } else if (c == u'/' && base.mid(i, 2) == u"/*") {
-            i = base.indexOf(QStringLiteral("*/"), i + 2);
-            if (i < 0)
-                break;
-            ++i;
-        } else if (c == u'(') {
-            ++nivel;
-        } else if (c == u')') {
-            --nivel;
-        } else if (nivel == 0 && palavraEm(base, i, QLatin1StringView("ORDER"))) {
-            qsizetype k = i + 5;
-            while (k < base.size() && base[k].isSpace())
-                ++k;
-            if (palavraEm(base, k, QLatin1StringView("BY")))
-                ordem = i;
-        }
-    }
-    QString corpo = ordem < 0 ? base : base.left(ordem);
-    const QString resto = ordem < 0 ? QString() : base.mid(ordem);
-    if (!corpo.endsWith(u'\n'))
-        corpo += u'\n';
-    corpo += filtro.join(u'\n');
-    return resto.isEmpty() ? corpo : corpo + u'\n' + resto;
-}
-
-namespace {
-
-// The lotes as the host gives them: the rows of its lote groups, and for each
-// the batch's items narrowed to the lote's modality and purpose.
-class LotesDoHost : public FonteLotes {
-public:
-    LotesDoHost(TLotePagamentoEletronico& batch, QStringList filtro) : batch_(batch), filtro_(std::move(filtro))
-    {
-        skorv::db::Query& lotes = batch_.Q_Lote;
-        lotes.close();
-        lotes.paramByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-            .setAsFloat(batch_.Q_Pagamento.fieldByName(QStringLiteral("sequencial_pagamento")).asFloat());
-        lotes.open();
-    }
-
-    bool Proximo(LoteCnab240& lote) override
-    {
-        skorv::db::Query& lotes = batch_.Q_Lote;
-        if (primeiro_)
-            lotes.first();
-        else
-            lotes.next();
-        primeiro_ = false;
-        if (lotes.eof())
-            return false;
-        lote.numero = int(grupo_.valor("numero_lote"));
-        lote.modalidade = grupo_.aparado("modalidade_pagamento");
-        lote.finalidade = grupo_.aparado("finalidade_doc");
-        lote.quantidade = int(grupo_.valor("qtde_lotes"));
-
-        skorv::db::Query& itens = batch_.Q_Arquivo;
-        itens.close();
-        itens.clearSql();
-        itens.setSqlText(SqlDoLote(batch_.SQLArquivo, filtro_));
-        itens.paramByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-            .setAsFloat(batch_.Q_Pagamento.fieldByName(QStringLiteral("sequencial_pagamento")).asFloat());
-        itens.paramByName(QStringLiteral("DATA_PAGAMENTO"))
-            .setAsDateTime(batch_.Q_Pagamento.fieldByName(QStringLiteral("data_pagamento")).asDateTime());
-        itens.paramByName(QStringLiteral("MODALIDADE_PAGAMENTO")).setAsString(grupo_.texto("modalidade_pagamento"));
-        itens.paramByName(QStringLiteral("FINALIDADE_DOC")).setAsString(grupo_.texto("finalidade_doc"));
-        itens.open();
-        return true;
-    }
-
-    skorv::db::DataSet& Itens() override { return batch_.Q_Arquivo; }
-
-private:
-    TLotePagamentoEletronico& batch_;
-    QStringList filtro_;
-    ItemRemessa grupo_{batch_.Q_Lote};
-    bool primeiro_ = true;
-};
 
 // The file is written in pieces of about this many bytes.
 constexpr qsizetype kBloco = 1 << 20;
@@ -135,16 +30,29 @@ EscritorCnab240::EscritorCnab240(TLotePagamentoEletronico& lote, TControleRemess
 {
 }
 
-EscritorCnab240::~EscritorCnab240() = default;
+EscritorCnab240::~EscritorCnab240()
+{
+    QObject::disconnect(releitura_);
+}
 
 bool EscritorCnab240::Titulo() const
 {
-    return it().aparado("tipo") == u"D";
+    if (!titulo_)
+        titulo_ = it().aparado("tipo") == u"D";
+    return *titulo_;
 }
 
 QString EscritorCnab240::ModalidadeItem() const
 {
-    return it().aparado("modalidade_pagamento");
+    if (!modalidadeItem_)
+        modalidadeItem_ = it().aparado("modalidade_pagamento");
+    return *modalidadeItem_;
+}
+
+void EscritorCnab240::NovoItem()
+{
+    titulo_.reset();
+    modalidadeItem_.reset();
 }
 
 double EscritorCnab240::ValorNoLote() const
@@ -152,15 +60,13 @@ double EscritorCnab240::ValorNoLote() const
     return it().valor("VALOR_BRUTO");
 }
 
-QStringList EscritorCnab240::FiltroDoLote() const
-{
-    return {QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"),
-            QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ")};
-}
-
 Registro240 EscritorCnab240::Novo(std::span<const Field> leiaute, const char* nome)
 {
-    return Registro240(leiaute, nome, problemas_);
+    for (const auto& [dados, linha] : linhasVazias_)
+        if (dados == leiaute.data())
+            return Registro240(leiaute, nome, problemas_, linha);
+    linhasVazias_.emplace_back(leiaute.data(), Registro240::LinhaVazia(leiaute));
+    return Registro240(leiaute, nome, problemas_, linhasVazias_.back().second);
 }
 
 int EscritorCnab240::ProximoDetalhe()
@@ -186,18 +92,24 @@ void EscritorCnab240::Descarrega()
 {
     if (saida_.isEmpty())
         return;
-    const QByteArray bloco = std::exchange(saida_, QByteArray());
-    // ArquivoRemessa takes text and encodes it again; plain ASCII, which
-    // nearly every block is, reads back as Latin-1 without a table.
-    const bool ascii = std::all_of(bloco.cbegin(), bloco.cend(), [](char c) { return (c & 0x80) == 0; });
-    ArquivoRemessa.escreve(ascii ? QString::fromLatin1(bloco) : skorv::encoding::fromCp1252(bloco));
+    // The records are in the file's code page already.
+    ArquivoRemessa.escreveBytes(std::exchange(saida_, QByteArray()));
 }
 
 void EscritorCnab240::GravaDetalhe(const Registro240& registro)
 {
     const QByteArray linha = registro.linha();
-    if (verificando_)
+    if (verificando_) {
+        // Kept for the file, where only its lote and sequence numbers change.
+        guardadas_ += linha;
+        leiautesGuardados_.push_back(registro.leiaute());
         return;
+    }
+    ContaDetalhe(linha);
+}
+
+void EscritorCnab240::ContaDetalhe(const QByteArray& linha)
+{
     Grava(linha);
     QuantidadeTitulosRemessa += 1;
     controle_.QuantidadeRegistrosRemessa += 1;
@@ -245,7 +157,7 @@ void EscritorCnab240::Executa()
     AbreArquivo();
     run_.EscreveEContabiliza(
         [this] {
-            LotesDoHost lotes(run_.lote(), FiltroDoLote());
+            LotesDoHost lotes(run_.lote());
             EscreveArquivo(lotes);
         },
         VerificaAposErro());
@@ -262,7 +174,13 @@ void EscritorCnab240::VerificaItens()
 {
     run_.CarregaDadosVerificacao(ValidaInscricao());
     auto& itens = run_.lote().Q_Arquivo;
+    EsqueceRegistros();
+    itensGuardados_.assign(size_t(itens.recordCount()), {});
+    // The records kept belong to these rows: read again, they are forgotten.
+    QObject::disconnect(releitura_);
+    releitura_ = QObject::connect(&itens, &skorv::db::DataSet::dataSetChanged, [this] { EsqueceRegistros(); });
     for (itens.first(); !itens.eof(); itens.next()) {
+        NovoItem();
         finalidadeLogada_ = false;
         VerificaItem();
         const QString modalidade = ModalidadeItem();
@@ -275,12 +193,21 @@ void EscritorCnab240::VerificaItens()
             escreve = false;
         }
         if (escreve)
-            ExperimentaRegistros();
+            ExperimentaRegistros(itens.recNo() - 1);
     }
     itens.first();
+    NovoItem();
 }
 
-void EscritorCnab240::ExperimentaRegistros()
+void EscritorCnab240::EsqueceRegistros()
+{
+    guardadas_.clear();
+    leiautesGuardados_.clear();
+    itensGuardados_.clear();
+    lotesGuardados_.clear();
+}
+
+void EscritorCnab240::ExperimentaRegistros(int linhaDoItem)
 {
     Problemas problemas;
     problemas_ = &problemas;
@@ -291,6 +218,9 @@ void EscritorCnab240::ExperimentaRegistros()
     contagemLote_ = 1;
     centavosLote_ = 0;
     const QString chave = lote_.modalidade + u'|' + lote_.finalidade;
+    const qsizetype primeira = leiautesGuardados_.size();
+    qint64 centavosNoLote = 0;
+    qint64 centavosBruto = 0;
     try {
         InicioLote();
         auto cabecalho = problemasCabecalho_.constFind(chave);
@@ -312,7 +242,27 @@ void EscritorCnab240::ExperimentaRegistros()
             problemas.adiciona(problema);
         CalculaValores();
         Item();
-        TrailerLote();
+        ItemNoLote();
+        centavosNoLote = skorv::money::toCents(ValorNoLote());
+        centavosBruto = skorv::money::toCents(it().valor("VALOR_BRUTO"));
+        // The trailer of a lote of one item depends on its modality and
+        // purpose only: built once for them, like the headers.
+        auto trailer = problemasTrailer_.constFind(chave);
+        if (trailer == problemasTrailer_.constEnd()) {
+            Problemas doTrailer;
+            problemas_ = &doTrailer;
+            try {
+                TrailerLote();
+            } catch (const skorv::EAbort&) {
+                throw;
+            } catch (const skorv::Exception& e) {
+                doTrailer.adiciona(e.message());
+            }
+            problemas_ = &problemas;
+            trailer = problemasTrailer_.insert(chave, doTrailer.lista());
+        }
+        for (const QString& problema : *trailer)
+            problemas.adiciona(problema);
     } catch (const skorv::EAbort&) {
         throw;
     } catch (const skorv::Exception& e) {
@@ -320,8 +270,50 @@ void EscritorCnab240::ExperimentaRegistros()
     }
     problemas_ = nullptr;
     verificando_ = false;
+    const int linhas = int(leiautesGuardados_.size() - primeira);
+    if (problemas.lista().isEmpty() && linhaDoItem >= 0 && size_t(linhaDoItem) < itensGuardados_.size()) {
+        qsizetype lote = lotesGuardados_.indexOf(chave);
+        if (lote < 0) {
+            lote = lotesGuardados_.size();
+            lotesGuardados_ << chave;
+        }
+        itensGuardados_[size_t(linhaDoItem)] = {int(primeira), linhas, int(lote), centavosNoLote, centavosBruto};
+    } else {
+        leiautesGuardados_.resize(size_t(primeira));
+        guardadas_.truncate(primeira * kTamanhoRegistro);
+    }
     for (const QString& problema : problemas.lista())
         run_.LogItem(problema);
+}
+
+const EscritorCnab240::ItemGuardado* EscritorCnab240::Guardado(int linhaDoItem) const
+{
+    if (linhaDoItem < 0 || size_t(linhaDoItem) >= itensGuardados_.size() || loteGuardado_ < 0)
+        return nullptr;
+    const ItemGuardado& item = itensGuardados_[size_t(linhaDoItem)];
+    return item.primeira >= 0 && item.lote == loteGuardado_ ? &item : nullptr;
+}
+
+bool EscritorCnab240::RepeteRegistros(const ItemGuardado& item)
+{
+    // The lines as the item was checked, with its lote and its place in it;
+    // a number that does not fit leaves the building to Item(), which then
+    // fails as it would have.
+    QByteArray linhas = guardadas_.mid(qsizetype(item.primeira) * kTamanhoRegistro,
+                                       qsizetype(item.linhas) * kTamanhoRegistro);
+    for (int k = 0; k < item.linhas; ++k) {
+        char* linha = linhas.data() + qsizetype(k) * kTamanhoRegistro;
+        const auto leiaute = leiautesGuardados_[size_t(item.primeira + k)];
+        const int sequencia = SequenciaPorRegistro() ? sequencia_ + k : sequencia_;
+        if (!Registro240::Reescreve(linha, leiaute, "numero_lote", lote_.numero)
+            || !Registro240::Reescreve(linha, leiaute, "sequencial", sequencia))
+            return false;
+    }
+    for (int k = 0; k < item.linhas; ++k) {
+        ProximoDetalhe();
+        ContaDetalhe(QByteArray::fromRawData(linhas.constData() + qsizetype(k) * kTamanhoRegistro, kTamanhoRegistro));
+    }
+    return true;
 }
 
 void EscritorCnab240::EscreveArquivo(FonteLotes& lotes)
@@ -335,6 +327,7 @@ void EscritorCnab240::EscreveArquivo(FonteLotes& lotes)
         bool primeiro = true;
         LoteCnab240 proximo;
         while (lotes.Proximo(proximo)) {
+            NovoItem();
             lote_ = proximo;
             if (primeiro) {
                 primeiro = false;
@@ -372,13 +365,27 @@ void EscritorCnab240::EscreveLote(FonteLotes& lotes)
     itens_.reset();
     itens_.emplace(itens);
     sequencia_ = 0;
-    for (itens.first(); !itens.eof(); itens.next()) {
+    loteGuardado_ = int(lotesGuardados_.indexOf(lote_.modalidade + u'|' + lote_.finalidade));
+    while (lotes.ProximoItem()) {
+        NovoItem();
         ++sequencia_;
         primeiroDoItem_ = true;
-        CalculaValores();
-        Item();
-        centavosLote_ += skorv::money::toCents(ValorNoLote());
-        centavosRemessa_ += skorv::money::toCents(it().valor("VALOR_BRUTO"));
+        const ItemGuardado* guardado = Guardado(lotes.ItemLido());
+        qint64 noLote = 0;
+        qint64 bruto = 0;
+        if (guardado && RepeteRegistros(*guardado)) {
+            ItemNoLote();
+            noLote = guardado->centavosNoLote;
+            bruto = guardado->centavosBruto;
+        } else {
+            CalculaValores();
+            Item();
+            ItemNoLote();
+            noLote = skorv::money::toCents(ValorNoLote());
+            bruto = skorv::money::toCents(it().valor("VALOR_BRUTO"));
+        }
+        centavosLote_ += noLote;
+        centavosRemessa_ += bruto;
         controle_.SomaValoresRemessa = double(centavosRemessa_) / 100.0;
     }
 

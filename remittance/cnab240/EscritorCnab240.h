@@ -12,15 +12,13 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TControleRemessa;
 class TLotePagamentoEletronico;
 
 namespace remessa::cnab240 {
-
-/// The items' SQL of the host narrowed to one lote: the filter lines follow
-/// the outer query, before its ORDER BY when it has one.
-QString SqlDoLote(const QString& base, const QStringList& filtro);
 
 /// A FEBRABAN CNAB 240 payment remittance: the remittance run of every
 /// writer around a file header, one lote per modality and purpose of the
@@ -70,6 +68,10 @@ protected:
     virtual void HeaderLote() = 0;
     /// The current item's detail records.
     virtual void Item() = 0;
+    /// What an item adds to what the writer keeps for its lote's trailer;
+    /// runs after the item's records, whether they were built or kept, and
+    /// while the items are checked too.
+    virtual void ItemNoLote() {}
     virtual void TrailerLote() = 0;
     virtual void TrailerArquivo() = 0;
     /// What the current item adds to the lote's amount.
@@ -77,8 +79,6 @@ protected:
     /// Whether every detail record takes the next sequence number (otherwise
     /// all records of an item carry the item's number).
     virtual bool SequenciaPorRegistro() const { return true; }
-    /// The lines that narrow the items' SQL to the lote.
-    virtual QStringList FiltroDoLote() const;
     /// Whether the file is still checked after an error while writing it.
     virtual bool VerificaAposErro() const { return true; }
     /// The first step of the lote: reset what the writer keeps per lote.
@@ -105,6 +105,8 @@ protected:
     bool Titulo() const;
     /// The item's modality, trimmed.
     QString ModalidadeItem() const;
+    /// The current item changed: what was read of the last one is forgotten.
+    void NovoItem();
 
     /// A record of a layout; its problems go where the run wants them.
     Registro240 Novo(std::span<const Field> leiaute, const char* nome);
@@ -128,7 +130,17 @@ protected:
 
 private:
     void VerificaItens();
-    void ExperimentaRegistros();
+    /// Builds the item's records as a lote of its own, logs their problems
+    /// and keeps the lines of an item without any.
+    void ExperimentaRegistros(int linhaDoItem);
+    void EsqueceRegistros();
+    struct ItemGuardado;
+    /// What the checks kept of an item fit for the current lote, if anything.
+    const ItemGuardado* Guardado(int linhaDoItem) const;
+    /// Writes an item's kept lines with their lote and sequence numbers;
+    /// false, with nothing written, when a number does not fit.
+    bool RepeteRegistros(const ItemGuardado& item);
+    void ContaDetalhe(const QByteArray& linha);
     void EscreveLote(FonteLotes& lotes);
     void Grava(const QByteArray& linha);
     void Descarrega();
@@ -141,6 +153,9 @@ private:
     QDateTime agora_;
     Problemas* problemas_ = nullptr;
     bool verificando_ = false;
+    // Read once per item: every check asks for them.
+    mutable std::optional<bool> titulo_;
+    mutable std::optional<QString> modalidadeItem_;
     bool primeiroDoItem_ = false;
     bool finalidadeLogada_ = false;
     int sequencia_ = 0;
@@ -148,9 +163,29 @@ private:
     qint64 centavosLote_ = 0;
     qint64 centavosRemessa_ = 0;
     QByteArray saida_;
+    /// The detail lines built while the items were checked, one after the
+    /// other, with each one's layout; per item of the batch, its lines and
+    /// the modality and purpose they were built for.
+    struct ItemGuardado {
+        int primeira = -1;
+        int linhas = 0;
+        int lote = -1;
+        qint64 centavosNoLote = 0; ///< ValorNoLote()
+        qint64 centavosBruto = 0;  ///< VALOR_BRUTO
+    };
+    QByteArray guardadas_;
+    std::vector<std::span<const Field>> leiautesGuardados_;
+    std::vector<ItemGuardado> itensGuardados_;
+    QStringList lotesGuardados_;
+    int loteGuardado_ = -1;
+    QMetaObject::Connection releitura_;
+    /// The empty line of each layout written so far (layouts are static data).
+    std::vector<std::pair<const Field*, QByteArray>> linhasVazias_;
     /// The problems of the headers of a lote (by modality and purpose), found
     /// once while the items are checked.
     QHash<QString, QStringList> problemasCabecalho_;
+    /// The same for the lote trailer after one item.
+    QHash<QString, QStringList> problemasTrailer_;
 };
 
 } // namespace remessa::cnab240

@@ -3,6 +3,7 @@
 #include "platform/core/encoding.h"
 #include "platform/core/errors.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -10,13 +11,11 @@ namespace remessa::cnab240 {
 
 using skorv::fixedwidth::Kind;
 
-Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
-    : leiaute_(leiaute), nome_(nome), problemas_(problemas), linha_(kTamanhoRegistro, ' ')
+QByteArray Registro240::LinhaVazia(std::span<const Field> leiaute)
 {
-    if (leiaute.size() > definido_.size())
-        throw std::logic_error(std::string("layout too large: ") + nome);
-    for (const Field& f : leiaute_) {
-        char* destino = linha_.data() + f.first - 1;
+    QByteArray linha(kTamanhoRegistro, ' ');
+    for (const Field& f : leiaute) {
+        char* destino = linha.data() + f.first - 1;
         if (f.kind == Kind::Constant) {
             std::fill(destino, destino + f.width, f.fill);
             std::copy(f.text.begin(), f.text.end(), destino);
@@ -24,6 +23,20 @@ Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Probl
             std::fill(destino, destino + f.width, f.fill);
         }
     }
+    return linha;
+}
+
+Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas,
+                         const QByteArray& vazia)
+    : leiaute_(leiaute), nome_(nome), problemas_(problemas), linha_(vazia)
+{
+    if (leiaute.size() > definido_.size())
+        throw std::logic_error(std::string("layout too large: ") + nome);
+}
+
+Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
+    : Registro240(leiaute, nome, problemas, LinhaVazia(leiaute))
+{
 }
 
 std::size_t Registro240::indice(std::string_view campo)
@@ -42,41 +55,75 @@ std::size_t Registro240::indice(std::string_view campo)
 
 Registro240& Registro240::operator()(std::string_view campo, const QString& valor)
 {
-    const std::size_t i = indice(campo);
-    const Field& f = leiaute_[i];
     // Plain ASCII, which nearly every value is, goes straight into the line.
-    bool ascii = true;
-    for (QChar c : valor)
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
+    const char16_t* u = reinterpret_cast<const char16_t*>(valor.constData());
+    const qsizetype n = valor.size();
+    char ascii[kTamanhoRegistro];
+    if (n <= kTamanhoRegistro) {
+        char16_t todos = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            todos |= u[k];
+            ascii[k] = char(u[k]);
         }
-    const QByteArray convertido = ascii ? QByteArray() : skorv::encoding::toCp1252(valor);
-    const qsizetype tamanho = ascii ? valor.size() : convertido.size();
-    const auto byte = [&](qsizetype k) { return ascii ? char(valor[k].unicode()) : convertido[k]; };
-
-    char* destino = linha_.data() + f.first - 1;
-    definido_[i] = true;
-    tamanho_[i] = int(tamanho);
-    falha_[i] = Falha::Nenhuma;
-    if (tamanho > f.width) {
-        falha_[i] = Falha::Longo;
-        std::fill(destino, destino + f.width, '?');
-        return *this;
+        if (todos < 0x80)
+            return define(indice(campo), ascii, n);
     }
-    if (f.kind == Kind::Right && f.fill == '0' && tamanho > 0 && byte(0) == '-')
-        falha_[i] = Falha::Negativo;
+    const QByteArray convertido = skorv::encoding::toCp1252(valor);
+    return define(indice(campo), convertido.constData(), convertido.size());
+}
+
+Registro240::Falha Registro240::Preenche(char* linha, const Field& f, const char* bytes, qsizetype tamanho)
+{
+    char* destino = linha + f.first - 1;
+    if (tamanho > f.width) {
+        std::fill(destino, destino + f.width, '?');
+        return Falha::Longo;
+    }
+    Falha falha = Falha::Nenhuma;
+    if (f.kind == Kind::Right && f.fill == '0' && tamanho > 0 && bytes[0] == '-')
+        falha = Falha::Negativo;
     if (f.fill == '\0' && tamanho < f.width)
-        falha_[i] = Falha::Incompleto;
+        falha = Falha::Incompleto;
+    // Fields are a few bytes wide: plain loops beat the library calls.
     const qsizetype resto = f.width - tamanho;
     const char preenche = f.fill == '\0' ? ' ' : f.fill;
-    char* valorEm = f.kind == Kind::Right ? destino + resto : destino;
-    std::fill(f.kind == Kind::Right ? destino : destino + tamanho, f.kind == Kind::Right ? destino + resto
-                                                                                         : destino + f.width,
-              preenche);
+    char* valor = f.kind == Kind::Right ? destino + resto : destino;
+    char* brancos = f.kind == Kind::Right ? destino : destino + tamanho;
+    for (qsizetype k = 0; k < resto; ++k)
+        brancos[k] = preenche;
     for (qsizetype k = 0; k < tamanho; ++k)
-        valorEm[k] = byte(k);
+        valor[k] = bytes[k];
+    return falha;
+}
+
+Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tamanho)
+{
+    definido_[i] = true;
+    tamanho_[i] = int(tamanho);
+    falha_[i] = Preenche(linha_.data(), leiaute_[i], bytes, tamanho);
     return *this;
+}
+
+bool Registro240::Reescreve(char* linha, std::span<const Field> leiaute, std::string_view campo, qint64 numero)
+{
+    for (const Field& f : leiaute) {
+        if (f.kind == Kind::Constant || f.name != campo)
+            continue;
+        char digitos[24];
+        const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr - digitos;
+        if (n > f.width || numero < 0 || (f.fill == '\0' && n < f.width))
+            return false;
+        Preenche(linha, f, digitos, n);
+        return true;
+    }
+    return false;
+}
+
+Registro240& Registro240::operator()(std::string_view campo, qint64 numero)
+{
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+    return define(indice(campo), digitos, fim - digitos);
 }
 
 QString Registro240::mensagem(std::size_t i) const

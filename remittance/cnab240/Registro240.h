@@ -62,19 +62,39 @@ public:
     /// `nome` names the record in messages ("Segmento A"). With `problemas`
     /// null a problem raises skorv::Exception when the line is taken.
     Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas);
+    /// The same, starting from the layout's LinhaVazia, which a writer keeps
+    /// for the many records of one layout.
+    Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas, const QByteArray& vazia);
+
+    /// The line of a layout before any field is set: its constants and fills.
+    static QByteArray LinhaVazia(std::span<const Field> leiaute);
 
     /// Sets a field (again): encoded in Windows-1252, zero-filled on the left
     /// or blank-filled on the right as its layout says.
     Registro240& operator()(std::string_view campo, const QString& valor);
+    /// A whole number's decimal digits (a negative one with its sign).
+    Registro240& operator()(std::string_view campo, qint64 numero);
 
     /// The finished line, without its line end. A field that was never set is
     /// a program error (std::logic_error).
     QByteArray linha() const;
 
+    std::span<const Field> leiaute() const { return leiaute_; }
+
+    /// Sets the number field `campo` of a finished line of `leiaute` again,
+    /// as operator() would. False, and nothing changed, when the layout has
+    /// no such field or the number does not fill it without a problem.
+    static bool Reescreve(char* linha, std::span<const Field> leiaute, std::string_view campo, qint64 numero);
+
 private:
     enum class Falha : std::uint8_t { Nenhuma, Longo, Negativo, Incompleto };
 
+    /// Writes the bytes into the field's place in `linha`, padded.
+    static Falha Preenche(char* linha, const Field& f, const char* bytes, qsizetype tamanho);
+
     std::size_t indice(std::string_view campo);
+    /// Sets field `i` to bytes already in the file's code page.
+    Registro240& define(std::size_t i, const char* bytes, qsizetype tamanho);
     QString mensagem(std::size_t i) const;
 
     std::span<const Field> leiaute_;

@@ -178,8 +178,8 @@ void EscritorBradescoCNAB240::SegmentoNEstadual()
         Registro240 r = Novo(febraban::SegmentoNDarj, "Segmento N (DARJ)");
         PreencheSegmentoN(r);
         r("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 8))
-            ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", Centavos(bruto))
-            ("valor_juros", Centavos(i.valor("VALOR_MORA")))("valor_multa", Centavos(i.valor("MULTA")))
+            ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", EmCentavos(bruto))
+            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_multa", EmCentavos(i.valor("MULTA")))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("exercicio", i.texto("exercicio").left(6));
         GravaDetalhe(r);
         return;
@@ -191,9 +191,9 @@ void EscritorBradescoCNAB240::SegmentoNEstadual()
         ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
         ("exercicio", i.texto("exercicio").left(6))
         ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-        ("valor_receita", Centavos(bruto))
-        ("valor_juros", Centavos(i.valor("VALOR_MORA") + i.valor("valor_outras_entidades")))
-        ("valor_multa", Centavos(i.valor("MULTA")));
+        ("valor_receita", EmCentavos(bruto))
+        ("valor_juros", EmCentavos(i.valor("VALOR_MORA") + i.valor("valor_outras_entidades")))
+        ("valor_multa", EmCentavos(i.valor("MULTA")));
     GravaDetalhe(r);
 }
 

@@ -86,7 +86,7 @@ void EscritorBrasil::HeaderArquivo()
 void EscritorBrasil::PreencheHeaderLoteBrasil(Registro240& r)
 {
     r("codigo_banco", CodigoBanco())
-        ("numero_lote", QString::number(lote().numero))
+        ("numero_lote", qint64(lote().numero))
         ("finalidade_doc", lote().finalidade)
         ("modalidade_pagamento", lote().modalidade)
         ("versao_leiaute_lote", VersaoLoteBrasil());
@@ -135,7 +135,7 @@ void EscritorBrasil::PreencheSegmentoABrasil(Registro240& r)
     r("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")));
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")));
 }
 
 void EscritorBrasil::SegmentoA()
@@ -167,11 +167,11 @@ void EscritorBrasil::PreencheSegmentoJBrasil(Registro240& r)
     r("codigo_barras", CodigoBarras(i, "DATA_VENCIMENTO_SEM_FORMATO"))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_titulo", Centavos(bruto - valores_.acrescimos + valores_.deducoes))
-        ("valor_desconto", Centavos(valores_.deducoes))
-        ("valor_acrescimo", Centavos(valores_.acrescimos))
+        ("valor_titulo", EmCentavos(bruto - valores_.acrescimos + valores_.deducoes))
+        ("valor_desconto", EmCentavos(valores_.deducoes))
+        ("valor_acrescimo", EmCentavos(valores_.acrescimos))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(bruto))
+        ("valor_pagamento", EmCentavos(bruto))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("nosso_numero", i.texto("nosso_numero").left(20))
         ("codigo_indice", ZerosEsquerda(Inteiro(i, "codigo_indice"), 2));
@@ -192,7 +192,7 @@ void EscritorBrasil::PreencheSegmentoOBrasil(Registro240& r)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("seu_numero", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("nosso_numero", i.texto("nosso_numero").left(20));
 }
@@ -225,7 +225,7 @@ void EscritorBrasil::PreencheSegmentoNBrasil(Registro240& r, double valor)
     r("seu_numero", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("nome_contribuinte", Texto(i.texto("nome_contribuinte"), 30))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(valor))
+        ("valor_pagamento", EmCentavos(valor))
         ("codigo_receita_tributo", ZerosEsquerda(i.texto("codigo_receita_tributo").left(6), 6))
         ("tipo_contribuinte", i.texto("tipo_contribuinte").left(2))
         ("id_contribuinte", Digitos(i.texto("id_contribuinte"), 14));
@@ -243,30 +243,30 @@ void EscritorBrasil::SegmentoNBrasil()
         PreencheSegmentoNBrasil(r, bruto);
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
-            ("valor_principal", Centavos(bruto))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(juros))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
+            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", EmCentavos(juros))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"17") {
         Registro240 r = Novo(febraban::SegmentoNGps, "Segmento N (GPS)");
         PreencheSegmentoNBrasil(r, bruto);
-        r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", Centavos(bruto))
-            ("valor_outras_entidades", Centavos(i.valor("valor_outras_entidades")));
+        r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", EmCentavos(bruto))
+            ("valor_outras_entidades", EmCentavos(i.valor("valor_outras_entidades")));
         GravaDetalhe(r);
     } else if (m == u"18") {
         Registro240 r = Novo(febraban::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
         PreencheSegmentoNBrasil(r, bruto);
         const double receita = i.valor("valor_receita_bruta_acumulada");
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
-            ("valor_receita_bruta_acumulada", Centavos(receita))
-            ("percentual_receita_bruta", PercentualReceitaBruta(bruto, receita))("valor_principal", Centavos(bruto))
-            ("valor_multa", Centavos(i.valor("MULTA")))("valor_juros", Centavos(juros));
+            ("valor_receita_bruta_acumulada", EmCentavos(receita))
+            ("percentual_receita_bruta", PercentualReceitaBruta(bruto, receita))("valor_principal", EmCentavos(bruto))
+            ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_juros", EmCentavos(juros));
         GravaDetalhe(r);
     } else if (m == u"21") {
         Registro240 r = Novo(febraban::SegmentoNDarj, "Segmento N (DARJ)");
         PreencheSegmentoNBrasil(r, bruto);
         r("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 8))
-            ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", Centavos(bruto))
-            ("valor_juros", Centavos(i.valor("VALOR_MORA")))("valor_multa", Centavos(i.valor("MULTA")))
+            ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", EmCentavos(bruto))
+            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_multa", EmCentavos(i.valor("MULTA")))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("exercicio", i.texto("exercicio").left(6));
         GravaDetalhe(r);
     } else {
@@ -277,8 +277,8 @@ void EscritorBrasil::SegmentoNBrasil()
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-            ("valor_receita", Centavos(bruto))("valor_juros", Centavos(juros))
-            ("valor_multa", Centavos(i.valor("MULTA")));
+            ("valor_receita", EmCentavos(bruto))("valor_juros", EmCentavos(juros))
+            ("valor_multa", EmCentavos(i.valor("MULTA")));
         GravaDetalhe(r);
     }
 }

@@ -27,12 +27,6 @@ bool EscritorCNAB240::ModalidadeEscrita(const QString& m) const
     return ModalidadeEm(m, {u"01", u"03", u"05", u"41", u"43", u"30", u"31", u"11", u"16", u"17", u"18"});
 }
 
-QStringList EscritorCNAB240::FiltroDoLote() const
-{
-    return {QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
-            QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC ")};
-}
-
 void EscritorCNAB240::VerificaBancoFornecedor(std::initializer_list<QStringView> modalidades)
 {
     if (ModalidadeEm(ModalidadeItem(), modalidades) && it().vazio("codigo_banco_fornecedor"))
@@ -149,7 +143,7 @@ QString EscritorCNAB240::VersaoLote() const
 void EscritorCNAB240::PreencheContaEmpresa(Registro240& r, const QString& convenio)
 {
     const ItemRemessa& p = par();
-    r("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
+    r("tipo_inscricao_empresa", qint64(p.aparado("tipo_inscricao_empresa").toInt()))
         ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
         ("codigo_convenio_pagamento", convenio)
         ("codigo_agencia", p.texto("codigo_agencia").left(5))
@@ -196,7 +190,7 @@ void EscritorCNAB240::PreencheHeaderLote(Registro240& r)
     const ItemRemessa& p = par();
     const QString& m = lote().modalidade;
     r("codigo_banco", CodigoBanco())
-        ("numero_lote", QString::number(lote().numero))
+        ("numero_lote", qint64(lote().numero))
         ("finalidade_doc", lote().finalidade)
         ("modalidade_pagamento", m)
         ("versao_leiaute_lote", VersaoLote());
@@ -216,8 +210,8 @@ void EscritorCNAB240::HeaderLote()
 
 void EscritorCNAB240::PreencheInicio(Registro240& r)
 {
-    r("codigo_banco", CodigoBanco())("numero_lote", QString::number(lote().numero))
-        ("sequencial", QString::number(ProximoDetalhe()));
+    r("codigo_banco", CodigoBanco())("numero_lote", qint64(lote().numero))
+        ("sequencial", qint64(ProximoDetalhe()));
 }
 
 void EscritorCNAB240::PreencheSegmentoA(Registro240& r)
@@ -240,7 +234,7 @@ void EscritorCNAB240::PreencheSegmentoA(Registro240& r)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("seu_numero", SeuNumero(i))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("informacao_2", QString())
         ("COMP_TIPO_SERVICO", i.texto("COMP_TIPO_SERVICO"))
         ("finalidade_doc", i.texto("finalidade_doc"))
@@ -261,10 +255,10 @@ void EscritorCNAB240::PreencheSegmentoB(Registro240& r)
         ("complemento_cep_fornecedor", cep.mid(5, 3))
         ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_documento", Centavos(i.valor("VALOR_BRUTO")))
-        ("valor_abatimento", Centavos(i.valor("ABATIMENTO")))
-        ("valor_desconto", Centavos(valores_.deducoes))
-        ("valor_mora", Centavos(i.valor("VALOR_MORA")));
+        ("valor_documento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_abatimento", EmCentavos(i.valor("ABATIMENTO")))
+        ("valor_desconto", EmCentavos(valores_.deducoes))
+        ("valor_mora", EmCentavos(i.valor("VALOR_MORA")));
 }
 
 void EscritorCNAB240::PreencheSegmentoJ(Registro240& r)
@@ -275,11 +269,11 @@ void EscritorCNAB240::PreencheSegmentoJ(Registro240& r)
     r("codigo_barras", CodigoBarras(i, "DATA_VENCIMENTO_ORIGINAL"))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "DATA_VENCIMENTO_ORIGINAL"))
-        ("valor_titulo", Centavos(bruto - valores_.acrescimos + valores_.deducoes))
-        ("valor_desconto", Centavos(valores_.deducoes))
-        ("valor_acrescimo", Centavos(valores_.acrescimos))
+        ("valor_titulo", EmCentavos(bruto - valores_.acrescimos + valores_.deducoes))
+        ("valor_desconto", EmCentavos(valores_.deducoes))
+        ("valor_acrescimo", EmCentavos(valores_.acrescimos))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(bruto))
+        ("valor_pagamento", EmCentavos(bruto))
         ("seu_numero", SeuNumero(i))
         ("nosso_numero", QString())
         ("codigo_indice", Inteiro(i, "codigo_indice"));
@@ -313,7 +307,7 @@ void EscritorCNAB240::PreencheSegmentoN(Registro240& r)
     r("seu_numero", SeuNumero(i))
         ("nome_contribuinte", Texto(i.texto("nome_contribuinte"), 30))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("codigo_receita_tributo", i.texto("codigo_receita_tributo").left(6))
         ("tipo_contribuinte", i.texto("tipo_contribuinte").left(2))
         ("id_contribuinte", Digitos(i.texto("id_contribuinte"), 14));
@@ -330,23 +324,23 @@ void EscritorCNAB240::SegmentoN()
         PreencheSegmentoN(r);
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", i.texto("numero_referencia_tributo").left(17))
-            ("valor_principal", Centavos(bruto))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(juros))("data_vencimento", Data(i, "data_vencimento_sem_formato"));
+            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", EmCentavos(juros))("data_vencimento", Data(i, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"17") {
         Registro240 r = Novo(layout::SegmentoNGps, "Segmento N (GPS)");
         PreencheSegmentoN(r);
-        r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", Centavos(bruto))
-            ("valor_outras_entidades", Centavos(i.valor("valor_outras_entidades")));
+        r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", EmCentavos(bruto))
+            ("valor_outras_entidades", EmCentavos(i.valor("valor_outras_entidades")));
         GravaDetalhe(r);
     } else {
         Registro240 r = Novo(layout::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
         PreencheSegmentoN(r);
         const double receita = i.valor("valor_receita_bruta_acumulada");
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
-            ("valor_receita_bruta_acumulada", Centavos(receita))
-            ("percentual_receita_bruta", PercentualReceitaBruta(bruto, receita))("valor_principal", Centavos(bruto))
-            ("valor_multa", Centavos(i.valor("MULTA")))("valor_juros", Centavos(juros));
+            ("valor_receita_bruta_acumulada", EmCentavos(receita))
+            ("percentual_receita_bruta", PercentualReceitaBruta(bruto, receita))("valor_principal", EmCentavos(bruto))
+            ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_juros", EmCentavos(juros));
         GravaDetalhe(r);
     }
 }
@@ -359,7 +353,7 @@ void EscritorCNAB240::PreencheSegmentoO(Registro240& r)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "data_vencimento_boleto"))
         ("data_pagamento", Data(i, "data_pagamento_boleto"))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("seu_numero", SeuNumero(i))
         ("nosso_numero", i.texto("nosso_numero").left(20));
 }
@@ -368,8 +362,8 @@ void EscritorCNAB240::SegmentoW()
 {
     const ItemRemessa& i = it();
     Registro240 r = Novo(layout::SegmentoW, "Segmento W");
-    r("codigo_banco", pag().texto("codigo_banco").left(3))("numero_lote", QString::number(lote().numero))
-        ("sequencial", QString::number(ProximoDetalhe()))
+    r("codigo_banco", pag().texto("codigo_banco").left(3))("numero_lote", qint64(lote().numero))
+        ("sequencial", qint64(ProximoDetalhe()))
         ("numero_lacre_conect_social", i.texto("numero_lacre_conect_social").left(9))
         ("digito_lacre_conect_social", i.texto("digito_lacre_conect_social").left(2));
     GravaDetalhe(r);
@@ -406,9 +400,9 @@ void EscritorCNAB240::Item()
 
 void EscritorCNAB240::PreencheTrailerLote(Registro240& r)
 {
-    r("codigo_banco", CodigoBanco())("numero_lote", QString::number(lote().numero))
-        ("quantidade_registros", QString::number(ContagemLote()))
-        ("valor_total", QString::number(CentavosLote()))
+    r("codigo_banco", CodigoBanco())("numero_lote", qint64(lote().numero))
+        ("quantidade_registros", qint64(ContagemLote()))
+        ("valor_total", qint64(CentavosLote()))
         ("numero_aviso", QStringLiteral("000000"));
 }
 
@@ -421,7 +415,7 @@ void EscritorCNAB240::TrailerLote()
 
 void EscritorCNAB240::PreencheTrailerArquivo(Registro240& r)
 {
-    r("codigo_banco", CodigoBanco())("quantidade_lotes", QString::number(lote().quantidade))
+    r("codigo_banco", CodigoBanco())("quantidade_lotes", qint64(lote().quantidade))
         ("quantidade_registros", Contagem(controle().QuantidadeRegistrosRemessa, 6))
         ("quantidade_contas", QStringLiteral("000000"));
 }

@@ -31,7 +31,6 @@ protected:
     void Item() override;
     void TrailerLote() override;
     void TrailerArquivo() override;
-    QStringList FiltroDoLote() const override;
 
     /// Positions 1-3 of every record.
     virtual QString CodigoBanco() const;

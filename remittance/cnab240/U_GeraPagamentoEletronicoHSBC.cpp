@@ -117,7 +117,7 @@ void EscritorHSBC::HeaderLote()
     const ItemRemessa& p = par();
     Registro240 r = Novo(hsbc::HeaderLote, "Header de lote");
     PreencheEmpresa(r);
-    r("numero_lote", QString::number(lote().numero))
+    r("numero_lote", qint64(lote().numero))
         ("finalidade_doc", LoteDeBoletos() ? QStringLiteral("01") : lote().finalidade)
         ("modalidade_pagamento", lote().modalidade)
         ("digito_conta_HSBC", MaiusculasAZ(p.texto("digito_conta_HSBC").left(1)));
@@ -127,7 +127,7 @@ void EscritorHSBC::HeaderLote()
 
 void EscritorHSBC::PreencheInicioHSBC(Registro240& r)
 {
-    r("numero_lote", QString::number(lote().numero))("sequencial", QString::number(ProximoDetalhe()));
+    r("numero_lote", qint64(lote().numero))("sequencial", qint64(ProximoDetalhe()));
 }
 
 void EscritorHSBC::SegmentoA()
@@ -152,7 +152,7 @@ void EscritorHSBC::SegmentoA()
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
         ("data_vencimento", Data(i, "DATA_VENCIMENTO_SEM_FORMATO"))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO") - valores_.acrescimos));
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO") - valores_.acrescimos));
     GravaDetalhe(r);
 }
 
@@ -181,8 +181,8 @@ void EscritorHSBC::SegmentoD()
     r("cnpj_favorecido", Inscricao14(i.texto("cnpj_favorecido")))
         ("CODIGO_PARAMETRO_PAG_INSS", i.texto("CODIGO_PARAMETRO_PAG_INSS"))
         ("competencia", i.texto("DATA_VENCIMENTO").mid(2, 6))
-        ("valor_tributo", Centavos(i.valor("VALOR_BRUTO") - valores_.acrescimos))
-        ("valor_acrescimo", Centavos(valores_.acrescimos));
+        ("valor_tributo", EmCentavos(i.valor("VALOR_BRUTO") - valores_.acrescimos))
+        ("valor_acrescimo", EmCentavos(valores_.acrescimos));
     GravaDetalhe(r);
 }
 
@@ -196,15 +196,15 @@ void EscritorHSBC::SegmentoJ()
     r("codigo_banco_fornecedor", Inteiro(i, "codigo_banco_fornecedor"))
         ("DIGITO_CODIGO_BARRA", i.texto("DIGITO_CODIGO_BARRA").left(1))
         ("fator_vencimento", i.texto("fator_vencimento"))
-        ("valor_documento", Centavos(i.valor("valor_documento")))
+        ("valor_documento", EmCentavos(i.valor("valor_documento")))
         ("campo_livre", MaiusculasAZ(RetiraAcentos(i.texto("campo_livre"))))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("DATA_VENCIMENTO", i.texto("DATA_VENCIMENTO"))
-        ("valor_nominal", Centavos(nominal))
+        ("valor_nominal", EmCentavos(nominal))
         ("valor_desconto", deducoes ? Centavos(valores_.deducoes) : QStringLiteral("0"))
         ("valor_acrescimo", !deducoes && valores_.acrescimos > 0 ? Centavos(valores_.acrescimos) : QStringLiteral("0"))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(i.valor("valor_documento")))
+        ("valor_pagamento", EmCentavos(i.valor("valor_documento")))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20));
     GravaDetalhe(r);
 }
@@ -224,9 +224,9 @@ void EscritorHSBC::Item()
 void EscritorHSBC::TrailerLote()
 {
     Registro240 r = Novo(hsbc::TrailerLote, "Trailer de lote");
-    r("numero_lote", QString::number(lote().numero))
-        ("quantidade_registros", QString::number(ContagemLote()))
-        ("valor_total", QString::number(CentavosLote()))
+    r("numero_lote", qint64(lote().numero))
+        ("quantidade_registros", qint64(ContagemLote()))
+        ("valor_total", qint64(CentavosLote()))
         ("quantidade_moeda", LoteDeBoletos() ? QStringLiteral("000000000000000") : QString());
     GravaControle(r);
 }

@@ -77,7 +77,7 @@ void EscritorItau::HeaderArquivo()
 {
     const ItemRemessa& p = par();
     Registro240 r = Novo(itau::HeaderArquivo, "Header de arquivo");
-    r("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
+    r("tipo_inscricao_empresa", qint64(p.aparado("tipo_inscricao_empresa").toInt()))
         ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
         ("codigo_agencia", p.texto("codigo_agencia").left(5))
         ("numero_conta", p.texto("numero_conta").left(12))
@@ -92,10 +92,10 @@ void EscritorItau::HeaderLote()
 {
     const ItemRemessa& p = par();
     Registro240 r = Novo(itau::HeaderLote, "Header de lote");
-    r("numero_lote", QString::number(lote().numero))
+    r("numero_lote", qint64(lote().numero))
         ("finalidade_doc", lote().finalidade)
         ("modalidade_pagamento", lote().modalidade)
-        ("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
+        ("tipo_inscricao_empresa", qint64(p.aparado("tipo_inscricao_empresa").toInt()))
         ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
         ("codigo_agencia", p.texto("codigo_agencia").left(5))
         ("numero_conta", p.texto("numero_conta").left(12))
@@ -107,7 +107,7 @@ void EscritorItau::HeaderLote()
 
 void EscritorItau::PreencheDetalhe(Registro240& r, const char* segmento)
 {
-    r("numero_lote", QString::number(lote().numero))("sequencial", QString::number(ProximoDetalhe()))
+    r("numero_lote", qint64(lote().numero))("sequencial", qint64(ProximoDetalhe()))
         ("segmento", QString::fromLatin1(segmento));
 }
 
@@ -144,7 +144,7 @@ void EscritorItau::SegmentoA()
         ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
         ("codigo_ispb", pix ? ZerosEsquerda(i.texto("codigo_ispb"), 8) + QStringLiteral("0400000")
                             : QStringLiteral("000000000000000"))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("cnpj_favorecido", Digitos(i.texto("cnpj_favorecido"), 14));
     GravaDetalhe(r);
 }
@@ -154,7 +154,7 @@ void EscritorItau::SegmentoB()
     const ItemRemessa& i = it();
     const bool chave = lote().modalidade == u"45";
     Registro240 r = Novo(itau::SegmentoB, "Segmento B");
-    r("numero_lote", QString::number(lote().numero))("sequencial", QString::number(ProximoDetalhe()));
+    r("numero_lote", qint64(lote().numero))("sequencial", qint64(ProximoDetalhe()));
     r("tipo_chave", chave ? i.texto("tipo_chave") : QString())
         ("tipo_inscricao_favorecido", TipoInscricao(i.texto("tipo_pessoa_favorecido")))
         ("cnpj_favorecido", Digitos(i.texto("cnpj_favorecido"), 14))
@@ -172,7 +172,7 @@ void EscritorItau::SegmentoBTributo()
     const ItemRemessa& i = it();
     const bool gare = lote().modalidade == u"22";
     Registro240 r = Novo(itau::SegmentoBTributo, "Segmento B");
-    r("numero_lote", QString::number(lote().numero))("sequencial", QString::number(ProximoDetalhe()));
+    r("numero_lote", qint64(lote().numero))("sequencial", qint64(ProximoDetalhe()));
     r("tipo_chave", QString())
         ("tipo_inscricao_favorecido", QStringLiteral(" "))
         ("cnpj_favorecido", QStringLiteral("              "))
@@ -203,11 +203,11 @@ void EscritorItau::SegmentoJ()
     r("codigo_barras", codigo)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_titulo", Centavos(valor))
-        ("valor_desconto", Centavos(valores_.deducoes))
-        ("valor_acrescimo", Centavos(i.valor("VALOR_MORA") + i.valor("MULTA")))
+        ("valor_titulo", EmCentavos(valor))
+        ("valor_desconto", EmCentavos(valores_.deducoes))
+        ("valor_acrescimo", EmCentavos(i.valor("VALOR_MORA") + i.valor("MULTA")))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(valor))
+        ("valor_pagamento", EmCentavos(valor))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20));
     GravaDetalhe(r);
 }
@@ -236,8 +236,8 @@ void EscritorItau::SegmentoO()
     r("linha_digitavel_boleto", i.texto("linha_digitavel_boleto").left(48))
         ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_titulo", Centavos(valor))
-        ("valor_pagamento", Centavos(valor))
+        ("valor_titulo", EmCentavos(valor))
+        ("valor_pagamento", EmCentavos(valor))
         ("data_pagamento", Data(DataPagamento()))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"));
     GravaDetalhe(r);
@@ -262,35 +262,32 @@ void EscritorItau::SegmentoN()
         Registro240 r = Novo(itau::SegmentoNGps, "Segmento N (GPS)");
         PreencheDetalhe(r, "N");
         r("codigo_parametro_pag_inss", i.texto("codigo_parametro_pag_inss").left(4))
-            ("exercicio", i.texto("exercicio").left(6))("id_contribuinte", id)("valor_tributo", Centavos(bruto))
-            ("valor_acrescimo", Centavos(valores_.acrescimos))("valor_pagamento", Centavos(valor))
+            ("exercicio", i.texto("exercicio").left(6))("id_contribuinte", id)("valor_tributo", EmCentavos(bruto))
+            ("valor_acrescimo", EmCentavos(valores_.acrescimos))("valor_pagamento", EmCentavos(valor))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N1;
     } else if (m == u"16") {
         Registro240 r = Novo(itau::SegmentoNDarf, "Segmento N (DARF)");
         PreencheDetalhe(r, "N");
         r("tributo", QStringLiteral("02"))("codigo_receita_tributo", receita)("tipo_contribuinte", tipo)
             ("id_contribuinte", id)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", i.texto("numero_referencia_tributo").left(17))
-            ("valor_principal", Centavos(bruto))("valor_acrescimo", Centavos(valores_.acrescimos))
-            ("valor_pagamento", Centavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
+            ("valor_principal", EmCentavos(bruto))("valor_acrescimo", EmCentavos(valores_.acrescimos))
+            ("valor_pagamento", EmCentavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N2;
     } else if (m == u"18") {
         const double receitaBruta = i.valor("valor_receita_bruta_acumulada");
         Registro240 r = Novo(itau::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
         PreencheDetalhe(r, "N");
         r("tributo", QStringLiteral("03"))("codigo_receita_tributo", receita)("tipo_contribuinte", tipo)
             ("id_contribuinte", id)("exercicio", i.texto("exercicio").left(8))
-            ("valor_receita_bruta_acumulada", Centavos(receitaBruta))
+            ("valor_receita_bruta_acumulada", EmCentavos(receitaBruta))
             ("percentual_receita_bruta", PercentualReceitaBruta(valor, receitaBruta))
-            ("valor_principal", Centavos(bruto))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(i.valor("VALOR_MORA")))("valor_pagamento", Centavos(valor))
+            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_pagamento", EmCentavos(valor))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N3;
     } else if (m == u"22") {
         Registro240 r = Novo(itau::SegmentoNGare, "Segmento N (GARE)");
         PreencheDetalhe(r, "N");
@@ -300,11 +297,10 @@ void EscritorItau::SegmentoN()
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-            ("valor_receita", Centavos(bruto))("valor_juros", Centavos(i.valor("VALOR_MORA")))
-            ("valor_multa", Centavos(i.valor("MULTA")))("valor_pagamento", Centavos(valor))
+            ("valor_receita", EmCentavos(bruto))("valor_juros", EmCentavos(i.valor("VALOR_MORA")))
+            ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_pagamento", EmCentavos(valor))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::N5;
     } else {
         Registro240 r = Novo(itau::SegmentoNVeiculo, "Segmento N (IPVA/DPVAT)");
         PreencheDetalhe(r, "N");
@@ -314,16 +310,11 @@ void EscritorItau::SegmentoN()
             ("unidade_federativa", i.texto("unidade_federativa").left(2))
             ("codigo_municipio", Digitos(i.texto("codigo_municipio"), 5))("placa", Digitos(i.texto("placa"), 7))
             ("numero_parcela_notificacao", i.texto("numero_parcela_notificacao").left(1))
-            ("valor_tributo", Centavos(valor))("valor_desconto", Centavos(valores_.deducoes))
-            ("valor_pagamento", Centavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
+            ("valor_tributo", EmCentavos(valor))("valor_desconto", EmCentavos(valores_.deducoes))
+            ("valor_pagamento", EmCentavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
             ("data_pagamento", Data(DataPagamento()));
         final(r);
-        ultimo_ = Ultimo::IpvaDpvat;
-        if (m == u"25" && !Verificando())
-            deducoesIpvaLote_ += skorv::money::toCents(valores_.deducoes);
     }
-    if (!Verificando())
-        acrescimosLote_ += skorv::money::toCents(valores_.acrescimos);
 }
 
 void EscritorItau::Item()
@@ -332,25 +323,57 @@ void EscritorItau::Item()
     if (credito(m) || m == u"45") {
         SegmentoA();
         SegmentoB();
-        ultimo_ = Ultimo::AB;
     } else if (m == u"47") {
         SegmentoA();
         SegmentoB();
         SegmentoJ();
         SegmentoJ52();
-        ultimo_ = Ultimo::J52;
     } else if (ModalidadeEm(m, {u"30", u"31"})) {
         SegmentoJ();
         SegmentoJ52();
         SegmentoB();
-        ultimo_ = Ultimo::J52;
     } else if (ModalidadeEm(m, {u"13", u"19", u"28"})) {
         SegmentoO();
-        ultimo_ = Ultimo::O;
     } else {
         SegmentoN();
         SegmentoBTributo();
     }
+}
+
+void EscritorItau::ItemNoLote()
+{
+    const QString& m = lote().modalidade;
+    if (credito(m) || m == u"45") {
+        ultimo_ = Ultimo::AB;
+        return;
+    }
+    if (m == u"47" || ModalidadeEm(m, {u"30", u"31"})) {
+        ultimo_ = Ultimo::J52;
+        return;
+    }
+    if (ModalidadeEm(m, {u"13", u"19", u"28"})) {
+        ultimo_ = Ultimo::O;
+        return;
+    }
+    if (m == u"17")
+        ultimo_ = Ultimo::N1;
+    else if (m == u"16")
+        ultimo_ = Ultimo::N2;
+    else if (m == u"18")
+        ultimo_ = Ultimo::N3;
+    else if (m == u"22")
+        ultimo_ = Ultimo::N5;
+    else
+        ultimo_ = Ultimo::IpvaDpvat;
+    // The trailer of a tax lote sums what the file carries, not the checks;
+    // the item's records may have been kept from them, so its amounts are
+    // read here.
+    if (Verificando())
+        return;
+    CalculaValores();
+    if (m == u"25")
+        deducoesIpvaLote_ += skorv::money::toCents(valores_.deducoes);
+    acrescimosLote_ += skorv::money::toCents(valores_.acrescimos);
 }
 
 void EscritorItau::TrailerLote()
@@ -373,7 +396,7 @@ void EscritorItau::TrailerLote()
             outras = soma;
         Registro240 r = Novo(itau::TrailerLoteN, "Trailer de lote");
         r("numero_lote", lote)("quantidade_registros", contagem)("valor_principal", soma)
-            ("valor_outras_entidades", outras)("valor_acrescimos", QString::number(acrescimosLote_))
+            ("valor_outras_entidades", outras)("valor_acrescimos", qint64(acrescimosLote_))
             ("valor_total", soma);
         GravaControle(r);
         return;

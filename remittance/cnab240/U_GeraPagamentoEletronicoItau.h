@@ -30,6 +30,7 @@ protected:
     void HeaderArquivo() override;
     void HeaderLote() override;
     void Item() override;
+    void ItemNoLote() override;
     void TrailerLote() override;
     void TrailerArquivo() override;
 

@@ -115,7 +115,7 @@ void EscritorReal::SegmentoA()
         ("digito_conta_corrente", digito.left(1))
         ("digito_conta_corrente_2", digito.mid(1, 1))
         ("data_pagamento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_pagamento", Centavos(Valor()));
+        ("valor_pagamento", EmCentavos(Valor()));
     GravaDetalhe(r);
 }
 
@@ -124,7 +124,7 @@ void EscritorReal::SegmentoB()
     Registro240 r = Novo(brasil::SegmentoB, "Segmento B");
     PreencheSegmentoBBrasil(r);
     r("data_vencimento", QStringLiteral("0"))("valor_documento", QStringLiteral("0"))
-        ("valor_multa", Centavos(it().valor("MULTA")))("aviso", QStringLiteral("0"));
+        ("valor_multa", EmCentavos(it().valor("MULTA")))("aviso", QStringLiteral("0"));
     GravaDetalhe(r);
 }
 
@@ -132,7 +132,7 @@ void EscritorReal::SegmentoJ()
 {
     Registro240 r = Novo(brasil::SegmentoJ, "Segmento J");
     PreencheSegmentoJBrasil(r);
-    r("valor_pagamento", Centavos(it().valor("valor_documento")))("codigo_indice", QString());
+    r("valor_pagamento", EmCentavos(it().valor("valor_documento")))("codigo_indice", QString());
     GravaDetalhe(r);
 }
 
@@ -140,7 +140,7 @@ void EscritorReal::SegmentoO()
 {
     Registro240 r = Novo(febraban::SegmentoO, "Segmento O");
     PreencheSegmentoOBrasil(r);
-    r("valor_pagamento", Centavos(Valor()));
+    r("valor_pagamento", EmCentavos(Valor()));
     GravaDetalhe(r);
 }
 
@@ -158,25 +158,25 @@ void EscritorReal::SegmentoNBrasil()
     if (m == u"17") {
         Registro240 r = Novo(febraban::SegmentoNGps, "Segmento N (GPS)");
         preenche(r);
-        r("exercicio", i.texto("exercicio").left(6))("valor_tributo", Centavos(valor))
-            ("valor_outras_entidades", Centavos(valores_.acrescimos));
+        r("exercicio", i.texto("exercicio").left(6))("valor_tributo", EmCentavos(valor))
+            ("valor_outras_entidades", EmCentavos(valores_.acrescimos));
         GravaDetalhe(r);
     } else if (m == u"16") {
         Registro240 r = Novo(febraban::SegmentoNDarf, "Segmento N (DARF)");
         preenche(r);
         r("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
-            ("valor_principal", Centavos(valor))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(i.valor("VALOR_MORA")))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
+            ("valor_principal", EmCentavos(valor))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"18") {
         Registro240 r = Novo(febraban::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
         preenche(r);
         const double receitaBruta = i.valor("valor_receita_bruta_acumulada");
-        r("exercicio", i.texto("exercicio").left(8))("valor_receita_bruta_acumulada", Centavos(receitaBruta))
+        r("exercicio", i.texto("exercicio").left(8))("valor_receita_bruta_acumulada", EmCentavos(receitaBruta))
             ("percentual_receita_bruta", PercentualReceitaBruta(valor, receitaBruta))
-            ("valor_principal", Centavos(valor))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(i.valor("VALOR_MORA")));
+            ("valor_principal", EmCentavos(valor))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")));
         GravaDetalhe(r);
     } else if (ModalidadeEm(m, {u"22", u"23", u"24"})) {
         Registro240 r = Novo(febraban::SegmentoNGare, "Segmento N (GARE)");
@@ -186,8 +186,8 @@ void EscritorReal::SegmentoNBrasil()
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-            ("valor_receita", Centavos(valor))("valor_juros", Centavos(i.valor("VALOR_MORA")))
-            ("valor_multa", Centavos(i.valor("MULTA")));
+            ("valor_receita", EmCentavos(valor))("valor_juros", EmCentavos(i.valor("VALOR_MORA")))
+            ("valor_multa", EmCentavos(i.valor("MULTA")));
         GravaDetalhe(r);
     } else {
         Registro240 r = Novo(brasil::SegmentoNVeiculo, "Segmento N (IPVA/DPVAT)");

@@ -65,7 +65,7 @@ double EscritorSantander::Nominal() const
 void EscritorSantander::PreencheEmpresa(Registro240& r)
 {
     const ItemRemessa& p = par();
-    r("tipo_inscricao_empresa", QString::number(p.aparado("tipo_inscricao_empresa").toInt()))
+    r("tipo_inscricao_empresa", qint64(p.aparado("tipo_inscricao_empresa").toInt()))
         ("cnpj_empresa", Digitos(p.texto("cnpj_empresa"), 14))
         ("codigo_convenio_santander", p.texto("codigo_convenio_santander"))
         ("codigo_agencia", p.texto("codigo_agencia").left(5))
@@ -94,7 +94,7 @@ void EscritorSantander::HeaderLote()
         versao = QStringLiteral("030");
     Registro240 r = Novo(santander::HeaderLote, "Header de lote");
     PreencheEmpresa(r);
-    r("numero_lote", QString::number(lote().numero))
+    r("numero_lote", qint64(lote().numero))
         ("finalidade_doc", lote().finalidade)
         ("modalidade_pagamento", m)
         ("versao_leiaute_lote", versao);
@@ -104,7 +104,7 @@ void EscritorSantander::HeaderLote()
 
 void EscritorSantander::PreencheDetalhe(Registro240& r, const char* segmento)
 {
-    r("numero_lote", QString::number(lote().numero))("sequencial", QString::number(ProximoDetalhe()))
+    r("numero_lote", qint64(lote().numero))("sequencial", qint64(ProximoDetalhe()))
         ("segmento", QString::fromLatin1(segmento));
 }
 
@@ -123,9 +123,9 @@ void EscritorSantander::SegmentoA()
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
         ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("nosso_numero", i.texto("nosso_numero"))
-        ("valor_real_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_real_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("OBSERVACAO_PAGFOR", i.texto("OBSERVACAO_PAGFOR").left(40));
     GravaDetalhe(r);
 }
@@ -134,7 +134,7 @@ void EscritorSantander::SegmentoB()
 {
     const ItemRemessa& i = it();
     Registro240 r = Novo(santander::SegmentoB, "Segmento B");
-    r("numero_lote", QString::number(lote().numero))("sequencial", QString::number(ProximoDetalhe()))
+    r("numero_lote", qint64(lote().numero))("sequencial", qint64(ProximoDetalhe()))
         ("tipo_inscricao_favorecido", TipoInscricao(i.texto("tipo_pessoa_favorecido")))
         ("cnpj_favorecido", Digitos(i.texto("cnpj_favorecido"), 14))
         ("endereco_fornecedor", Texto(i.texto("endereco_fornecedor"), 30))
@@ -143,12 +143,12 @@ void EscritorSantander::SegmentoB()
         ("CEP_FORNECEDOR", FormataDigitos8(i.texto("CEP_FORNECEDOR")).left(8))
         ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_documento", Centavos(Nominal()))
-        ("valor_abatimento", Centavos(i.valor("ABATIMENTO")))
+        ("valor_documento", EmCentavos(Nominal()))
+        ("valor_abatimento", EmCentavos(i.valor("ABATIMENTO")))
         // A percentage discount goes to the bank as the amount it takes off.
-        ("valor_desconto", Centavos(DescontoEmValor(i)))
-        ("valor_mora", Centavos(i.valor("VALOR_MORA")))
-        ("valor_multa", Centavos(i.valor("MULTA")))
+        ("valor_desconto", EmCentavos(DescontoEmValor(i)))
+        ("valor_mora", EmCentavos(i.valor("VALOR_MORA")))
+        ("valor_multa", EmCentavos(i.valor("MULTA")))
         ("hora_envio", Agora().time().toString(QStringLiteral("HHmm")));
     GravaDetalhe(r);
 }
@@ -159,7 +159,7 @@ void EscritorSantander::SegmentoI()
     Registro240 r = Novo(santander::SegmentoI, "Segmento I");
     PreencheDetalhe(r, "I");
     r("razao_social_empresa", Texto(par().texto("razao_social_empresa"), 40))
-        ("valor_pagamento", Centavos(Nominal()))
+        ("valor_pagamento", EmCentavos(Nominal()))
         ("data_pagamento", Data(DataPagamento()))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("identificacao_empresa", par().texto("identificacao_empresa"))
@@ -175,10 +175,10 @@ void EscritorSantander::SegmentoJ()
     r("CODIGO_BARRA_BOLETO", i.texto("CODIGO_BARRA_BOLETO").left(44))
         ("razao_social_favorecido", i.texto("razao_social_favorecido").left(30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_titulo", Centavos(Nominal()))
+        ("valor_titulo", EmCentavos(Nominal()))
         ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
-        ("valor_nominal", Centavos(Nominal()))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_nominal", EmCentavos(Nominal()))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("identificacao_empresa", par().texto("identificacao_empresa"));
     GravaDetalhe(r);
@@ -197,7 +197,7 @@ void EscritorSantander::SegmentoO()
         ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("data_pagamento", Data(DataPagamento()))
-        ("valor_pagamento", Centavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("identificacao_empresa", par().texto("identificacao_empresa"));
     GravaDetalhe(r);
@@ -215,7 +215,7 @@ void EscritorSantander::SegmentoN()
             ("identificacao_empresa", par().texto("identificacao_empresa"))
             ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
             ("data_pagamento", Data(DataPagamento()))
-            ("valor_pagamento", Centavos(bruto))
+            ("valor_pagamento", EmCentavos(bruto))
             ("codigo_receita_tributo", i.texto("codigo_receita_tributo").left(6))
             ("tipo_contribuinte", (m == u"17" ? Digitos(i.texto("tipo_contribuinte"), 2)
                                               : i.texto("tipo_contribuinte").left(2)))
@@ -224,26 +224,26 @@ void EscritorSantander::SegmentoN()
     if (m == u"17") {
         Registro240 r = Novo(santander::SegmentoNGps, "Segmento N (GPS)");
         comum(r);
-        r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", Centavos(bruto))
-            ("valor_outras_entidades", Centavos(valores_.acrescimos));
+        r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", EmCentavos(bruto))
+            ("valor_outras_entidades", EmCentavos(valores_.acrescimos));
         GravaDetalhe(r);
     } else if (m == u"16") {
         Registro240 r = Novo(santander::SegmentoNDarf, "Segmento N (DARF)");
         comum(r);
         r("codigo_tributo", m)("exercicio", Data(DataPagamento()))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
-            ("valor_principal", Centavos(bruto))("valor_multa", QStringLiteral("0"))
-            ("valor_juros", Centavos(valores_.acrescimos))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
+            ("valor_principal", EmCentavos(bruto))("valor_multa", QStringLiteral("0"))
+            ("valor_juros", EmCentavos(valores_.acrescimos))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"18") {
         const double receita = i.valor("valor_receita_bruta_acumulada");
         Registro240 r = Novo(santander::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
         comum(r);
         r("codigo_tributo", m)("exercicio", Data(DataPagamento()))
-            ("valor_receita_bruta_acumulada", Centavos(receita))
+            ("valor_receita_bruta_acumulada", EmCentavos(receita))
             ("percentual_receita_bruta", PercentualReceitaBruta(Nominal(), receita))
-            ("valor_principal", Centavos(bruto))("valor_multa", Centavos(i.valor("MULTA")))
-            ("valor_juros", Centavos(i.valor("VALOR_MORA")));
+            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")));
         GravaDetalhe(r);
     } else if (ModalidadeEm(m, {u"22", u"23", u"24"})) {
         Registro240 r = Novo(santander::SegmentoNGare, "Segmento N (GARE)");
@@ -253,8 +253,8 @@ void EscritorSantander::SegmentoN()
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-            ("valor_receita", Centavos(bruto))("valor_juros", Centavos(i.valor("VALOR_MORA")))
-            ("valor_multa", Centavos(i.valor("MULTA")));
+            ("valor_receita", EmCentavos(bruto))("valor_juros", EmCentavos(i.valor("VALOR_MORA")))
+            ("valor_multa", EmCentavos(i.valor("MULTA")));
         GravaDetalhe(r);
     } else {
         Registro240 r = Novo(m == u"26" ? std::span<const Field>(santander::SegmentoNLicenciamento)

@@ -1,3 +1,4 @@
+#include "tests/host/hostprocess.h"
 #include "tests/support/pgtest.h"
 
 #include <QCoreApplication>
@@ -10,29 +11,8 @@
 
 namespace {
 
-struct HostResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-HostResult runHost(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess host;
-    host.setProcessEnvironment(environment);
-    host.start(QStringLiteral(SKORV_HOST_PATH), arguments);
-    HostResult result;
-    if (!host.waitForFinished(60000)) {
-        host.kill();
-        host.waitForFinished();
-        ADD_FAILURE() << "the host did not end: " << arguments.join(u' ').toStdString();
-        return result;
-    }
-    result.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-    result.out = QString::fromUtf8(host.readAllStandardOutput());
-    result.err = QString::fromUtf8(host.readAllStandardError());
-    return result;
-}
+using skorv::test::HostResult;
+using skorv::test::runHost;
 
 QStringList screenExport(const QString& name, const QString& modal)
 {

@@ -2,6 +2,8 @@
 #include "tests/support/pgtest.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <QProcess>
 #include <QRegularExpression>
 #include <dlfcn.h>
@@ -41,7 +43,8 @@ const Library kLibraries[] = {
       QStringLiteral("ex_imprime_boletos_nota_saida_banco_do_brasil"),
       QStringLiteral("ex_imprime_boletos_nota_saida_bradesco"), QStringLiteral("ex_imprime_boletos_nota_saida_credinosp"),
       QStringLiteral("ex_imprime_boletos_nota_saida_real"), QStringLiteral("ex_impressao_boleto_molvera"),
-      QStringLiteral("ex_impressao_duplicata_quarnfield"), QStringLiteral("ex_impressao_duplicata_tremadina")}},
+      QStringLiteral("ex_impressao_duplicata_quarnfield"), QStringLiteral("ex_impressao_duplicata_tremadina"),
+      QStringLiteral("ex_impressao_cheque_orvalis")}},
 };
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.name; }
@@ -114,14 +117,46 @@ TEST_P(Deliverable, ErrorsReachTheHostByType)
     dlclose(lib);
 }
 
+// A host that exits without LibExit: its application object is gone, and
+// so are the library's static objects, when the library's unload step runs
+// at the process's end. The process ends normally all the same.
+TEST_P(Deliverable, AHostThatExitsWithoutLibExitEndsCleanly)
+{
+    QProcess host;
+    host.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--sai-sem-libexit"), QString::fromLocal8Bit(GetParam().path), skorv::test::testConnInfo()});
+    ASSERT_TRUE(host.waitForFinished(60000));
+    const QString saida = QString::fromLocal8Bit(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+    EXPECT_EQ(host.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("synced"))) << saida.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Libraries, Deliverable, ::testing::ValuesIn(kLibraries),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
+// The host of AHostThatExitsWithoutLibExitEndsCleanly: loads the library,
+// hands it a connection and returns from main.
+int saiSemLibExit(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    void* lib = dlopen(argv[2], RTLD_NOW | RTLD_LOCAL);
+    if (!lib)
+        return 2;
+    PGconn* conn = PQconnectdb(argv[3]);
+    reinterpret_cast<DBSyncFn>(dlsym(lib, "DBSync"))(nullptr, conn, nullptr);
+    std::fputs("synced\n", stderr);
+    PQfinish(conn);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 4 && std::strcmp(argv[1], "--sai-sem-libexit") == 0)
+        return saiSemLibExit(argc, argv);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

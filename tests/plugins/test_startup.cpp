@@ -155,7 +155,7 @@ protected:
     void SetUp() override
     {
         LoadedLibrary::SetUp();
-        execOrDie(conn, QStringLiteral("insert into skorv.papel_aplicacao values ('SKORV_USER', md5('SEGREDO29')) on conflict do nothing"));
+        execOrDie(conn, QStringLiteral("insert into skorv.papel_aplicacao values ('SKORV_USER', crypt('SEGREDO29', gen_salt('bf'))) on conflict do nothing"));
         qputenv("SKORV_ROLE_PASSWORD", "SEGREDO29");
     }
     QStringList connectionParams() const

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QDir>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <libpq-fe.h>
 
 #include <memory>
@@ -116,6 +117,46 @@ TrechosDaLinha Trechos(const LeiauteDaLinha& leiaute)
             r.append({QString::fromLatin1(c.nome), c.inicio, c.tamanho});
         return r;
     };
+}
+
+ResultadoRemessa ExecutaEmTransacao(pg_conn* conn, const QString& alteracao, int lote, const QString& arquivo,
+                                    const std::function<void(const QString& pasta)>& executa)
+{
+    skorv::test::execOrDie(conn, QStringLiteral("BEGIN"));
+    skorv::test::execOrDie(conn, alteracao);
+    QTemporaryDir pasta;
+    try {
+        executa(pasta.path() + u'/');
+    } catch (const skorv::Exception&) {
+    }
+    ResultadoRemessa r;
+    QFile gravado(pasta.filePath(arquivo));
+    if (gravado.open(QIODevice::ReadOnly))
+        r.arquivo = gravado.readAll();
+    r.situacao = skorv::test::scalar(conn, QStringLiteral("SELECT situacao || ' ' || COALESCE(nome_arquivo, '-') FROM "
+                                                          "skorv_fin.pagamento_eletronico WHERE sequencial_pagamento = %1")
+                                               .arg(lote));
+    const QString log = skorv::test::scalar(
+        conn, QStringLiteral("SELECT string_agg(observacao, '|' ORDER BY data_log, ctid) FROM skorv_fin.log_remessa_pagfor"));
+    r.log = log.isEmpty() ? QStringList() : log.split(u'|');
+    skorv::test::execOrDie(conn, QStringLiteral("ROLLBACK"));
+    return r;
+}
+
+QString DescontoDiarioDoTitulo(int lote, int titulo, double porDia, const char* vencimentoOriginal,
+                               const char* pagamento)
+{
+    return QStringLiteral(
+               "UPDATE skorv_fin.titulo_pagar SET desconto_diario = %1, data_vencimento_original = '%2', desconto = 0, "
+               "abatimento = 0, despesas = 0, multa = 0, mora_diaria = 0, taxa_boleto = 0 "
+               "WHERE sequencial_titulo_pagar = %3;"
+               "UPDATE skorv_fin.titulo_pagar_modalidade SET valor = 500 WHERE sequencial_titulo_pagar = %3;"
+               "UPDATE skorv_fin.pagamento_eletronico SET data_pagamento = '%4' WHERE sequencial_pagamento = %5")
+        .arg(porDia)
+        .arg(QString::fromLatin1(vencimentoOriginal))
+        .arg(titulo)
+        .arg(QString::fromLatin1(pagamento))
+        .arg(lote);
 }
 
 const char* NomeDaFalha(Falha falha)

@@ -67,6 +67,26 @@ DiferencaDeValor DiferencasDeValor(const QByteArray& antes, const QByteArray& de
 /// The fields of a line of the bank-own layouts (LeiauteDaLinha).
 TrechosDaLinha Trechos(const LeiauteDaLinha& leiaute);
 
+/// What a run inside a rolled-back transaction left: its file, the batch's
+/// situation and name ("E PG141200", "A -") and its log.
+struct ResultadoRemessa {
+    QByteArray arquivo;
+    QString situacao;
+    QStringList log;
+};
+
+/// Runs `executa` (which writes into the folder it is given) on the batch
+/// `lote` inside a transaction that starts with `alteracao` and is rolled
+/// back afterwards; `arquivo` is the name of the file it should write.
+ResultadoRemessa ExecutaEmTransacao(pg_conn* conn, const QString& alteracao, int lote, const QString& arquivo,
+                                    const std::function<void(const QString& pasta)>& executa);
+
+/// One item of 500.00 of the batch, whose title earns `porDia` a day until
+/// its original due date and has nothing else off or on, on a batch paid on
+/// `pagamento` (dates dd/mm/yyyy).
+QString DescontoDiarioDoTitulo(int lote, int titulo, double porDia, const char* vencimentoOriginal,
+                               const char* pagamento);
+
 /// The ways a run can fail after its file was opened.
 enum class Falha {
     Verificacao,        ///< the file check finds a fault (the caller's batch makes it)

@@ -458,51 +458,23 @@ INSTANTIATE_TEST_SUITE_P(Bancos, FalhaCnab240,
                                                               remessa_teste::Falha::FimNoCommit)),
                          NomeDoCaso);
 
-// A run inside a transaction that is rolled back afterwards: what it wrote,
-// whether it booked the batch and what it logged.
-struct Resultado {
-    QByteArray arquivo;
-    QString situacao;
-    QStringList log;
-};
-
 class DescontoDiarioCnab240 : public ExportacaoCnab240, public ::testing::WithParamInterface<Caso> {
 protected:
-    static Resultado ExecutaAlterado(const Caso& caso, const QString& alteracao)
+    // A run of the case's export inside a transaction that is rolled back
+    // afterwards.
+    static remessa_teste::ResultadoRemessa ExecutaAlterado(const Caso& caso, const QString& alteracao)
     {
-        execOrDie(conn_, QStringLiteral("BEGIN"));
-        execOrDie(conn_, alteracao);
-        QTemporaryDir pasta;
-        TControleRemessa controle;
-        try {
-            Executa(caso.exportacao, caso.lote, pasta.path() + u'/', controle);
-        } catch (const skorv::Exception&) {
-        }
-        Resultado r;
-        QFile arquivo(pasta.path() + QStringLiteral("/PG141200") + QString::fromLatin1(caso.extensao));
-        if (arquivo.open(QIODevice::ReadOnly))
-            r.arquivo = arquivo.readAll();
-        r.situacao = Situacao(caso.lote);
-        r.log = Log();
-        execOrDie(conn_, QStringLiteral("ROLLBACK"));
-        return r;
+        return remessa_teste::ExecutaEmTransacao(
+            conn_, alteracao, caso.lote, QStringLiteral("PG141200") + QString::fromLatin1(caso.extensao),
+            [&caso](const QString& pasta) {
+                TControleRemessa controle;
+                Executa(caso.exportacao, caso.lote, pasta, controle);
+            });
     }
 
-    // One item of 500.00 whose title earns 2.00 a day until its
-    // original due date, and nothing else off or on.
     static QString Desconto(const Caso& caso, double porDia, const char* vencimentoOriginal, const char* pagamento)
     {
-        return QStringLiteral(
-                   "UPDATE skorv_fin.titulo_pagar SET desconto_diario = %1, data_vencimento_original = '%2', desconto = 0, "
-                   "abatimento = 0, despesas = 0, multa = 0, mora_diaria = 0, taxa_boleto = 0 "
-                   "WHERE sequencial_titulo_pagar = %3;"
-                   "UPDATE skorv_fin.titulo_pagar_modalidade SET valor = 500 WHERE sequencial_titulo_pagar = %3;"
-                   "UPDATE skorv_fin.pagamento_eletronico SET data_pagamento = '%4' WHERE sequencial_pagamento = %5")
-            .arg(porDia)
-            .arg(QString::fromLatin1(vencimentoOriginal))
-            .arg(caso.titulo)
-            .arg(QString::fromLatin1(pagamento))
-            .arg(caso.lote);
+        return remessa_teste::DescontoDiarioDoTitulo(caso.lote, caso.titulo, porDia, vencimentoOriginal, pagamento);
     }
 };
 
@@ -525,8 +497,8 @@ remessa_teste::TrechosDaLinha Trechos(const LeiauteDaLinha& leiaute)
 TEST_P(DescontoDiarioCnab240, CountsFromTodayAndNeverBelowZero)
 {
     const Caso& caso = GetParam();
-    const Resultado semDesconto = ExecutaAlterado(caso, Desconto(caso, 0, "04/12/2024", "02/12/2024"));
-    const Resultado atrasado = ExecutaAlterado(caso, Desconto(caso, 2, "04/12/2024", "02/12/2024"));
+    const remessa_teste::ResultadoRemessa semDesconto = ExecutaAlterado(caso, Desconto(caso, 0, "04/12/2024", "02/12/2024"));
+    const remessa_teste::ResultadoRemessa atrasado = ExecutaAlterado(caso, Desconto(caso, 2, "04/12/2024", "02/12/2024"));
     ASSERT_FALSE(semDesconto.arquivo.isEmpty()) << semDesconto.log.join(u'\n');
     EXPECT_EQ(atrasado.log, QStringList());
     EXPECT_EQ(atrasado.situacao, QStringLiteral("E PG141200"));
@@ -534,8 +506,8 @@ TEST_P(DescontoDiarioCnab240, CountsFromTodayAndNeverBelowZero)
         << Diferenca(semDesconto.arquivo, atrasado.arquivo, caso.leiaute);
 
     // Due 4 days after today, 2 after the payment date: 4 days of 2.00.
-    const Resultado base = ExecutaAlterado(caso, Desconto(caso, 0, "18/12/2024", "16/12/2024"));
-    const Resultado comDesconto = ExecutaAlterado(caso, Desconto(caso, 2, "18/12/2024", "16/12/2024"));
+    const remessa_teste::ResultadoRemessa base = ExecutaAlterado(caso, Desconto(caso, 0, "18/12/2024", "16/12/2024"));
+    const remessa_teste::ResultadoRemessa comDesconto = ExecutaAlterado(caso, Desconto(caso, 2, "18/12/2024", "16/12/2024"));
     EXPECT_EQ(comDesconto.situacao, QStringLiteral("E PG141200"));
     const remessa_teste::DiferencaDeValor d =
         remessa_teste::DiferencasDeValor(base.arquivo, comDesconto.arquivo, Trechos(caso.leiaute), 800);

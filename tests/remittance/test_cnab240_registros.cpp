@@ -112,6 +112,20 @@ TEST(Registro240, SettingAFieldAgainReplacesValueAndProblem)
     EXPECT_TRUE(problemas.lista().isEmpty());
 }
 
+TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
+{
+    for (const qint64 numero : {qint64(0), qint64(123), qint64(99999), qint64(-150), qint64(1234567)}) {
+        SCOPED_TRACE(numero);
+        Problemas doNumero, doTexto;
+        Registro240 a(kTeste, "Teste", &doNumero);
+        Registro240 b(kTeste, "Teste", &doTexto);
+        a("valor", numero)("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
+        b("valor", QString::number(numero))("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
+        EXPECT_EQ(a.linha(), b.linha());
+        EXPECT_EQ(doNumero.lista(), doTexto.lista());
+    }
+}
+
 TEST(Registro240, FieldNeverSetIsAProgramError)
 {
     Registro240 r(kTeste, "Teste", nullptr);
@@ -119,38 +133,6 @@ TEST(Registro240, FieldNeverSetIsAProgramError)
     EXPECT_THROW(r.linha(), std::logic_error);
     EXPECT_THROW(r("inexistente", QString()), std::logic_error);
 }
-
-struct CasoSql {
-    const char* nome;
-    QString base;
-    QString esperado;
-};
-
-class SqlLote : public ::testing::TestWithParam<CasoSql> {};
-
-TEST_P(SqlLote, FilterFollowsTheOuterQuery)
-{
-    const QStringList filtro = {QStringLiteral("WHERE V.X = :X"), QStringLiteral("  AND V.Y = :Y ")};
-    EXPECT_EQ(SqlDoLote(GetParam().base, filtro), GetParam().esperado);
-}
-
-const CasoSql kSqls[] = {
-    {"NoOrder", QStringLiteral("SELECT * FROM (SELECT 1 X) V"),
-     QStringLiteral("SELECT * FROM (SELECT 1 X) V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
-    {"OuterOrder", QStringLiteral("SELECT * FROM (SELECT 1 X) V\nORDER BY V.X"),
-     QStringLiteral("SELECT * FROM (SELECT 1 X) V\nWHERE V.X = :X\n  AND V.Y = :Y \nORDER BY V.X")},
-    {"InnerOrderOnly", QStringLiteral("SELECT * FROM (SELECT 1 X ORDER BY 1) V"),
-     QStringLiteral("SELECT * FROM (SELECT 1 X ORDER BY 1) V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
-    {"OrderInTextAndComment",
-     QStringLiteral("SELECT 'ORDER BY' T /* ORDER BY */ FROM (SELECT 1 X) V -- ORDER BY\n order   by v.x"),
-     QStringLiteral("SELECT 'ORDER BY' T /* ORDER BY */ FROM (SELECT 1 X) V -- ORDER BY\n \nWHERE V.X = :X\n"
-                    "  AND V.Y = :Y \norder   by v.x")},
-    {"WordThatContainsOrder", QStringLiteral("SELECT V.BORDER BY_X FROM T V"),
-     QStringLiteral("SELECT V.BORDER BY_X FROM T V\nWHERE V.X = :X\n  AND V.Y = :Y ")},
-};
-
-INSTANTIATE_TEST_SUITE_P(Casos, SqlLote, ::testing::ValuesIn(kSqls),
-                         [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoPercentual {
     double valor;

@@ -288,57 +288,25 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, FalhaRemessa,
                                                               Falha::FimNoLancamento, Falha::FimNoCommit)),
                          NomeDoCaso);
 
-// A run inside a transaction that is rolled back afterwards: what it wrote,
-// whether it booked the batch and what it logged.
-struct Resultado {
-    QByteArray arquivo;
-    QString situacao;
-    QStringList log;
-};
-
-Resultado ExecutaAlterado(const Caso& caso, const QString& alteracao)
+// A run of the case's export inside a transaction that is rolled back
+// afterwards.
+ResultadoRemessa ExecutaAlterado(const Caso& caso, const QString& alteracao)
 {
-    pg_conn* conn = Biblioteca::conn;
-    skorv::test::execOrDie(conn, QStringLiteral("BEGIN"));
-    skorv::test::execOrDie(conn, alteracao);
-    QTemporaryDir pasta;
-    TLotePagamentoEletronico lote;
-    MontaLotePagamento(lote, caso.lote, pasta.path() + u'/');
-    TControleRemessa controle;
-    TLotePagamentoEletronico* variavel = &lote;
-    {
-        RespondeJanelas janelas;
-        try {
-            reinterpret_cast<ExportRemessa>(dlsym(Biblioteca::handle, caso.exportacao))(&variavel, &controle);
-        } catch (const skorv::Exception&) {
-        }
-    }
-    Resultado r;
-    QFile arquivo(pasta.path() + QStringLiteral("/PG141200.REM"));
-    if (arquivo.open(QIODevice::ReadOnly))
-        r.arquivo = arquivo.readAll();
-    r.situacao = scalar(conn, QStringLiteral("select situacao from skorv_fin.pagamento_eletronico where "
-                                             "sequencial_pagamento = %1").arg(caso.lote));
-    const QString log = scalar(conn, QStringLiteral("select string_agg(observacao, '|') from skorv_fin.log_remessa_pagfor"));
-    r.log = log.isEmpty() ? QStringList() : log.split(u'|');
-    skorv::test::execOrDie(conn, QStringLiteral("ROLLBACK"));
-    return r;
+    return ExecutaEmTransacao(Biblioteca::conn, alteracao, caso.lote, QStringLiteral("PG141200.REM"),
+                              [&caso](const QString& pasta) {
+                                  TLotePagamentoEletronico lote;
+                                  MontaLotePagamento(lote, caso.lote, pasta);
+                                  TControleRemessa controle;
+                                  TLotePagamentoEletronico* variavel = &lote;
+                                  RespondeJanelas janelas;
+                                  reinterpret_cast<ExportRemessa>(dlsym(Biblioteca::handle, caso.exportacao))(
+                                      &variavel, &controle);
+                              });
 }
 
-// One item of 500.00 whose title earns 2.00 a day until its original due
-// date, and nothing else off or on.
 QString DescontoDiario(const Caso& caso, double porDia, const char* vencimentoOriginal, const char* pagamento)
 {
-    return QStringLiteral(
-               "update skorv_fin.titulo_pagar set desconto_diario = %1, data_vencimento_original = '%2', desconto = 0, "
-               "abatimento = 0, despesas = 0, multa = 0, mora_diaria = 0 where sequencial_titulo_pagar = %3;"
-               "update skorv_fin.titulo_pagar_modalidade set valor = 500 where sequencial_titulo_pagar = %3;"
-               "update skorv_fin.pagamento_eletronico set data_pagamento = '%4' where sequencial_pagamento = %5")
-        .arg(porDia)
-        .arg(QString::fromLatin1(vencimentoOriginal))
-        .arg(caso.titulo)
-        .arg(QString::fromLatin1(pagamento))
-        .arg(caso.lote);
+    return DescontoDiarioDoTitulo(caso.lote, caso.titulo, porDia, vencimentoOriginal, pagamento);
 }
 
 class DescontoDiarioRemessa : public ExportacaoRemessa {};
@@ -349,18 +317,18 @@ class DescontoDiarioRemessa : public ExportacaoRemessa {};
 TEST_P(DescontoDiarioRemessa, CountsFromTodayAndNeverBelowZero)
 {
     const Caso& caso = GetParam();
-    const Resultado semDesconto = ExecutaAlterado(caso, DescontoDiario(caso, 0, "04/12/2024", "02/12/2024"));
-    const Resultado atrasado = ExecutaAlterado(caso, DescontoDiario(caso, 2, "04/12/2024", "02/12/2024"));
+    const ResultadoRemessa semDesconto = ExecutaAlterado(caso, DescontoDiario(caso, 0, "04/12/2024", "02/12/2024"));
+    const ResultadoRemessa atrasado = ExecutaAlterado(caso, DescontoDiario(caso, 2, "04/12/2024", "02/12/2024"));
     ASSERT_FALSE(semDesconto.arquivo.isEmpty()) << semDesconto.log.join(u'\n');
     EXPECT_EQ(atrasado.log, QStringList());
-    EXPECT_EQ(atrasado.situacao, QStringLiteral("E"));
+    EXPECT_EQ(atrasado.situacao, QStringLiteral("E PG141200"));
     EXPECT_TRUE(Diferenca(semDesconto.arquivo, atrasado.arquivo, caso.leiaute).isEmpty())
         << Diferenca(semDesconto.arquivo, atrasado.arquivo, caso.leiaute);
 
     // Due 4 days after today, 2 after the payment date: 4 days of 2.00.
-    const Resultado base = ExecutaAlterado(caso, DescontoDiario(caso, 0, "18/12/2024", "16/12/2024"));
-    const Resultado comDesconto = ExecutaAlterado(caso, DescontoDiario(caso, 2, "18/12/2024", "16/12/2024"));
-    EXPECT_EQ(comDesconto.situacao, QStringLiteral("E"));
+    const ResultadoRemessa base = ExecutaAlterado(caso, DescontoDiario(caso, 0, "18/12/2024", "16/12/2024"));
+    const ResultadoRemessa comDesconto = ExecutaAlterado(caso, DescontoDiario(caso, 2, "18/12/2024", "16/12/2024"));
+    EXPECT_EQ(comDesconto.situacao, QStringLiteral("E PG141200"));
     const DiferencaDeValor d = DiferencasDeValor(base.arquivo, comDesconto.arquivo, Trechos(caso.leiaute), 800, caso.derivados);
     EXPECT_GT(d.campos, 0);
     EXPECT_TRUE(d.outras.isEmpty()) << d.outras.join(u'\n');
@@ -375,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Leiautes, DescontoDiarioRemessa, ::testing::ValuesIn(kC
 // 110.00 less its 10.00 fine, and the trailer counts the 100.00 written.
 TEST_F(ExportacaoRemessa, CitibankTrailerSumsThePayRecords)
 {
-    const Resultado r = ExecutaAlterado(kCasos[2], QStringLiteral("select 1"));
+    const ResultadoRemessa r = ExecutaAlterado(kCasos[2], QStringLiteral("select 1"));
     qint64 soma = 0;
     QByteArray trailer;
     for (const QByteArray& linha : r.arquivo.split('\n')) {
@@ -417,10 +385,10 @@ class SemDataRemessa : public ::testing::TestWithParam<SemData> {};
 TEST_P(SemDataRemessa, TheItemIsRefusedAndNothingIsBooked)
 {
     const SemData& c = GetParam();
-    const Resultado r = ExecutaAlterado(kCasos[c.caso], QString::fromUtf8(c.alteracao));
+    const ResultadoRemessa r = ExecutaAlterado(kCasos[c.caso], QString::fromUtf8(c.alteracao));
     EXPECT_EQ(r.log, QStringList{QString::fromUtf8(c.mensagem)});
     EXPECT_TRUE(r.arquivo.isEmpty());
-    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.situacao, QStringLiteral("A -"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Itens, SemDataRemessa, ::testing::ValuesIn(kSemData),

@@ -135,11 +135,21 @@ TEST_P(VerificacaoArquivo, ReportsEachFault)
 INSTANTIATE_TEST_SUITE_P(Casos, VerificacaoArquivo, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(VerificacaoArquivoLinhas, AcceptsLinesEndedByALineFeedOnly)
+TEST(VerificacaoArquivoLinhas, AcceptsLinesEndedByALineFeedOrACarriageReturnOnly)
 {
+    for (const char* fim : {"\n", "\r"}) {
+        SCOPED_TRACE(fim[0] == '\n' ? "LF" : "CR");
+        QByteArray a = pagfor("000005");
+        a.replace("\r\n", fim);
+        EXPECT_EQ(FalhasArquivoRemessa(a, 237, QStringLiteral("CNAB 500"), contadores(3)), QStringList());
+        // Without a break after the last line the count is the same.
+        a.chop(1);
+        EXPECT_EQ(FalhasArquivoRemessa(a, 237, QStringLiteral("CNAB 500"), contadores(3)), QStringList());
+    }
+    // A line feed before a carriage return ends a line each: an empty line more.
     QByteArray a = pagfor("000005");
-    a.replace("\r\n", "\n");
-    EXPECT_EQ(FalhasArquivoRemessa(a, 237, QStringLiteral("CNAB 500"), contadores(3)), QStringList());
+    a.replace(a.indexOf("\r\n"), 2, "\n\r");
+    EXPECT_FALSE(FalhasArquivoRemessa(a, 237, QStringLiteral("CNAB 500"), contadores(3)).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,10 @@
-// Reading a whole 100,000-row, 20-column result through Query, against a bare
-// libpq loop over the same statement that converts every value to the same
-// C++ type. The target: Query within twice the bare loop's time.
+// Reading a whole 20-column result of 1,000, 10,000 and 100,000 rows through
+// Query, against a bare libpq loop over the same statement that converts
+// every value to the same C++ type (timestamps to the workstation's wall
+// clock, as the data layer gives them). The target: Query within 1.3 times
+// the bare loop's time at 100,000 rows with TZ unset, the time per row not
+// growing with the size.
+#include "platform/core/localtime.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "tests/support/pgtest.h"
@@ -12,8 +16,12 @@
 
 namespace {
 
-constexpr int kRows = 100000;
-const char* const kSelect = "SELECT * FROM bench_rows ORDER BY id";
+constexpr int kMaxRows = 100000;
+
+QByteArray select(int rows)
+{
+    return "SELECT * FROM bench_rows WHERE id <= " + QByteArray::number(rows) + " ORDER BY id";
+}
 
 // Column kinds in table order: 4 integer, 2 bigint, 5 numeric, 5 varchar, 2 date, 2 timestamp.
 enum Kind { Int, Big, Num, Txt, Day, Moment };
@@ -37,6 +45,7 @@ PGconn* connection()
                " TIMESTAMP '2024-01-01 08:00:00' + g * INTERVAL '1 minute' AS m1,"
                " TIMESTAMP '2024-06-30 23:59:59' AS m2"
                " FROM generate_series(1, 100000) AS g");
+        skorv::test::execOrDie(c, "ALTER TABLE bench_rows ADD PRIMARY KEY (id)");
         skorv::test::execOrDie(c, "ANALYZE bench_rows");
         return c;
     }();
@@ -69,14 +78,24 @@ QDate toDate(const char* s) { return QDate(digits(s, 4), digits(s + 5, 2), digit
 
 QDateTime toDateTime(const char* s)
 {
-    return QDateTime(toDate(s), QTime(digits(s + 11, 2), digits(s + 14, 2), digits(s + 17, 2)));
+    return skorv::localtime::at(toDate(s), QTime(digits(s + 11, 2), digits(s + 14, 2), digits(s + 17, 2)));
+}
+
+void counters(benchmark::State& state, int rows)
+{
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["rows"] = rows;
+    state.counters["per_row"] = benchmark::Counter(double(state.iterations()) * rows,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BareLibpq(benchmark::State& state)
 {
     PGconn* conn = connection();
+    const int expected = int(state.range(0));
+    const QByteArray sql = select(expected);
     for (auto _ : state) {
-        PGresult* r = PQexec(conn, kSelect);
+        PGresult* r = PQexec(conn, sql.constData());
         const int rows = PQntuples(r);
         for (int row = 0; row < rows; ++row) {
             for (int col = 0; col < 20; ++col) {
@@ -109,10 +128,10 @@ void BM_BareLibpq(benchmark::State& state)
             }
         }
         PQclear(r);
-        if (rows != kRows)
+        if (rows != expected)
             state.SkipWithError("wrong row count");
     }
-    state.SetItemsProcessed(state.iterations() * kRows * 20);
+    counters(state, expected);
 }
 
 void BM_Query(benchmark::State& state)
@@ -120,7 +139,8 @@ void BM_Query(benchmark::State& state)
     skorv::db::Database db(QStringLiteral("Data_Base"));
     db.attach(connection());
     skorv::db::Query q;
-    q.setSqlText(QString::fromLatin1(kSelect));
+    const int expected = int(state.range(0));
+    q.setSqlText(QString::fromLatin1(select(expected)));
     for (auto _ : state) {
         q.close();
         q.open();
@@ -155,14 +175,14 @@ void BM_Query(benchmark::State& state)
                 }
             }
         }
-        if (rows != kRows)
+        if (rows != expected)
             state.SkipWithError("wrong row count");
     }
-    state.SetItemsProcessed(state.iterations() * kRows * 20);
+    counters(state, expected);
 }
 
-BENCHMARK(BM_BareLibpq)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Query)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLibpq)->Arg(1000)->Arg(10000)->Arg(kMaxRows)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Query)->Arg(1000)->Arg(10000)->Arg(kMaxRows)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

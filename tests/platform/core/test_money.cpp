@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+#include <vector>
+
 using namespace skorv::money;
 
 TEST(Money, ToCentsOnAwkwardDoubles)
@@ -15,6 +19,31 @@ TEST(Money, ToCentsOnAwkwardDoubles)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         EXPECT_EQ(toCents(c.amount), c.cents);
+    }
+}
+
+// The double nearest to `thousandths` / 1000, as a value typed with three decimals reads.
+double comTresDecimais(qint64 milesimos)
+{
+    const qint64 a = milesimos < 0 ? -milesimos : milesimos;
+    const std::string texto = (milesimos < 0 ? "-" : "") + std::to_string(a / 1000) + '.'
+                            + std::to_string(1000 + a % 1000).substr(1);
+    double valor = 0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return valor;
+}
+
+TEST(Money, ToCentsRoundsEveryThreeDecimalAmountAsItsText)
+{
+    // Every amount up to 2,000.000, and the amounts around the largest one
+    // that takes the short way (42,949,672.95 cents and a half).
+    std::vector<std::pair<qint64, qint64>> faixas = {{0, 2000000}, {42949672000, 42949674000}, {1000000000000, 1000000002000}};
+    for (const auto& [de, ate] : faixas) {
+        for (qint64 m = de; m <= ate; ++m) {
+            const qint64 centavos = (m + 5) / 10;
+            ASSERT_EQ(toCents(comTresDecimais(m)), centavos) << m;
+            ASSERT_EQ(toCents(comTresDecimais(-m)), -centavos) << -m;
+        }
     }
 }
 

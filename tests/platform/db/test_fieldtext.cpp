@@ -2,7 +2,10 @@
 #include "platform/db/fieldtext.h"
 
 #include <QTimeZone>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace skorv::db;
@@ -52,6 +55,36 @@ TEST(ServerText, TimestampsAndTimes)
         EXPECT_EQ(dateTimeFromText(c.text, DateOrder::Dmy), c.moment);
     }
     EXPECT_EQ(timeFromText("07:08:09.25"), QTime(7, 8, 9, 250));
+}
+
+TEST(ServerText, NumbersReadAsTheNearestDouble)
+{
+    const auto nearest = [](const std::string& t) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    std::vector<std::string> texts = {"0", "-0", "0.1", "0.30", "1.005", "-2.675", "123.", "999999999999999",
+                                      "9999999999999999", "0.000000000000001", "12345678.9012345", "1e5",
+                                      "NaN", "Infinity", "-12.50", "100.00"};
+    // Amounts of every width the server writes, and their digits shifted about.
+    for (int decimals = 0; decimals <= 6; ++decimals)
+        for (long long n = 1; n < 1000000000000LL; n = n * 7 + 3) {
+            std::string t = std::to_string(n);
+            if (decimals > 0) {
+                t.insert(0, std::string(size_t(decimals + 1 > int(t.size()) ? decimals + 1 - int(t.size()) : 0), '0'));
+                t.insert(t.size() - size_t(decimals), ".");
+            }
+            texts.push_back(t);
+            texts.push_back("-" + t);
+        }
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        const double expected = nearest(t);
+        const double read = floatFromText(t);
+        EXPECT_TRUE(read == expected || (std::isnan(read) && std::isnan(expected)));
+        EXPECT_EQ(std::signbit(read), std::signbit(expected));
+    }
 }
 
 TEST(ServerText, EmptyTextReadsAsNull)

@@ -30,7 +30,13 @@ TEST_F(QueryTest, ColumnsMapToFieldTypes)
         EXPECT_EQ(q->field(i).dataType(), columns[i].type);
         EXPECT_EQ(q->field(i).size(), columns[i].size);
         EXPECT_EQ(q->field(i).index(), i);
+        EXPECT_FALSE(q->field(i).blankPadded());
     }
+    auto fixo = query("SELECT CAST('01' AS char(3)) AS fixo, CAST('01' AS varchar(3)) AS variavel");
+    fixo->open();
+    EXPECT_TRUE(fixo->fieldByName("fixo").blankPadded());
+    EXPECT_EQ(fixo->fieldByName("fixo").asString(), u"01 ");
+    EXPECT_FALSE(fixo->fieldByName("variavel").blankPadded());
 }
 
 TEST_F(QueryTest, TypedReadsOfAFullAndAnEmptyRow)

@@ -1,4 +1,5 @@
 #include "platform/core/errors.h"
+#include "platform/core/localtime.h"
 #include "platform/soap/soaperror.h"
 #include "platform/soap/xmldocument.h"
 #include "platform/soap/xsdatetime.h"
@@ -67,6 +68,8 @@ TEST(XSDateTime, FromDateTimeWritesTheOffsetOfTheValue)
     const auto local = XSDateTime::fromDateTime(QDateTime(d, t));
     EXPECT_EQ(local->dateTimeString(), u"2024-06-01T08:30:00.005");
     EXPECT_FALSE(local->hasOffset());
+    // A moment read from the database is the workstation's wall clock too.
+    EXPECT_EQ(XSDateTime::fromDateTime(skorv::localtime::at(d, t))->dateTimeString(), u"2024-06-01T08:30:00.005");
     EXPECT_THROW(XSDateTime::fromDateTime(QDateTime()), EInvalidDate);
 }
 
