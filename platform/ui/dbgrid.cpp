@@ -110,6 +110,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return rowTexts(index.row()).value(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(column->Alignment);
+    if (role == Qt::BackgroundRole && column->Color.isValid())
+        return column->Color;
     if (role == Qt::ForegroundRole && rowFontColor) {
         QColor color;
         guard([&] { color = rowFontColor(index.row()); });
@@ -140,13 +142,14 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
         return f;
     const QList<GridColumn*> cols = visibleColumns(columns());
     if (index.column() < cols.size() && cols[index.column()]->CheckBox) {
-        if (db::Field* field = cols[index.column()]->Field(); field && !field->readOnly())
+        if (db::Field* field = cols[index.column()]->Field();
+            field && !field->readOnly() && !cols[index.column()]->ReadOnly)
             f |= Qt::ItemIsUserCheckable;
         return f;
     }
     if (readOnly)
         return f;
-    if (index.column() < cols.size())
+    if (index.column() < cols.size() && !cols[index.column()]->ReadOnly)
         if (db::Field* field = cols[index.column()]->Field(); field && !field->readOnly())
             f |= Qt::ItemIsEditable;
     return f;
@@ -163,7 +166,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (role != Qt::EditRole || readOnly || !source_ || !source_->dataSet())
         return false;
     const QList<GridColumn*> cols = visibleColumns(columns());
-    if (index.column() >= cols.size())
+    if (index.column() >= cols.size() || cols[index.column()]->ReadOnly)
         return false;
     return guard([&] {
         db::DataSet* ds = source_->dataSet();

@@ -520,6 +520,9 @@ void addColumns(DBGrid* grid, std::span<const Column> columns)
         g->Alignment = c.alignment | Qt::AlignVCenter;
         g->Visible = !c.hidden;
         g->CheckBox = c.checkBox;
+        g->ReadOnly = c.readOnly;
+        if (c.color >= 0)
+            g->Color = QColor::fromRgb(QRgb(c.color));
     }
     grid->dataModel()->setColumns(grid->Columns());
 }
