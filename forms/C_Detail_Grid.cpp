@@ -80,6 +80,9 @@ void TF_Detail_Grid::FormActivate(QObject*)
 
 void TF_Detail_Grid::B_OKClick(QObject*)
 {
+    // A speed button takes no focus: the value still being typed reaches
+    // the record before it is posted.
+    setActiveControl(nullptr);
     press_ok = true;
     if (operation == u'A') {
         MainTable->post();

@@ -4,7 +4,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
-#include "platform/db/database.h"
+#include "platform/db/transactionscope.h"
 #include "platform/textprint/textprinter.h"
 #include "printing/LinhasExtensoCheque.h"
 #include "printing/TextoImpressao.h"
@@ -181,28 +181,16 @@ int ImpressaoCheque::Imprime_Cheque(const LeiauteCheque& leiaute, const QVector<
 
 void ImpressaoCheque::emitir(const QVector<ChequeEscolhido>& cheques, qint64 inicial)
 {
-    skorv::db::Database* db = Q_Update_Movimento.database();
-    if (!db)
-        throw skorv::Exception(QStringLiteral("Banco de dados Data_Base não encontrado."));
-    const bool propria = !db->inTransaction();
-    if (propria)
-        db->startTransaction();
-    try {
-        qint64 numero = inicial;
-        for (const ChequeEscolhido& c : cheques) {
-            Q_Update_Movimento.paramByName(QStringLiteral("doc")).setAsString(QString::number(numero));
-            Q_Update_Movimento.paramByName(QStringLiteral("nome")).setAsString(c.nominal);
-            Q_Update_Movimento.paramByName(QStringLiteral("sequencial")).setAsInteger(c.movimento);
-            Q_Update_Movimento.execSql();
-            ++numero;
-        }
-        if (propria)
-            db->commit();
-    } catch (...) {
-        if (propria && db->inTransaction())
-            db->rollback();
-        throw;
+    skorv::db::TransactionScope transacao(Q_Update_Movimento.database());
+    qint64 numero = inicial;
+    for (const ChequeEscolhido& c : cheques) {
+        Q_Update_Movimento.paramByName(QStringLiteral("doc")).setAsString(QString::number(numero));
+        Q_Update_Movimento.paramByName(QStringLiteral("nome")).setAsString(c.nominal);
+        Q_Update_Movimento.paramByName(QStringLiteral("sequencial")).setAsInteger(c.movimento);
+        Q_Update_Movimento.execSql();
+        ++numero;
     }
+    transacao.commit();
 }
 
 QString ImpressaoCheque::TitulosDoVerso(qint64 movimento)

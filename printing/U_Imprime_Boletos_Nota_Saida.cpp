@@ -1,8 +1,8 @@
 #include "printing/U_Imprime_Boletos_Nota_Saida.h"
 
 #include "frame/U_SKORV.h"
-#include "platform/core/errors.h"
 #include "platform/db/database.h"
+#include "platform/db/transactionscope.h"
 #include "platform/db/query.h"
 #include "printing/LeiautesBoletoNotaSaida.h"
 
@@ -41,24 +41,18 @@ void gravaNumeros(const QVector<std::pair<double, double>>& numeros)
     q.setSql({QStringLiteral("update SKORV_FIN.TITULO_RECEBER"),
               QStringLiteral("set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'"),
               QStringLiteral("where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber")});
-    skorv::db::Database* db = q.database();
-    if (!db)
-        throw skorv::Exception(QStringLiteral("Banco de dados Data_Base não encontrado."));
-    const bool propria = !db->inTransaction();
-    if (propria)
-        db->startTransaction();
-    try {
-        for (const auto& [sequencial, numero] : numeros) {
-            q.paramByName(QStringLiteral("numero_titulo_banco")).setAsFloat(numero);
-            q.paramByName(QStringLiteral("sequencial_titulo_receber")).setAsFloat(sequencial);
-            q.execSql();
-        }
-        db->commit();
-    } catch (...) {
-        if (propria && db->inTransaction())
-            db->rollback();
-        throw;
+    skorv::db::Database* base = q.database();
+    skorv::db::TransactionScope transacao(base);
+    for (const auto& [sequencial, numero] : numeros) {
+        q.paramByName(QStringLiteral("numero_titulo_banco")).setAsFloat(numero);
+        q.paramByName(QStringLiteral("sequencial_titulo_receber")).setAsFloat(sequencial);
+        q.execSql();
     }
+    transacao.commit();
+    // The commit also ends the work pending on the host's connection, as the
+    // host expects of these exports; a failure above undid only the numbers.
+    if (base && base->inTransaction())
+        base->commit();
 }
 
 void imprimeBoletos(const MembroBoleto& membro, skorv::db::DataSet& dados, TRDprint& impressora)

@@ -1,22 +1,22 @@
 #include "remittance/MensagemRemessa.h"
 
-#include "platform/ui/messages.h"
+#include "platform/core/notices.h"
 
 namespace remessa {
 
 void Informa(const QString& texto)
 {
-    skorv::ui::MessageDlg(texto, skorv::ui::MsgDlgType::Information, skorv::ui::mbOK);
+    skorv::notify(skorv::NoticeKind::Information, texto);
 }
 
 void Adverte(const QString& texto)
 {
-    skorv::ui::MessageDlg(texto, skorv::ui::MsgDlgType::Warning, skorv::ui::mbOK);
+    skorv::notify(skorv::NoticeKind::Warning, texto);
 }
 
 void Erro(const QString& texto)
 {
-    skorv::ui::MessageDlg(texto, skorv::ui::MsgDlgType::Error, skorv::ui::mbOK);
+    skorv::notify(skorv::NoticeKind::Error, texto);
 }
 
 } // namespace remessa

@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// The message boxes of a remittance run, each with one OK button. They go
-// through the platform's message service, so an unattended run answers them.
+// The message boxes of a remittance run, each with one OK button. They go out
+// as notices (skorv::notify), which the library's start-up wires to the
+// message service, so the writers link no widgets and an unattended run
+// answers them.
 namespace remessa {
 
 void Informa(const QString& texto);

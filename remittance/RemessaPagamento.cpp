@@ -10,11 +10,10 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/transactionscope.h"
-#include "platform/report/label.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
 #include "remittance/MensagemRemessa.h"
-#include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "remittance/RelatorioLogRemessa.h"
 #include "remittance/VerificaArquivoRemessa.h"
 
 #include <QFileInfo>
@@ -234,11 +233,8 @@ void RemessaPagamento::TestaLog()
 
 void RemessaPagamento::MostraRelatorioLog()
 {
-    TF_Relatorio_Log_Remessa_Pagfor relatorio(execucao_);
-    relatorio.QRLabel2->setText(QStringLiteral("Empresa: ") + cabecalho_.texto("razao_social_empresa"));
-    relatorio.QRLabel3->setText(QStringLiteral("Data Pagamento: ") + skorv::fmt::dateToStr(DataPagamento()));
-    relatorio.QRLabel11->setText(QStringLiteral("Número Pagamento: ") + cabecalho_.texto("Sequencial_Pagamento"));
-    relatorio.Mostra();
+    remessa::MostraRelatorioLog({execucao_, cabecalho_.texto("razao_social_empresa"), DataPagamento(),
+                                 cabecalho_.texto("Sequencial_Pagamento")});
 }
 
 void RemessaPagamento::DefineArquivo(const QString& extensao, const QString& avisoGerado)

@@ -1,11 +1,18 @@
 // Printing targets: the Bradesco boleto export prints 1,000 titles and
 // stores their numbers in under one second, through the bankplug export on
 // the host's data set and text printer (the document goes to a file
-// standing in for the printer port).
+// standing in for the printer port); the cheque screen opens over 20,000
+// unprinted cheques and shows one account's 2,000 in under 300 ms.
+#include "frame/plugin/ExibeFormulario.h"
 #include "host/impressao_host.h"
 #include "hostapi/TRDprint.h"
 #include "platform/db/database.h"
 #include "platform/db/memdataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/spinedit.h"
+#include "printing/U_Impressao_Cheque_Orvalis.h"
 #include "tests/support/pgtest.h"
 
 #include <QApplication>
@@ -18,6 +25,8 @@
 namespace {
 
 constexpr int kTitulos = 1000;
+constexpr int kContas = 10;
+constexpr int kChequesPorConta = 2000;
 
 using ExportBoleto = void (*)(skorv::db::DataSet**, TRDprint**);
 using DBSyncFn = void (*)(void*, pg_conn*, void*);
@@ -34,11 +43,21 @@ INSERT INTO skorv_fin.especie_cobranca (id_especie_cobranca, descricao, valor_mi
 INSERT INTO skorv_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, cep, uf)
   SELECT n, 'Cliente ' || n, 'J', '12.345.678/0001-95', 'Rua ' || n, '10', 'Centro', 'Campinas', '13010-000', 'SP'
     FROM generate_series(1, 100) n;
+INSERT INTO skorv_fin.banco (codigo_banco, nome, sequencial_conta_corrente) VALUES (237, 'Banco Bradesco S.A.', 1);
+INSERT INTO skorv_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome) VALUES (100, 237, '3456', 'Centro');
+INSERT INTO skorv_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, codigo_banco, codigo_agencia,
+    numero_conta, sequencial_agencia, nome)
+  SELECT n, 1, 237, '3456', CAST(1000 + n AS varchar), 100, 'Conta ' || n FROM generate_series(1, %2) n;
+INSERT INTO skorv_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_empresa,
+    codigo_especie_movimento, documento, nominal, valor, data, imprime_recibo)
+  SELECT n, 1 + n % %2, 1, 'CHE', '-', 'Favorecido ' || (n % 997), 10 + n % 1000, '16/12/2024', 1
+    FROM generate_series(1, %2 * %3) n;
 INSERT INTO skorv_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, data_emissao, data_vencimento, valor,
     desconto, codigo_cliente, codigo_representante, id_especie_cobranca, codigo_empresa, situacao, situacao_duplicata)
   SELECT n, lpad(CAST(n AS varchar), 6, '0') || '-1', '16/12/2024', '15/01/2025', 10 + n % 997, 0, 1 + n % 100, 30, 1, 1, 'A', 'G'
     FROM generate_series(1, %1) n;
-)").arg(kTitulos));
+)").arg(kTitulos).arg(kContas).arg(kChequesPorConta));
+    skorv::test::execOrDie(conn, QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)"));
 }
 
 void BM_BradescoMilTitulos(benchmark::State& state)
@@ -70,6 +89,28 @@ void BM_BradescoMilTitulos(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 BENCHMARK(BM_BradescoMilTitulos)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From the export's creation of the screen (the work table rebuilt from
+// every unprinted cheque) to the list of the bank's default account shown.
+void BM_TelaChequeVinteMil(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TF_Impressao_Cheque_Orvalis* tela = skorv::plugin::CriaFormulario(F_Impressao_Cheque_Orvalis);
+        tela->Show();
+        tela->SpinEdit1->setValue(237);
+        skorv::ui::runExit(tela->SpinEdit1);
+        tela->b_executa->Click();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        if (tela->TB_Work_Cheque->recordCount() != kChequesPorConta)
+            state.SkipWithError("the list does not show the account's cheques");
+        tela->Close();
+        delete tela;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TelaChequeVinteMil)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -20,6 +20,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "remittance/RelatorioLogRemessa.h"
+#include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "services/registraservicos.h"
 
 #include <QApplication>
@@ -56,8 +58,10 @@ void executaInicializacao()
         skorv::forms::LigaPerguntaImpressoraTexto();
         RegistraImpressaoInconsistencia();
         // Readers and writers of files have no screens: their messages
-        // reach the user through the library's message service.
+        // reach the user through the library's message service, and the
+        // remittance log report through its hook.
         skorv::ui::wireNotices();
+        remessa::LigaRelatorioLogRemessa();
         QWidget* aplicacao = skorv::ui::applicationOwner();
         F_PesquisaGlobal = skorv::ui::Form::create<TF_PesquisaGlobal>(aplicacao);
         F_PesquisaGlobal2 = skorv::ui::Form::create<TF_PesquisaGlobal2>(aplicacao);
@@ -96,6 +100,7 @@ void FinalizaBiblioteca()
         return;
     skorv::ui::setErrorHandler({});
     skorv::setNoticeSink({});
+    remessa::DefineRelatorioLog({});
     // The application object frees what it still owns; the variables must
     // not keep pointing at it.
     F_PesquisaGlobal = nullptr;

@@ -2,6 +2,7 @@
 // layout, numbering, conditional rows and what is stored and committed.
 #include "hostapi/TBoletoNotaSaida.h"
 #include "platform/db/memdataset.h"
+#include "platform/db/query.h"
 #include "printing/U_Imprime_Boletos_Nota_Saida.h"
 #include "tests/printing/impressaofixture.h"
 
@@ -151,6 +152,23 @@ TEST_F(Boletos, TitlesNumberedInDataSetOrderAndCommittedOnceAfterPrinting)
                            QStringLiteral("imp 8 2 \"1.236\"")}));
     ASSERT_EQ(gravacao->documentos().size(), 1);
     EXPECT_EQ(gravacao->documentos()[0].documento.paginas.size(), 3);
+}
+
+TEST_F(Boletos, TheCommitAlsoEndsTheHostsPendingWork)
+{
+    base->startTransaction();
+    skorv::db::Query host;
+    host.setSqlText(QStringLiteral("UPDATE skorv_fin.titulo_receber SET situacao_duplicata = 'X' "
+                                   "WHERE sequencial_titulo_receber = 3002"));
+    host.execSql();
+    imprime(ImprimeBoletosNotaSaidaReal, {linha(3001, QStringLiteral("B"))});
+    EXPECT_FALSE(base->inTransaction());
+    EXPECT_EQ(gravado(QStringLiteral("select situacao_duplicata || numero_titulo_banco from skorv_fin.titulo_receber "
+                                     "where sequencial_titulo_receber in (3001, 3002) order by 1")),
+              QStringLiteral("G1234"));
+    EXPECT_EQ(gravado(QStringLiteral("select situacao_duplicata from skorv_fin.titulo_receber "
+                                     "where sequencial_titulo_receber = 3002")),
+              QStringLiteral("X"));
 }
 
 TEST_F(Boletos, NothingIsNumberedWithoutAPrintedDocument)

@@ -3,6 +3,7 @@
 // transaction around the duplicatas.
 #include "tests/printing/impressaofixture.h"
 
+#include <QImage>
 #include <QProcess>
 
 namespace {
@@ -12,7 +13,7 @@ using skorv::test::lerArquivo;
 
 class HostImpressao : public skorv::test::ImpressaoTest {
 protected:
-    QStringList fixtures() const override { return {QStringLiteral("recebiveis.sql")}; }
+    QStringList fixtures() const override { return {QStringLiteral("recebiveis.sql"), QStringLiteral("cheques_host.sql")}; }
 
     int host(const QStringList& argumentos)
     {
@@ -96,6 +97,20 @@ TEST_F(HostImpressao, TremadinaAnswersTheQuestionUnattended)
     EXPECT_EQ(gravado(QStringLiteral("select situacao_duplicata from skorv_fin.titulo_receber "
                                      "where sequencial_titulo_receber = 3004")),
               QStringLiteral("I"));
+}
+
+TEST_F(HostImpressao, TheChequeScreenOpensFromTheCommandLineAndLeavesNoTable)
+{
+    const QString foto = QStringLiteral(SKORV_BINARY_DIR "/screenshots/ex_impressao_cheque_orvalis.png");
+    QFile::remove(foto);
+    ASSERT_EQ(host({QStringLiteral("--export"), QStringLiteral("ex_impressao_cheque_orvalis"), QStringLiteral("--modal"),
+                    QStringLiteral("0"), QStringLiteral("--screenshot"), foto}),
+              0)
+        << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("F_Impressao_Cheque_Orvalis"))) << saida.toStdString();
+    EXPECT_FALSE(QImage(foto).isNull());
+    EXPECT_EQ(gravado(QStringLiteral("select count(*) from pg_tables where tablename = 'work_cheque'")),
+              QStringLiteral("0"));
 }
 
 } // namespace

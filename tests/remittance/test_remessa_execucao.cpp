@@ -17,6 +17,7 @@
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
+#include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "tests/remittance/remessa_teste.h"
 #include "tests/support/pgtest.h"
 
@@ -68,6 +69,9 @@ public:
         base_->attach(conn_);
         mensagens_ = std::make_shared<skorv::ui::ScriptedPresenter>();
         skorv::ui::setMessagePresenter(mensagens_);
+        // Wired as the library's start-up wires them.
+        skorv::ui::wireNotices();
+        remessa::LigaRelatorioLogRemessa();
     }
 
 protected:

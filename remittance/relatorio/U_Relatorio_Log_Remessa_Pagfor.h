@@ -31,3 +31,11 @@ public:
 protected:
     void localizaElementos() override;
 };
+
+namespace remessa {
+
+/// Wires this report to the remittance runs (remessa::DefineRelatorioLog);
+/// the library's start-up calls it once.
+void LigaRelatorioLogRemessa();
+
+} // namespace remessa

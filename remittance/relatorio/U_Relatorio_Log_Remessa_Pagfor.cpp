@@ -1,9 +1,11 @@
-#include "remittance/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
 
+#include "platform/core/formats.h"
 #include "platform/report/bandcolumns.h"
 #include "platform/report/label.h"
 #include "platform/report/previewwidget.h"
 #include "platform/report/report.h"
+#include "remittance/RelatorioLogRemessa.h"
 
 #include <QDialog>
 #include <QVBoxLayout>
@@ -81,3 +83,18 @@ void TF_Relatorio_Log_Remessa_Pagfor::Mostra()
     janela.resize(900, 700);
     janela.exec();
 }
+
+namespace remessa {
+
+void LigaRelatorioLogRemessa()
+{
+    DefineRelatorioLog([](const ExecucaoLog& e) {
+        TF_Relatorio_Log_Remessa_Pagfor relatorio(e.execucao);
+        relatorio.QRLabel2->setText(QStringLiteral("Empresa: ") + e.empresa);
+        relatorio.QRLabel3->setText(QStringLiteral("Data Pagamento: ") + skorv::fmt::dateToStr(e.dataPagamento));
+        relatorio.QRLabel11->setText(QStringLiteral("Número Pagamento: ") + e.numeroPagamento);
+        relatorio.Mostra();
+    });
+}
+
+} // namespace remessa
