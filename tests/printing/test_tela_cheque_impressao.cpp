@@ -117,7 +117,9 @@ TEST_F(ImpressaoTela, NoToTheFacesIssuesNothingYetTheRunGoesOn)
         script->answer(r);
     quandoModal(QStringLiteral("F_Impressao_Cheque_Orvalis_Numero"), [](QWidget* w) {
         auto* d = static_cast<TF_Impressao_Cheque_Orvalis_Numero*>(w);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Informe o número da cópia cheque..."));
         d->SpinEdit1->setValue(20);
+        fotografa(d, QStringLiteral("F_Impressao_Cheque_Orvalis_Numero"));
         d->B_OK->Click();
     });
     focaSemSair(t->DBGrid1);
