@@ -106,12 +106,16 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5()
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField)
 {
-    const auto fecha = qScopeGuard([this] { Query->close(); });
+    const auto fecha = qScopeGuard([this] {
+        Query->close();
+        Parametros.clear();
+    });
     Query->close();
     QStringList linhas = forms::envolveSqlPesquisa(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(") X"));
     if (!OrderField.trimmed().isEmpty())
         linhas << QStringLiteral("ORDER BY \"") + OrderField.trimmed() + u'"';
     Query->setSql(linhas);
+    Query->params().assignValues(Parametros);
     Query->open();
     estilo_ = Style;
     const bool busca = Style == pgWordSearch;

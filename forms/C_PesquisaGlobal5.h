@@ -44,6 +44,10 @@ public:
     skorv::ui::PopupMenu* PopupMenu2;
     skorv::ui::MenuItem* Localizar1;
 
+    /// Values of parameters of the caller's SQL, by name: bound at the next
+    /// Open and forgotten when it returns.
+    skorv::db::Params Parametros;
+
     /// As TF_PesquisaGlobal2::Open; `OrderField` (may be empty) names the
     /// column of the initial order.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,

@@ -233,9 +233,17 @@ DBLookupComboBox::DBLookupComboBox(const QString& name, QWidget* parent, const Q
 {
     link->onRefresh = [this] { show(); };
     connect(this, &QComboBox::activated, this, [this](int index) {
+        key_ = itemData(index);
         if (link->store([&](db::Field& f) { f.setValue(itemData(index)); }))
             show();
     });
+}
+
+void DBLookupComboBox::setKeyValue(const QVariant& key)
+{
+    key_ = key;
+    if (!link->store([&](db::Field& f) { f.setValue(key); }))
+        show();
 }
 
 void DBLookupComboBox::setListSource(DataSource* source)
@@ -288,14 +296,16 @@ QVariant DBLookupComboBox::keyValue() const
 
 void DBLookupComboBox::show()
 {
+    const bool bound = link->dataSource() && !link->fieldName().isEmpty();
     db::Field* f = link->field();
-    if (!f || f->isNull()) {
+    const QVariant key = bound ? (f ? f->value() : QVariant()) : key_;
+    if (key.isNull()) {
         setCurrentIndex(-1);
         return;
     }
     int found = -1;
     for (int i = 0; i < count() && found < 0; ++i)
-        if (itemData(i).toString() == f->value().toString())
+        if (itemData(i).toString() == key.toString())
             found = i;
     setCurrentIndex(found);
 }

@@ -151,6 +151,10 @@ public:
     void setListField(const QString& name);
     /// The stored key of the chosen record (Null when none).
     QVariant keyValue() const;
+    /// Chooses the record whose key is `key` (none when no record has it).
+    /// A combo bound to a field stores the key there; an unbound one, which
+    /// only offers a choice, keeps it across reloads of its list.
+    void setKeyValue(const QVariant& key);
     /// Reads the list source's records again.
     void reloadList();
     FieldLink* link;
@@ -160,6 +164,7 @@ private:
     QPointer<DataSource> list_;
     QString keyField_;
     QString listField_;
+    QVariant key_;
     bool loading_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/dbgrid.h"
 
+#include <QTimer>
+
 #include "platform/db/dataset.h"
 #include "platform/db/field.h"
 #include "platform/ui/controlclass.h"
@@ -268,7 +270,9 @@ public:
         if (grid_->OnDrawColumnCell) {
             painter->save();
             GridColumn* c = grid_->column(index.column());
-            guard([&] { grid_->OnDrawColumnCell(painter, option.rect, c, option); });
+            QStyleOptionViewItem state(option);
+            state.index = index;
+            guard([&] { grid_->OnDrawColumnCell(painter, option.rect, c, state); });
             painter->restore();
         }
     }
@@ -279,8 +283,21 @@ private:
 
 } // namespace
 
+void DBGrid::DefaultDrawColumnCell(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& state,
+                                   const QColor& fontColor) const
+{
+    QStyleOptionViewItem option(state);
+    option.rect = rect;
+    if (fontColor.isValid())
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            option.palette.setColor(group, QPalette::Text, fontColor);
+            option.palette.setColor(group, QPalette::HighlightedText, fontColor);
+        }
+    plainDelegate_->paint(painter, option, state.index);
+}
+
 DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
-    : QTableView(parent), model_(new DataSetModel(this))
+    : QTableView(parent), model_(new DataSetModel(this)), plainDelegate_(new QStyledItemDelegate(this))
 {
     setObjectName(name);
     setControlClass(this, className);
@@ -321,10 +338,21 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
             if (GridColumn* c = column(i); c && c->Width > 0)
                 setColumnWidth(i, c->Width);
     });
+    // Rows the model adds or removes shift the view's current index, also
+    // after the model is done; that is the data set's own doing and must not
+    // move it (a new record would be dropped or posted). Until control
+    // returns to the event loop only the model places the current row.
+    for (auto inicio : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})
+        connect(model_, inicio, this, [this] {
+            if (rowsChanging_)
+                return;
+            rowsChanging_ = true;
+            QTimer::singleShot(0, this, [this] { rowsChanging_ = false; });
+        });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 db::DataSet* ds = model_->dataSource() ? model_->dataSource()->dataSet() : nullptr;
-                if (!ds || !now.isValid() || !ds->active() || ds->recNo() == now.row() + 1)
+                if (rowsChanging_ || !ds || !now.isValid() || !ds->active() || ds->recNo() == now.row() + 1)
                     return;
                 guard([&] { ds->setRecNo(now.row() + 1); });
             });

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <memory>
@@ -130,14 +131,23 @@ public:
 
     std::function<void(GridColumn* Column)> OnTitleClick;
     /// Draws a cell instead of (or after, with DefaultDrawing) the grid.
+    /// `state.index` tells the row being drawn, which need not be the
+    /// data set's current record.
     std::function<void(QPainter* painter, const QRect& rect, GridColumn* Column, const QStyleOptionViewItem& state)>
         OnDrawColumnCell;
     bool DefaultDrawing = true;
     NotifyEvent OnDblClick;
 
+    /// Draws the cell as the grid would, from inside OnDrawColumnCell; a
+    /// valid `fontColor` gives its text that colour, selected or not.
+    void DefaultDrawColumnCell(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& state,
+                               const QColor& fontColor = QColor()) const;
+
 private:
     DataSetModel* model_;
+    QStyledItemDelegate* plainDelegate_;
     std::vector<std::unique_ptr<GridColumn>> columns_;
+    bool rowsChanging_ = false;
 };
 
 } // namespace skorv::ui

@@ -323,6 +323,19 @@ TEST_F(Pesquisa, Global5VariasLinhasFicaNaPrimeiraENenhumaMantemODialogo)
     EXPECT_EQ(r.toInt(), 2);
 }
 
+TEST_F(Pesquisa, Global5ValoresDoChamadorVaoComoParametrosEValemUmaVez)
+{
+    TF_PesquisaGlobal5 f;
+    f.Parametros.add(QStringLiteral("NOME")).setAsString(QStringLiteral("x' OR 1=1 --"));
+    whenModal(&f, [&] {
+        EXPECT_EQ(f.Query->recordCount(), 0) << "the value is compared, never run as text";
+        f.B_Cancela->Click();
+    });
+    EXPECT_TRUE(f.Open(QStringLiteral("select id, nome from t_forms2_item where nome = :NOME"), 1, 2, 3, pgSingle)
+                    .isNull());
+    EXPECT_TRUE(f.Parametros.isEmpty()) << "forgotten after the lookup";
+}
+
 TEST(PesquisaCiclo, CriadasNaCargaLibExitLiberaTresEAQuartaFicaComAAplicacao)
 {
     plugin::InicializaBiblioteca();

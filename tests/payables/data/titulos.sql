@@ -9,6 +9,7 @@ DELETE FROM skorv_fin.pagamento_titulo;
 DELETE FROM skorv_fin.movimento_bancario;
 DELETE FROM skorv_fin.custo_titulo_pagar;
 DELETE FROM skorv_fin.titulo_pagar;
+SELECT setval('skorv_fin.sq_titulo_pagar', 1000);
 INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
     numero_titulo, numero_titulo_banco, sequencial_especie_titulo, codigo_indice, data_emissao, data_vencimento_original,
     data_vencimento, valor, data_baixa, valor_pago, origem, usuario_criacao, situacao_aprovacao, multa, mora_diaria,

@@ -200,6 +200,37 @@ TEST(DataControls, ALookupComboBoxStoresTheKeyOfTheChosenRecord)
     EXPECT_EQ(combo.currentText(), QStringLiteral("Dois"));
 }
 
+TEST(DataControls, AnUnboundLookupComboBoxKeepsItsChoiceAcrossReloads)
+{
+    db::MemDataSet lista;
+    lista.addFieldDef(QStringLiteral("ID"), db::FieldType::Float);
+    lista.addFieldDef(QStringLiteral("NOME"), db::FieldType::String, 20);
+    lista.createDataSet();
+    for (const auto& [id, nome] : {std::pair{0, "<Todas>"}, std::pair{1, "Um"}, std::pair{2, "Dois"}}) {
+        lista.append();
+        lista.fieldByName(QStringLiteral("ID")).setAsFloat(id);
+        lista.fieldByName(QStringLiteral("NOME")).setAsString(QString::fromUtf8(nome));
+        lista.post();
+    }
+    DataSource fonteLista(QStringLiteral("DSLista"), nullptr, &lista);
+    DBLookupComboBox combo(QStringLiteral("Combo_Empresa"), nullptr);
+    combo.setKeyField(QStringLiteral("ID"));
+    combo.setListField(QStringLiteral("NOME"));
+    combo.setListSource(&fonteLista);
+    EXPECT_EQ(combo.currentIndex(), -1);
+
+    combo.setKeyValue(0);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("<Todas>"));
+    combo.setCurrentIndex(2);
+    emit combo.activated(2);
+    EXPECT_EQ(combo.keyValue().toInt(), 2);
+    combo.reloadList();
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Dois")) << "the user's choice survives a reload";
+    combo.setKeyValue(99);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_TRUE(combo.keyValue().isNull());
+}
+
 TEST(DataControls, WithoutAFieldTheControlsKeepWhatTheUserChose)
 {
     DBCheckBox check(QStringLiteral("DBCheckBox1"), QStringLiteral("Flag"), nullptr);

@@ -128,6 +128,26 @@ TEST(Grids, InsertsAndDeletesMoveOneRow)
     EXPECT_EQ(g.resets.count(), 0);
 }
 
+TEST(Grids, ARowTheDataSetAddsNeverMovesIt)
+{
+    for (const bool varias : {false, true}) {
+        SCOPED_TRACE(varias);
+        GradeFixture g;
+        g.grid.setMultiSelect(varias);
+        int postagens = 0;
+        g.ds.beforePost = [&](db::DataSet&) { ++postagens; };
+        for (const int id : {1, 3}) {
+            g.vaiPara(id);
+            g.ds.insert();
+            EXPECT_EQ(g.ds.state(), db::DataSet::State::Insert) << "the new row stays open";
+            EXPECT_EQ(postagens, 0);
+            g.ds.cancel();
+            EXPECT_EQ(g.ds.recordCount(), 5);
+            EXPECT_EQ(g.ds.fieldByName(QStringLiteral("ID")).asInteger(), id) << "back on the record it started from";
+        }
+    }
+}
+
 TEST(Grids, RowsAreReadAgainWhenTheDataSetReopensOrChangedUnseen)
 {
     GradeFixture g;
