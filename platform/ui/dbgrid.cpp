@@ -324,12 +324,7 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
         const QModelIndex target = model_->index(row, col);
         if (currentIndex() != target) {
             QSignalBlocker block(selectionModel());
-            // The rows a user picked in a multi-select grid stay picked
-            // while the code walks the records.
-            if (selectionMode() == QAbstractItemView::MultiSelection)
-                selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
-            else
-                setCurrentIndex(target);
+            setCurrentIndex(target);
             viewport()->update();
         }
     });
