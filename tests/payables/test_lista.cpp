@@ -204,10 +204,6 @@ TEST_F(Lista, OverdueTitlesRedOpenOnesBlueAndTheirPagForGlyph)
     pesquisa(true, true, true);
     DBGrid* grade = lista->DBGrid1;
     grade->setFocus();
-    lista->Q_TituloPagar->locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 12);
-    QApplication::processEvents();
-    const QImage img = grade->viewport()->grab().toImage();
-    EXPECT_TRUE(lista->grab().save(imagem(QStringLiteral("lista_titulos_pagar"))));
 
     auto linha = [&](int chave) {
         db::Query& q = *lista->Q_TituloPagar;
@@ -224,6 +220,12 @@ TEST_F(Lista, OverdueTitlesRedOpenOnesBlueAndTheirPagForGlyph)
     };
     const int numero = 3;
     const int pagFor = 10;
+    // The user picks title 12's row.
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula(12, numero).center());
+    QApplication::processEvents();
+    EXPECT_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger(), 12);
+    const QImage img = grade->viewport()->grab().toImage();
+    EXPECT_TRUE(lista->grab().save(imagem(QStringLiteral("lista_titulos_pagar"))));
     EXPECT_GT(pixels(img, celula(2, numero), vermelho), 5) << "overdue and open";
     EXPECT_EQ(pixels(img, celula(2, numero), azul), 0);
     EXPECT_GT(pixels(img, celula(1, numero), azul), 5) << "open, not yet due";
