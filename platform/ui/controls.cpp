@@ -354,8 +354,10 @@ SpeedButton::SpeedButton(const QString& name, const QString& caption, QWidget* p
     QFont f = font();
     f.setBold(true);
     setFont(f);
+    // Navy while it can be pressed; a disabled button keeps the style's grey.
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::Active, QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     setPalette(p);
     setMinimumHeight(26);
     connect(this, &QToolButton::clicked, this, [this] { guard([this] { Click(); }); });

@@ -103,6 +103,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return rowTexts(index.row()).value(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(cols[index.column()]->Alignment);
+    if (role == Qt::BackgroundRole && cols[index.column()]->Color.isValid())
+        return cols[index.column()]->Color;
     return {};
 }
 
@@ -126,7 +128,7 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     if (readOnly || !index.isValid())
         return f;
     const QList<GridColumn*> cols = visibleColumns(columns());
-    if (index.column() < cols.size())
+    if (index.column() < cols.size() && !cols[index.column()]->ReadOnly)
         if (db::Field* field = cols[index.column()]->Field(); field && !field->readOnly())
             f |= Qt::ItemIsEditable;
     return f;
@@ -137,7 +139,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (role != Qt::EditRole || readOnly || !source_ || !source_->dataSet())
         return false;
     const QList<GridColumn*> cols = visibleColumns(columns());
-    if (index.column() >= cols.size())
+    if (index.column() >= cols.size() || cols[index.column()]->ReadOnly)
         return false;
     return guard([&] {
         db::DataSet* ds = source_->dataSet();

@@ -4,6 +4,7 @@
 #include "platform/ui/datasource.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QStyleOptionViewItem>
@@ -26,6 +27,10 @@ struct GridColumn {
     int Width = -1;
     bool Visible = true;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    /// Takes no typing even when the grid does.
+    bool ReadOnly = false;
+    /// Background of the column's cells; invalid keeps the grid's.
+    QColor Color;
     /// The field of the grid's data set (null while it is closed).
     db::Field* Field() const;
     QPointer<DataSource> source;

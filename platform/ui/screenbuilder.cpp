@@ -505,6 +505,9 @@ void addColumns(DBGrid* grid, std::span<const Column> columns)
         GridColumn* g = grid->addColumn(text(c.field), text(c.caption), c.width);
         g->Alignment = c.alignment | Qt::AlignVCenter;
         g->Visible = !c.hidden;
+        g->ReadOnly = c.readOnly;
+        if (c.color >= 0)
+            g->Color = QColor::fromRgb(QRgb(c.color));
     }
     grid->dataModel()->setColumns(grid->Columns());
 }

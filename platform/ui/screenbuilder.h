@@ -73,6 +73,12 @@ struct Column {
     const char* format = nullptr;
     /// Grid views: 0 groups the rows by this column's text.
     int groupIndex = -1;
+    /// Data grids: the column takes no typing even in an editable grid (so
+    /// one column can be the only editable one).
+    bool readOnly = false;
+    /// Data grids: background colour of the column's cells as 0xRRGGBB; -1
+    /// keeps the grid's.
+    int color = -1;
 };
 
 /// One control of a screen, as the original form declares it. `cls` is the
