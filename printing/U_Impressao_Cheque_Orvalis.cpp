@@ -488,37 +488,11 @@ void TF_Impressao_Cheque_Orvalis::B_selecionarClick(QObject*)
     TB_Work_Cheque->last();
 }
 
-namespace {
-
-// The grid marks the rows it passes while the code walks the list; the rows
-// the user picked are put back afterwards.
-class GuardaSelecao {
-public:
-    explicit GuardaSelecao(DBGrid* grade)
-        : modelo_(grade->selectionModel()), selecao_(modelo_ ? modelo_->selection() : QItemSelection())
-    {
-    }
-    ~GuardaSelecao()
-    {
-        if (modelo_)
-            modelo_->select(selecao_, QItemSelectionModel::ClearAndSelect);
-    }
-    GuardaSelecao(const GuardaSelecao&) = delete;
-    GuardaSelecao& operator=(const GuardaSelecao&) = delete;
-
-private:
-    QPointer<QItemSelectionModel> modelo_;
-    QItemSelection selecao_;
-};
-
-} // namespace
-
 QVector<ChequeDaLista> TF_Impressao_Cheque_Orvalis::ListaDeCheques()
 {
     QVector<ChequeDaLista> lista;
     if (!TB_Work_Cheque->active())
         return lista;
-    const GuardaSelecao guarda(DBGrid1);
     for (TB_Work_Cheque->first(); !TB_Work_Cheque->eof(); TB_Work_Cheque->next())
         lista.append({TB_Work_Cheque->fieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).asInteger(),
                       TB_Work_Cheque->fieldByName(QStringLiteral("VALOR")).asFloat()});
@@ -531,7 +505,6 @@ QVector<qint64> TF_Impressao_Cheque_Orvalis::ChequesSelecionados()
     if (!TB_Work_Cheque->active())
         return chaves;
     const QList<int> selecionados = DBGrid1->selectedRecords();
-    const GuardaSelecao guarda(DBGrid1);
     for (TB_Work_Cheque->first(); !TB_Work_Cheque->eof(); TB_Work_Cheque->next())
         if (selecionados.contains(TB_Work_Cheque->recNo()))
             chaves << TB_Work_Cheque->fieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).asInteger();

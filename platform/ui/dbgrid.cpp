@@ -326,7 +326,12 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
         const QModelIndex target = model_->index(row, col);
         if (currentIndex() != target) {
             QSignalBlocker block(selectionModel());
-            setCurrentIndex(target);
+            // The rows a user picked in a multi-select grid stay picked
+            // while the code walks the records.
+            if (selectionMode() == QAbstractItemView::MultiSelection)
+                selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+            else
+                setCurrentIndex(target);
             viewport()->update();
         }
     });
