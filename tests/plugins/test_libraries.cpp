@@ -44,7 +44,7 @@ const Library kLibraries[] = {
       QStringLiteral("ex_imprime_boletos_nota_saida_bradesco"), QStringLiteral("ex_imprime_boletos_nota_saida_credinosp"),
       QStringLiteral("ex_imprime_boletos_nota_saida_real"), QStringLiteral("ex_impressao_boleto_molvera"),
       QStringLiteral("ex_impressao_duplicata_quarnfield"), QStringLiteral("ex_impressao_duplicata_tremadina"),
-      QStringLiteral("ex_impressao_cheque_orvalis")}},
+      QStringLiteral("ex_impressao_cheque_orvalis"), QStringLiteral("Ex_F_Identificacao_Credito")}},
 };
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.name; }
