@@ -26,7 +26,7 @@ struct Library {
 };
 
 const Library kLibraries[] = {
-    {"payplug", PAYPLUG_PATH, {QStringLiteral("DBSync"), QStringLiteral("LibExit")}},
+    {"payplug", PAYPLUG_PATH, {QStringLiteral("DBSync"), QStringLiteral("LibExit"), QStringLiteral("Ex_F_ContratoCambio")}},
     {"bankplug", BANKPLUG_PATH,
      {QStringLiteral("DBSync"), QStringLiteral("LibExit"),
       QStringLiteral("ex_gera_pagamento_eletronico_bradesco"), QStringLiteral("ex_gera_pagamento_eletronico_safra"),
