@@ -194,4 +194,6 @@ INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
    'A', 302),
   (300004, 1, 3001, 'DESP-8813', current_date - 2, current_date + 25, current_date + 25, 640.00, 'D', 1, 301,
    'A', NULL);
+UPDATE skorv_fin.titulo_pagar SET codigo_empresa_local = codigo_empresa, usuario_criacao = 'FINANCEIRO'
+ WHERE sequencial_titulo_pagar BETWEEN 300001 AND 300004;
 UPDATE skorv_fin.contrato_cambio SET sequencial_titulo_pagar = 300001 WHERE id_contrato_cambio = 302;
