@@ -331,3 +331,10 @@ double ArredondaDecimais(quint8 casas, double valor)
         inteiro += 1;
     return inteiro / potencia;
 }
+
+double TruncaDecimais(quint8 casas, double valor)
+{
+    const double potencia = std::pow(10.0, casas);
+    const double escalado = std::round(valor * potencia * 1e9) / 1e9;
+    return std::trunc(escalado) / potencia;
+}

@@ -81,3 +81,9 @@ int DigitoModulo10ou11(const QString& texto, int modulo);
 /// The value rounded to `casas` decimal places; an exact half of the scaled
 /// binary value goes to the even neighbour.
 double ArredondaDecimais(quint8 casas, double valor);
+
+/// The value cut toward zero to `casas` decimal places. The scaled value is
+/// first rounded to 9 decimal places, so that an amount that has exactly
+/// that many decimals (0.57, whose binary form scales to 56.999...) is not
+/// cut one unit below.
+double TruncaDecimais(quint8 casas, double valor);

@@ -27,6 +27,13 @@ struct GridColumn {
     int Width = -1;
     bool Visible = true;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    /// Shown as a check box: checked when the field holds ValueChecked. A
+    /// click stores ValueChecked or ValueUnchecked and posts the record at
+    /// once, also in a read-only grid (a refusal cancels the edit); without
+    /// a title its header stays empty.
+    bool CheckBox = false;
+    QString ValueChecked = QStringLiteral("1");
+    QString ValueUnchecked = QStringLiteral("0");
     /// Takes no typing even when the grid does.
     bool ReadOnly = false;
     /// Background of the column's cells; invalid keeps the grid's.
@@ -74,6 +81,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     bool readOnly = false;
+    /// The font colour of a row (from 0); an invalid colour keeps the grid's.
+    std::function<QColor(int row)> rowFontColor;
     /// Row of the data set's current record (-1 when none).
     int currentRow() const;
     /// Value of a column of a row as shown.
@@ -82,6 +91,8 @@ public:
     QList<QVariant> values(int column) const;
     /// Reads every row anew.
     void reload();
+    /// A field's value in a row, read without moving the data set.
+    QVariant rowValue(int row, const QString& fieldName) const;
 
 signals:
     void currentRowChanged(int row);
@@ -89,6 +100,7 @@ signals:
 private:
     db::DataSet* dataSet() const;
     const QStringList& rowTexts(int row) const;
+    bool setChecked(GridColumn* column, int row, bool checked);
     void refreshRow(int row);
     void insertRow(int row);
     void removeRow(int row);

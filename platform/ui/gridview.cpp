@@ -170,6 +170,17 @@ ViewColumn* CxGridTableView::addColumn(const QString& name, const QString& field
     return c;
 }
 
+void CxGridTableView::setRowFontColor(std::function<QColor(int row)> color)
+{
+    grid_->model_->rowFontColor = std::move(color);
+    grid_->table_->viewport()->update();
+}
+
+QVariant CxGridTableView::rowValue(int row, const QString& fieldName) const
+{
+    return grid_->model_->rowValue(row, fieldName);
+}
+
 ViewColumn* CxGridTableView::columnByName(const QString& name) const
 {
     for (const auto& c : columns_)
@@ -235,6 +246,25 @@ void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary:
 {
     footer_ << FooterSummary{columnName, kind, format};
     grid_->layoutView();
+}
+
+void CxGridTableView::setFooterFormat(const QString& columnName, const QString& format)
+{
+    for (FooterSummary& s : footer_)
+        if (s.ColumnName == columnName)
+            s.Format = format;
+    grid_->layoutView();
+}
+
+void CxGridTableView::setColumnCaption(const QString& columnName, const QString& caption)
+{
+    ViewColumn* c = columnByName(columnName);
+    if (!c)
+        return;
+    c->Title = caption;
+    const int section = int(visibleColumns(columns()).indexOf(c));
+    if (section >= 0)
+        emit grid_->model_->headerDataChanged(Qt::Horizontal, section, section);
 }
 
 QString CxGridTableView::footerText(const QString& columnName) const

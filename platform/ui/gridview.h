@@ -54,6 +54,11 @@ public:
     void setFocusedColumn(ViewColumn* column);
     /// A click on a column title, before the view changes its order.
     std::function<void(ViewColumn* Column)> OnColumnHeaderClick;
+    /// The font colour of a row's cells, asked with the row (from 0) each
+    /// time it is painted; an invalid colour keeps the grid's.
+    void setRowFontColor(std::function<QColor(int row)> color);
+    /// A field's value in a row, read without moving the data set.
+    QVariant rowValue(int row, const QString& fieldName) const;
 
     /// Groups of a view grouped by a column: how many, their texts, and
     /// whether their rows show. Groups start collapsed.
@@ -66,6 +71,10 @@ public:
     void FullCollapse();
 
     void addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format);
+    /// Gives the summaries under a column another picture.
+    void setFooterFormat(const QString& columnName, const QString& format);
+    /// Gives a column another caption.
+    void setColumnCaption(const QString& columnName, const QString& caption);
     QList<FooterSummary> footerSummaries() const { return footer_; }
     /// The footer text under a column ("" when it has none).
     QString footerText(const QString& columnName) const;

@@ -71,6 +71,10 @@ struct Column {
     Summary footer = Summary::None;
     /// Picture of the footer summary (",0.00", "Total:,0").
     const char* format = nullptr;
+    /// A check box storing "1" checked and "0" unchecked (empty shows
+    /// unchecked); a click stores and posts the record at once, also in a
+    /// read-only grid.
+    bool checkBox = false;
     /// Grid views: 0 groups the rows by this column's text.
     int groupIndex = -1;
     /// Data grids: the column takes no typing even in an editable grid (so
@@ -155,6 +159,11 @@ struct Control {
     int color = -1;
     /// Buttons: the modal result that closes a modal form.
     int modalResult = 0;
+    /// Edits: the lookup button (anywhere in the table) that F3 clicks,
+    /// through the edit's key-down handler; with `lookupWhileEnabled` only
+    /// while the button is enabled.
+    const char* lookup = nullptr;
+    bool lookupWhileEnabled = false;
 };
 
 /// The window of a screen: form name, original class name, caption, size,

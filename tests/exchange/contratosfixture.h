@@ -1,0 +1,112 @@
+#pragma once
+
+// The exchange-contract tests' fixture: "Data_Base" attached to this
+// program's database with the rows of data/contratos.sql, a second session
+// that reads what was committed, scripted message boxes, captured errors,
+// the library-wide lookup dialog, and the contract list opened on a period.
+
+#include "exchange/U_ContratoCambio.h"
+#include "exchange/U_ContratoCambioDetalhe.h"
+#include "forms/C_PesquisaGlobal5.h"
+#include "platform/core/errors.h"
+#include "platform/db/database.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/messages.h"
+#include "tests/platform/ui/guitest.h"
+#include "tests/support/pgtest.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+
+namespace skorv::test {
+
+class ContratosTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        conn = connectTestDatabase();
+        other = connectTestDatabase();
+        QFile fixture(QStringLiteral(SKORV_TEST_DATA_DIR "/contratos.sql"));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        execOrDie(conn, QString::fromUtf8(fixture.readAll()));
+        base = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
+        base->attach(conn);
+        previousPresenter = ui::setMessagePresenter(script);
+        previousHandler = ui::setErrorHandler([this](const std::exception& e) {
+            auto* s = dynamic_cast<const Exception*>(&e);
+            errors << (s ? s->message() : QString::fromUtf8(e.what()));
+        });
+        if (!F_PesquisaGlobal5)
+            F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        ui::setErrorHandler(previousHandler);
+        ui::setMessagePresenter(previousPresenter);
+        base.reset();
+        PQfinish(other);
+        PQfinish(conn);
+    }
+
+    /// Shows the list and searches a period of contract dates (or of due
+    /// dates) of a company (0: all).
+    TF_ContratoCambio& abreLista(const QDate& inicio = QDate(2024, 3, 1), const QDate& fim = QDate(2024, 3, 31),
+                                 int empresa = 0, bool vencimento = false)
+    {
+        lista.reset(ui::Form::create<TF_ContratoCambio>(nullptr));
+        lista->show();
+        lista->SelecionaEmpresa(empresa);
+        lista->edtDataInicial->setDate(inicio);
+        lista->edtDataFinal->setDate(fim);
+        lista->rgPeriodo->setItemIndex(vencimento ? 1 : 0);
+        lista->B_Localiza->click();
+        return *lista;
+    }
+    TF_ContratoCambioDetalhe& editor() { return *lista->F_ContratoCambioDetalhe; }
+    db::DataSet& contratos() { return *lista->MainTable; }
+    bool vaiPara(int contrato) { return contratos().locate(QStringLiteral("ID_CONTRATO_CAMBIO"), contrato); }
+
+    /// Opens the editor on a contract (0: a new one) and runs `acao` while it
+    /// shows; the editor is closed afterwards unless `acao` closed it.
+    void edita(int contrato, const std::function<void(TF_ContratoCambioDetalhe&)>& acao)
+    {
+        TF_ContratoCambioDetalhe* e = lista->F_ContratoCambioDetalhe;
+        whenModal(e, [e, acao] {
+            acao(*e);
+            if (e->isVisible())
+                e->B_Sair->click();
+        });
+        if (contrato == 0) {
+            lista->B_Novo->click();
+        } else {
+            ASSERT_TRUE(vaiPara(contrato));
+            lista->B_Altera->click();
+        }
+    }
+
+    /// Committed state, as another session sees it.
+    QString gravado(const QString& sql) { return scalar(other, sql); }
+    QStringList mensagens() const
+    {
+        QStringList textos;
+        for (const auto& r : script->requests())
+            textos << r.text;
+        return textos;
+    }
+    QString campo(const char* nome) { return contratos().fieldByName(QString::fromLatin1(nome)).asString(); }
+
+    pg_conn* conn = nullptr;
+    pg_conn* other = nullptr;
+    std::unique_ptr<db::Database> base;
+    std::shared_ptr<ui::ScriptedPresenter> script = std::make_shared<ui::ScriptedPresenter>();
+    std::shared_ptr<ui::MessagePresenter> previousPresenter;
+    ui::ErrorHandler previousHandler;
+    QStringList errors;
+    std::unique_ptr<TF_ContratoCambio> lista;
+};
+
+} // namespace skorv::test
