@@ -1,6 +1,7 @@
 #include "credits/AbaCheques.h"
 
 #include "credits/DadosIdentificacao.h"
+#include "credits/EditorItemCredito.h"
 #include "credits/ParametrosReceber.h"
 #include "credits/U_Identificacao_Credito.h"
 #include "credits/U_Identificacao_Credito_Cheque.h"
@@ -24,7 +25,7 @@ constexpr Column kCheques[] = {
     {.field = "SEQUENCIAL_CHEQUE_PRE", .caption = "Chave", .width = 60, .alignment = Qt::AlignRight},
     {.field = "NUMERO_CHEQUE", .caption = "Cheque", .width = 80},
     {.field = "CODIGO_ESPECIE", .caption = "Espécie", .width = 50},
-    {.field = "CLIENTE", .caption = "Cliente", .width = 220},
+    {.field = "CLIENTE", .caption = "Cliente", .width = 160},
     {.field = "VALOR_BRUTO", .caption = "Bruto", .width = 85, .alignment = Qt::AlignRight},
     {.field = "ACRESCIMOS", .caption = "Acréscimos", .width = 80, .alignment = Qt::AlignRight},
     {.field = "DESCONTOS", .caption = "Descontos", .width = 80, .alignment = Qt::AlignRight},
@@ -33,8 +34,8 @@ constexpr Column kCheques[] = {
 
 constexpr Control kAba[] = {
     {.name = "LabelCriterioCheque", .cls = "TLabel", .parent = "Panel_Cheques", .caption = "Pesquisa por",
-     .at = {112, 4, 120, 16}},
-    {.name = "ComboBox2", .cls = "TComboBox", .parent = "Panel_Cheques", .at = {112, 20, 130, 22},
+     .at = {120, 4, 120, 16}},
+    {.name = "ComboBox2", .cls = "TComboBox", .parent = "Panel_Cheques", .at = {120, 20, 124, 22},
      .items = {{"Chave"}, {"Numero Cheque"}, {"Código Barra"}}},
     {.name = "LabelBco", .cls = "TLabel", .parent = "Panel_Cheques", .caption = "Bco", .at = {250, 4, 40, 16},
      .hidden = true},
@@ -148,7 +149,7 @@ void AbaCheques::Entra()
 void AbaCheques::Q_ChequeAfterOpen(db::DataSet& ds)
 {
     for (const char* n : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMOS", "DESCONTOS", "VALOR", "VALOR_ABERTO",
-                          "VALOR_ABERTO_DIA", "VALOR_ATUALIZADO"})
+                          "VALOR_ABERTO_DIA", "VALOR_ATUALIZADO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
         ds.fieldByName(QLatin1String(n)).setDisplayFormat(QStringLiteral("##,###,###,##0.00"));
 }
 
@@ -282,6 +283,9 @@ void AbaCheques::preencheNovoCheque(db::DataSet& ds)
             .setValue(p.codigos[primeiro ? 0 : 1]);
         ds.fieldByName(primeiro ? QStringLiteral("CONTA_CA1") : QStringLiteral("CONTA_CA2"))
             .setAsString(p.contas[primeiro ? 0 : 1]);
+        ds.fieldByName(colunas_item::descricoes[primeiro ? 0 : 1])
+            .setValue(EditorItemCredito::DescricaoConta(p.contas[primeiro ? 0 : 1], empresa(),
+                                                       QStringLiteral("/*PRG # 6359*/")));
     }
     s.close();
 }

@@ -3,6 +3,7 @@
 #include "credits/AjusteTitulo.h"
 #include "credits/CoerenciaClientes.h"
 #include "credits/DadosIdentificacao.h"
+#include "credits/EditorItemCredito.h"
 #include "credits/ParametrosReceber.h"
 #include "credits/U_Identificacao_Credito.h"
 #include "credits/U_Identificacao_Credito_Detalhe.h"
@@ -25,15 +26,15 @@ using namespace skorv::ui;
 namespace {
 
 constexpr Column kTitulos[] = {
-    {.field = "SEQUENCIAL_TITULO_RECEBER", .caption = "Chave", .width = 60, .alignment = Qt::AlignRight},
-    {.field = "NUMERO_TITULO", .caption = "Título", .width = 90},
-    {.field = "CODIGO_ESPECIE", .caption = "Espécie", .width = 50},
-    {.field = "FAVORECIDO", .caption = "Cliente", .width = 160},
-    {.field = "NOME_FANTASIA_CEDENTE", .caption = "Cedente", .width = 100},
-    {.field = "VALOR_BRUTO", .caption = "Bruto", .width = 80, .alignment = Qt::AlignRight},
-    {.field = "ACRESCIMOS", .caption = "Acréscimos", .width = 75, .alignment = Qt::AlignRight},
-    {.field = "DESCONTOS", .caption = "Descontos", .width = 75, .alignment = Qt::AlignRight},
-    {.field = "VALOR_LIQUIDO", .caption = "Líquido", .width = 80, .alignment = Qt::AlignRight},
+    {.field = "SEQUENCIAL_TITULO_RECEBER", .caption = "Chave", .width = 50, .alignment = Qt::AlignRight},
+    {.field = "NUMERO_TITULO", .caption = "Título", .width = 80},
+    {.field = "CODIGO_ESPECIE", .caption = "Espécie", .width = 45},
+    {.field = "FAVORECIDO", .caption = "Cliente", .width = 130},
+    {.field = "NOME_FANTASIA_CEDENTE", .caption = "Cedente", .width = 90},
+    {.field = "VALOR_BRUTO", .caption = "Bruto", .width = 75, .alignment = Qt::AlignRight},
+    {.field = "ACRESCIMOS", .caption = "Acréscimos", .width = 70, .alignment = Qt::AlignRight},
+    {.field = "DESCONTOS", .caption = "Descontos", .width = 70, .alignment = Qt::AlignRight},
+    {.field = "VALOR_LIQUIDO", .caption = "Líquido", .width = 75, .alignment = Qt::AlignRight},
     {.field = "ORDEM_VENDA", .caption = "Ordem Venda", .width = 80},
     {.field = "NUMERO_REFERENCIA_FRIGORIFICO", .caption = "No. Referência Frigorífico", .width = 140},
     {.field = "NUMERO_REFERENCIA_CLIENTE", .caption = "No. Referência Cliente", .width = 130},
@@ -41,10 +42,10 @@ constexpr Column kTitulos[] = {
 
 constexpr Control kAba[] = {
     {.name = "LabelCriterioTitulo", .cls = "TLabel", .parent = "Panel_Titulos", .caption = "Pesquisa por",
-     .at = {112, 4, 120, 16}},
-    {.name = "ComboBox1", .cls = "TComboBox", .parent = "Panel_Titulos", .at = {112, 20, 120, 22},
+     .at = {120, 4, 120, 16}},
+    {.name = "ComboBox1", .cls = "TComboBox", .parent = "Panel_Titulos", .at = {120, 20, 120, 22},
      .items = {{"Chave"}, {"Número Título"}, {"Código Barras"}}},
-    {.name = "edPesquisa", .cls = "TEdit", .parent = "Panel_Titulos", .at = {236, 20, 300, 22}, .popup = "PopupMenu4"},
+    {.name = "edPesquisa", .cls = "TEdit", .parent = "Panel_Titulos", .at = {246, 20, 290, 22}, .popup = "PopupMenu4"},
     {.name = "b_titulos", .cls = "TSpeedButton", .parent = "Panel_Titulos", .caption = "...", .at = {538, 20, 24, 22},
      .hint = "Pesquisa títulos (F3)"},
     {.name = "b_baixar", .cls = "TButton", .parent = "Panel_Titulos", .caption = "&Baixar", .at = {568, 18, 80, 26},
@@ -264,10 +265,11 @@ void AbaTitulos::preencheNovoTitulo(db::DataSet& ds)
     ds.fieldByName(QStringLiteral("DESCONTO2")).setAsFloat(a.desconto2);
     for (int i = 0; i < 4; ++i) {
         db::Field& conta = ds.fieldByName(QLatin1String(kContasPorValor[i][1]));
-        if (ds.fieldByName(QLatin1String(kContasPorValor[i][0])).asFloat() != 0)
-            conta.setAsString(p.contas[i]);
-        else
-            conta.clear();
+        const bool comValor = ds.fieldByName(QLatin1String(kContasPorValor[i][0])).asFloat() != 0;
+        conta.setAsString(comValor ? p.contas[i] : QString());
+        ds.fieldByName(colunas_item::descricoes[i])
+            .setValue(comValor ? EditorItemCredito::DescricaoConta(p.contas[i], empresa(), QStringLiteral("/*PRG # 6359*/"))
+                               : QVariant());
     }
     ds.fieldByName(QStringLiteral("MOEDA_RECEBIMENTO")).setValue(indiceConta);
     ds.fieldByName(QStringLiteral("VALOR_COTACAO")).setValue(s.fieldByName(QStringLiteral("VALOR_COTACAO")).value());

@@ -99,6 +99,10 @@ public:
     /// The suggested addition or discount against the open value.
     void MostraSugestao();
 
+    /// Description of the ledger account with that number of the company
+    /// (or of a company whose branch it is); Null when there is none.
+    static QVariant DescricaoConta(const QString& numero, const QVariant& empresa, const QString& tag);
+
     /// Settlement editors: hands the saved work row back to the settlement.
     std::function<void()> AoGravar;
 
