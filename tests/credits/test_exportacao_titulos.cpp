@@ -196,6 +196,9 @@ TEST_F(ExportacaoItens, TheTitleEditorInBothModes)
             achar<QRadioButton>(e, "Radio_Liquido")->click();
             EXPECT_EQ(texto(e, "Label1"), QStringLiteral("Acréscimo Sugerido"));
             EXPECT_EQ(texto(e, "Label2"), QStringLiteral("25,00"));
+            digita(e, "DBEdit6", QStringLiteral("990"));
+            EXPECT_EQ(texto(e, "Label1"), QStringLiteral("Desconto Sugerido"));
+            EXPECT_EQ(texto(e, "Label2"), QStringLiteral("10,00"));
             digita(e, "DBEdit6", QStringLiteral("1030"));
             EXPECT_EQ(texto(e, "DBEdit1"), QStringLiteral("1.005,00"));
             clica(e, "B_Grava");
@@ -281,6 +284,83 @@ TEST_F(ExportacaoItens, TitlesOfAnotherNetworkOnAnUndefinedCredit)
         "Atenção! Operação não permitida! Os Títulos vinculados pertencem a Clientes ou Cedentes diferentes do Cliente "
         "ou Rede do Cliente da Identificação de Crédito! Por favor, efetue a correção para prosseguir!");
     EXPECT_EQ(caixas.textos(), (QStringList{recusa, recusa, QStringLiteral("Deseja realmente excluir este registro?")}));
+}
+
+} // namespace
+
+namespace {
+
+QStringList chavesDaPesquisa(QWidget* pesquisa)
+{
+    QStringList chaves;
+    auto* g = achar<QTableView>(pesquisa, "DBGrid1");
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        chaves << g->model()->index(r, 0).data().toString();
+    chaves.sort();
+    return chaves;
+}
+
+TEST_F(ExportacaoItens, TheTitleLookupListsOpenApprovedTitlesOfPermittedCompaniesAndOfTheCustomer)
+{
+    naIdentificacao(QStringLiteral("GRANDE"), [&](QWidget* ed) {
+        quandoModal(QStringLiteral("F_PesquisaGlobal2"), [&](QWidget* p) {
+            EXPECT_EQ(chavesDaPesquisa(p), QString::fromLatin1("501 502 503 504 505 506 507 508 512 513").split(u' '));
+            linhaDaGrade(p, "DBGrid1", 0, QStringLiteral("503"));
+            clica(p, "B_OK");
+        });
+        clica(ed, "b_titulos");
+        EXPECT_EQ(texto(ed, "edPesquisa"), QStringLiteral("503"));
+    });
+    execOrDie(conn, QStringLiteral("UPDATE skorv_fin.credito_indefinido SET tipo = 'A', codigo_cliente = 1 "
+                                   "WHERE id_credito_indefinido = 22"));
+    naIdentificacao(QStringLiteral("SEMJUROS"), [&](QWidget* ed) {
+        quandoModal(QStringLiteral("F_PesquisaGlobal2"), [&](QWidget* p) {
+            EXPECT_EQ(chavesDaPesquisa(p), QString::fromLatin1("501 502 504 507").split(u' '))
+                << "the customer, its network and cedentes tied to it";
+            clica(p, "B_Cancela");
+        });
+        clica(ed, "b_titulos");
+    });
+    EXPECT_TRUE(caixas.textos().isEmpty()) << caixas.textos().join(u'|').toStdString();
+}
+
+TEST_F(ExportacaoItens, ATitleInDollarsIsSettledInTheAccountsCurrency)
+{
+    execOrDie(conn, QStringLiteral("UPDATE skorv.config_skorv SET conta_moeda_internacional = 1"));
+    naIdentificacao(QStringLiteral("GRANDE"), [&](QWidget* ed) {
+        digita(ed, "edPesquisa", QStringLiteral("505"));
+        quandoModal(QStringLiteral("F_Identificacao_Credito_Titulo"), [&](QWidget* e) {
+            EXPECT_TRUE(achar(e, "Label45")->isVisible());
+            EXPECT_EQ(texto(e, "DBText13"), QStringLiteral("5,0000"));
+            EXPECT_EQ(texto(e, "DBEdit6"), QStringLiteral("500,00"));
+            clica(e, "B_Grava");
+        });
+        clica(ed, "b_baixardetalhe");
+    });
+    EXPECT_EQ(recebimentos(1020), QStringLiteral("505:500.00:0.00:0.00:0.00:0.00:500.00:::::1"));
+    EXPECT_EQ(gravado(QStringLiteral("SELECT concat_ws(':', moeda_recebimento, valor_cotacao, tc_valor) "
+                                     "FROM skorv_fin.recebimento_titulo")),
+              QStringLiteral("1:5.000000:5.000000"));
+    EXPECT_EQ(gravado(QStringLiteral("SELECT concat_ws(':', chave, moeda) FROM skorv_fin.temp_moeda_liquidacao")),
+              QStringLiteral("505:1"));
+}
+
+TEST_F(ExportacaoItens, ChangingTheAccountsOfAFullyIdentifiedCreditPassesTheLimit)
+{
+    naIdentificacao(QStringLiteral("EXATO"), [&](QWidget* ed) {
+        pesquisa(ed, "edPesquisa", QStringLiteral("502"), "b_baixar");
+        EXPECT_EQ(texto(ed, "lValorPendente"), QStringLiteral("0,00"));
+        quandoModal(QStringLiteral("F_Identificacao_Credito_Titulo"), [&](QWidget* e) {
+            digita(e, "DBEdit11", QStringLiteral("4.1.02"));
+            clica(e, "B_Grava");
+        });
+        clica(ed, "b_modifica");
+    });
+    EXPECT_TRUE(caixas.textos().isEmpty()) << caixas.textos().join(u'|').toStdString();
+    EXPECT_EQ(recebimentos(1023), QStringLiteral("502:1000.00:10.00:20.00:0.00:0.00:1030.00:C4102:C4102:::1"));
+    EXPECT_EQ(gravado(QStringLiteral("SELECT data_identificacao = CURRENT_DATE FROM skorv_fin.credito_indefinido "
+                                     "WHERE id_credito_indefinido = 23")),
+              QStringLiteral("t"));
 }
 
 } // namespace
