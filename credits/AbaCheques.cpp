@@ -303,10 +303,7 @@ void AbaCheques::Q_ChequeBeforePost(db::DataSet& ds)
         ds.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(cheque->at(1).asString());
         ds.fieldByName(QStringLiteral("NUMERO_CHEQUE")).setAsString(cheque->at(2).asString());
     }
-    ds.fieldByName(QStringLiteral("ACRESCIMOS"))
-        .setAsFloat(ds.fieldByName(QStringLiteral("ACRESCIMO1")).asFloat() + ds.fieldByName(QStringLiteral("ACRESCIMO2")).asFloat());
-    ds.fieldByName(QStringLiteral("DESCONTOS"))
-        .setAsFloat(ds.fieldByName(QStringLiteral("DESCONTO1")).asFloat() + ds.fieldByName(QStringLiteral("DESCONTO2")).asFloat());
+    EditorItemCredito::SomaAcrescimosDescontos(ds);
     const bool novo = ds.state() == db::DataSet::State::Insert;
     id_->Frame().VerificaLimite(novo ? ds.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat() : 0);
 }
@@ -341,20 +338,11 @@ void AbaCheques::b_baixarChClick(QObject*)
     limpaPesquisa();
 }
 
-void AbaCheques::editaValores(bool editavel)
-{
-    for (const char* n : {"DBEdit1", "DBEdit6", "DBEdit7", "DBEdit8", "DBEdit9", "DBEdit10"}) {
-        auto* e = F_Identificacao_Credito_Cheque->findChild<DBEdit*>(QLatin1String(n));
-        e->setReadOnly(!editavel);
-        setControlColor(e, editavel ? colorWindow() : colorMenu());
-    }
-}
-
 void AbaCheques::b_baixardetalheChClick(QObject*)
 {
     LocalizaCheque();
     id_->GravaCreditoAntesDoItem();
-    editaValores(true);
+    F_Identificacao_Credito_Cheque->EditaValores(true);
     F_Identificacao_Credito_Cheque->Tag = 0;
     F_Identificacao_Credito_Cheque->NovoRegistro(Dados.Q_Cheque);
     limpaPesquisa();
@@ -364,7 +352,7 @@ void AbaCheques::b_ModificaChClick(QObject*)
 {
     if (!Dados.Q_Cheque->active() || Dados.Q_Cheque->isEmpty())
         return;
-    editaValores(false);
+    F_Identificacao_Credito_Cheque->EditaValores(false);
     F_Identificacao_Credito_Cheque->Tag = 1;
     F_Identificacao_Credito_Cheque->AlteraRegistro(Dados.Q_Cheque);
     id_->CalculaTotais(0);

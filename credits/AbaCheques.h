@@ -67,7 +67,6 @@ private:
     void preencheNovoCheque(skorv::db::DataSet& ds);
     void Q_ChequeBeforePost(skorv::db::DataSet& ds);
     void recusa(const QString& mensagem);
-    void editaValores(bool editavel);
     void limpaPesquisa();
     skorv::db::DataSet& credito() const;
     QVariant empresa() const;

@@ -283,10 +283,7 @@ void AbaTitulos::preencheNovoTitulo(db::DataSet& ds)
 void AbaTitulos::Q_TituloBeforePost(db::DataSet& ds)
 {
     id_->Frame().ValidaContasItem(ds);
-    ds.fieldByName(QStringLiteral("ACRESCIMOS"))
-        .setAsFloat(ds.fieldByName(QStringLiteral("ACRESCIMO1")).asFloat() + ds.fieldByName(QStringLiteral("ACRESCIMO2")).asFloat());
-    ds.fieldByName(QStringLiteral("DESCONTOS"))
-        .setAsFloat(ds.fieldByName(QStringLiteral("DESCONTO1")).asFloat() + ds.fieldByName(QStringLiteral("DESCONTO2")).asFloat());
+    EditorItemCredito::SomaAcrescimosDescontos(ds);
     const bool novo = ds.state() == db::DataSet::State::Insert;
     id_->Frame().VerificaLimite(novo ? ds.fieldByName(QStringLiteral("VALOR_LIQUIDO")).asFloat() : 0);
     if (id_->baixa_detalhes != 1)
@@ -393,15 +390,6 @@ void AbaTitulos::depoisDeLigar(double titulo)
         Dados.GravaClientePrimeiraIdentificacao(Dados.Q_Titulo->fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
 }
 
-void AbaTitulos::editaValores(bool editavel)
-{
-    for (const char* n : {"DBEdit1", "DBEdit6", "DBEdit7", "DBEdit8", "DBEdit9", "DBEdit10"}) {
-        auto* e = F_Identificacao_Credito_Titulo->findChild<DBEdit*>(QLatin1String(n));
-        e->setReadOnly(!editavel);
-        setControlColor(e, editavel ? colorWindow() : colorMenu());
-    }
-}
-
 void AbaTitulos::b_baixardetalheClick(QObject*)
 {
     id_->baixa_detalhes = 1;
@@ -411,7 +399,7 @@ void AbaTitulos::b_baixardetalheClick(QObject*)
                               "autorizada!"));
     validaClienteTitulos(QStringLiteral("Atenção! Não é permitido informar títulos de clientes diferente do Cliente "
                                         "informado na Identificação de Crédito ou que não pertençam a mesma rede!"));
-    editaValores(true);
+    F_Identificacao_Credito_Titulo->EditaValores(true);
     TF_Identificacao_Credito_Titulo* editor = F_Identificacao_Credito_Titulo;
     editor->Tag = 0;
     editor->AposLigacao = [this] {
@@ -436,7 +424,7 @@ void AbaTitulos::b_modificaClick(QObject*)
 {
     if (!Dados.Q_Titulo->active() || Dados.Q_Titulo->isEmpty())
         return;
-    editaValores(false);
+    F_Identificacao_Credito_Titulo->EditaValores(false);
     F_Identificacao_Credito_Titulo->Tag = 1;
     F_Identificacao_Credito_Titulo->AlteraRegistro(Dados.Q_Titulo);
     id_->CalculaTotais(0);

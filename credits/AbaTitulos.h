@@ -71,7 +71,6 @@ private:
     void gravaCredito();
     void validaClienteTitulos(const QString& mensagem);
     void recusa(const QString& mensagem);
-    void editaValores(bool editavel);
     DadosTitulos::Criterio criterio() const;
     skorv::db::DataSet& credito() const;
     QVariant empresa() const;

@@ -348,9 +348,16 @@ void EditorItemCredito::FormClose(QObject* Sender, CloseAction& Action)
         TF_DetailGrid2::FormClose(Sender, Action);
 }
 
-void EditorItemCredito::SomaAcrescimosDescontos()
+void EditorItemCredito::EditaValores(bool editavel)
 {
-    db::DataSet& r = item();
+    for (DBEdit* e : {EditBruto, EditLiquido, EditValores[0], EditValores[1], EditValores[2], EditValores[3]}) {
+        e->setReadOnly(!editavel);
+        setControlColor(e, editavel ? colorWindow() : colorMenu());
+    }
+}
+
+void EditorItemCredito::SomaAcrescimosDescontos(db::DataSet& r)
+{
     r.fieldByName(QStringLiteral("ACRESCIMOS"))
         .setAsFloat(r.fieldByName(colunas_item::valores[0]).asFloat() + r.fieldByName(colunas_item::valores[1]).asFloat());
     r.fieldByName(QStringLiteral("DESCONTOS"))

@@ -102,7 +102,7 @@ void TF_Identificacao_Credito_Cheque::B_GravaClick(QObject* Sender)
     setActiveControl(nullptr);
     Atualiza_Valor();
     if (editandoItem())
-        SomaAcrescimosDescontos();
+        SomaAcrescimosDescontos(item());
     VerificaContasFaltando();
     if (!VerificaDataMovimento()) {
         MessageDlg(QStringLiteral("Data do movimento inválida. Baixa não efetuada."), MsgDlgType::Error, mbOK);
