@@ -177,6 +177,11 @@ QString CompletaBrancosEsquerda(const QString& texto, int largura)
 
 QString SomenteNumeros(const QString& texto)
 {
+    return SomenteNumeros(QStringView(texto));
+}
+
+QString SomenteNumeros(QStringView texto)
+{
     QString out(texto.size(), Qt::Uninitialized);
     QChar* p = out.data();
     qsizetype n = 0;

@@ -26,6 +26,7 @@ QString CompletaBrancosEsquerda(const QString& texto, int largura);
 
 /// The characters "0" to "9" of the text, in order.
 QString SomenteNumeros(const QString& texto);
+QString SomenteNumeros(QStringView texto);
 /// That many blanks; empty for 0 or less.
 QString Espacos(int quantidade);
 /// "Janeiro" .. "Dezembro" for 1 .. 12; empty text outside that range.

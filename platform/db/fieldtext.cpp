@@ -285,8 +285,12 @@ QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fiel
         return {};
     const int id = value.metaType().id();
     const bool isText = id == QMetaType::QString;
-    if (isText && value.toString().isEmpty())
+    if (isText && static_cast<const QString*>(value.constData())->isEmpty())
         return {};
+    // A value already of the field's type is stored as it is.
+    if ((isText && (type == FieldType::String || type == FieldType::Memo))
+        || (id == QMetaType::Double && type == FieldType::Float))
+        return value;
     switch (type) {
     case FieldType::Unknown:
         return value;
