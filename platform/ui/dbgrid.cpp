@@ -422,6 +422,10 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
         if (OnDblClick)
             guard([&] { OnDblClick(this); });
     });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (OnCellClick && index.isValid())
+            guard([&] { OnCellClick(column(index.column())); });
+    });
 }
 
 DBGrid::~DBGrid() = default;

@@ -154,6 +154,8 @@ public:
         OnDrawColumnCell;
     bool DefaultDrawing = true;
     NotifyEvent OnDblClick;
+    /// A click on a cell, once its row is the current one.
+    std::function<void(GridColumn* Column)> OnCellClick;
 
     /// Draws the cell as the grid would, from inside OnDrawColumnCell; a
     /// valid `fontColor` gives its text that colour, selected or not.

@@ -16,6 +16,13 @@ struct ViewColumn : GridColumn {
     int GroupIndex = -1;
     Qt::SortOrder SortOrder = Qt::AscendingOrder;
     bool Sorted = false;
+    /// How the cells show: plain text, a memo's text on one line, or a
+    /// hyperlink the user can click.
+    enum class Properties { Text, Memo, HyperLink };
+    Properties Kind = Properties::Text;
+    /// A click on a hyperlink cell, once its row is the current one; the
+    /// sender is the view.
+    NotifyEvent OnStartClick;
 };
 
 /// A summary under a column of a grid view's footer.
@@ -59,6 +66,8 @@ public:
     void setRowFontColor(std::function<QColor(int row)> color);
     /// A field's value in a row, read without moving the data set.
     QVariant rowValue(int row, const QString& fieldName) const;
+    /// The columns share the grid's width instead of keeping their own.
+    bool ColumnAutoWidth = false;
 
     /// Groups of a view grouped by a column: how many, their texts, and
     /// whether their rows show. Groups start collapsed.

@@ -430,12 +430,15 @@ private:
     {
         if (auto* grid = qobject_cast<DBGrid*>(o))
             addColumns(grid, row.gridColumns);
-        else if (auto* view = qobject_cast<CxGridTableView*>(o))
+        else if (auto* view = qobject_cast<CxGridTableView*>(o)) {
+            view->ColumnAutoWidth = row.columnAutoWidth;
             addColumns(view, row.gridColumns);
-        else if (auto* cx = qobject_cast<CxGrid*>(o))
+        } else if (auto* cx = qobject_cast<CxGrid*>(o)) {
+            cx->view()->ColumnAutoWidth = row.columnAutoWidth;
             addColumns(cx->view(), row.gridColumns);
-        else
+        } else {
             fail(row, QStringLiteral("não tem colunas"));
+        }
     }
 
     // The original tab order: each container's controls in their TabOrder
@@ -536,6 +539,7 @@ void addColumns(CxGridTableView* view, std::span<const Column> columns)
         v->Visible = !c.hidden;
         v->CheckBox = c.checkBox;
         v->GroupIndex = c.groupIndex;
+        v->Kind = ViewColumn::Properties(int(c.kind));
         if (c.footer != Summary::None)
             view->addFooterSummary(name, FooterSummary::Kind(int(c.footer) - 1), text(c.format));
     }

@@ -52,6 +52,9 @@ struct ListSource {
     const char* field = nullptr;
 };
 
+/// How a grid view's column shows its cells (grid views only).
+enum class ColumnKind { Text, Memo, HyperLink };
+
 /// The summary under a column of a grid view's footer.
 enum class Summary { None, Count, Sum, Min, Max, Average };
 
@@ -83,6 +86,9 @@ struct Column {
     /// Data grids: background colour of the column's cells as 0xRRGGBB; -1
     /// keeps the grid's.
     int color = -1;
+    /// Grid views: plain text, a memo on one line, or a hyperlink whose
+    /// click is the column's StartClick event.
+    ColumnKind kind = ColumnKind::Text;
 };
 
 /// One control of a screen, as the original form declares it. `cls` is the
@@ -164,6 +170,8 @@ struct Control {
     /// while the button is enabled.
     const char* lookup = nullptr;
     bool lookupWhileEnabled = false;
+    /// Grid views: the columns share the grid's width.
+    bool columnAutoWidth = false;
 };
 
 /// The window of a screen: form name, original class name, caption, size,

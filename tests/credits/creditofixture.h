@@ -9,9 +9,9 @@
 #include "platform/db/database.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
+#include "tests/credits/dados.h"
 #include "tests/support/pgtest.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <memory>
@@ -21,9 +21,7 @@ namespace skorv::test {
 /// The fixture's rows (tests/credits/data/creditos.sql), put back before each test.
 inline QString creditosFixture()
 {
-    QFile arquivo(QStringLiteral(SKORV_TEST_DATA_DIR "/creditos.sql"));
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
-    return QString::fromUtf8(arquivo.readAll());
+    return arquivoDeDados(QStringLiteral("creditos.sql"));
 }
 
 class CreditoTest : public ::testing::Test {
