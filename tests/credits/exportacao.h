@@ -6,9 +6,9 @@
 // real ones, answered by Caixas.
 
 #include "tests/credits/caixas.h"
-#include "tests/credits/dados.h"
+#include "tests/support/dados.h"
 #include "tests/support/modais.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/sessoes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,11 +18,8 @@
 #include <QTableView>
 #include <QTest>
 #include <dlfcn.h>
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 namespace skorv::test {
-
 
 using DBSyncFn = void (*)(void*, pg_conn*, void*);
 using LibExitFn = void (*)();
@@ -71,7 +68,7 @@ inline QString texto(QWidget* tela, const char* nome)
 /// The real bankplug loaded once per program, synchronised on this test's
 /// connection after the credit fixture (and the rows of `fixturesExtras`),
 /// with the register opened modeless by its export.
-class ExportacaoCredito : public ::testing::Test {
+class ExportacaoCredito : public SessoesTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -86,14 +83,19 @@ protected:
     /// Data files run after the credit fixture.
     virtual QStringList fixturesExtras() const { return {}; }
 
+    /// The credit fixture, the extra files, then company 1 as the session's.
+    QStringList dadosDoTeste() const override
+    {
+        QStringList dados{arquivoDeDados(QStringLiteral("creditos.sql"))};
+        for (const QString& f : fixturesExtras())
+            dados << arquivoDeDados(f);
+        dados << QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)");
+        return dados;
+    }
+
     void SetUp() override
     {
-        conn = skorv::test::connectTestDatabase();
-        other = skorv::test::connectTestDatabase();
-        execOrDie(conn, arquivoDeDados(QStringLiteral("creditos.sql")));
-        for (const QString& f : fixturesExtras())
-            execOrDie(conn, arquivoDeDados(f));
-        execOrDie(conn, QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)"));
+        SessoesTest::SetUp();
         rede = skorv::test::redeDeProtecao();
         reinterpret_cast<DBSyncFn>(dlsym(biblioteca, "DBSync"))(nullptr, conn, nullptr);
         reinterpret_cast<TelaFn>(dlsym(biblioteca, "Ex_F_Identificacao_Credito"))(nullptr, 0);
@@ -114,11 +116,9 @@ protected:
         for (const QString& t : caixas.textos())
             EXPECT_FALSE(t.startsWith(QLatin1String("F_Erro"))) << t.toStdString();
         rede.reset();
-        PQfinish(other);
-        PQfinish(conn);
+        SessoesTest::TearDown();
     }
 
-    QString gravado(const QString& sql) { return scalar(other, sql); }
     int linhas() { return grade->model()->rowCount(); }
     /// The texts of a column of the grid, in its order.
     QStringList coluna(int c)
@@ -151,8 +151,6 @@ protected:
                 QTest::mouseClick(achar<QCheckBox>(registro, c.nome), Qt::LeftButton);
     }
 
-    pg_conn* conn = nullptr;
-    pg_conn* other = nullptr;
     QWidget* registro = nullptr;
     QTableView* grade = nullptr;
     Caixas caixas;
