@@ -1,7 +1,9 @@
 #include "credits/DadosPorTitulo.h"
 
+#include "credits/DadosCheques.h"
 #include "credits/DadosCredito.h"
 #include "credits/DadosIdentificacao.h"
+#include "credits/DadosTitulos.h"
 #include "credits/RateioLiquidacao.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
@@ -377,22 +379,10 @@ void DadosPorTitulo::Grava(bool cheque, double chave, const LiquidacaoItem& item
         }
         q.execSql();
 
-        db::Query ligacao;
-        if (cheque) {
-            ligacao.setSql({QStringLiteral("INSERT INTO /*PRG # 6765*/ SKORV_FIN.CREDITO_IDENTIFICADO_CHEQUE"),
-                            QStringLiteral("  (ID_CREDITO_IDENTIFICADO_CHEQUE, ID_CREDITO_INDEFINIDO, SEQUENCIAL_MOVIMENTO_BANCARIO,"),
-                            QStringLiteral("   SEQUENCIAL_CHEQUE_PRE)"),
-                            QStringLiteral("VALUES (NEXTVAL('SKORV_FIN.SQ_CREDITO_IDENTIFICADO_CHEQUE'), :CREDITO, :MOVIMENTO, :ITEM)")});
-            ligacao.paramByName(QStringLiteral("MOVIMENTO")).setValue(c.movimento);
-            ligacao.paramByName(QStringLiteral("ITEM")).setAsFloat(chave);
-        } else {
-            ligacao.setSql({QStringLiteral("INSERT INTO /*PRG # 6747*/ SKORV_FIN.CREDITO_IDENTIFICADO"),
-                            QStringLiteral("  (ID_CREDITO_IDENTIFICADO, ID_CREDITO_INDEFINIDO, ID_RECEBIMENTO_TITULO)"),
-                            QStringLiteral("VALUES (NEXTVAL('SKORV_FIN.SQ_CREDITO_IDENTIFICADO'), :CREDITO, :RECEBIMENTO)")});
-            ligacao.paramByName(QStringLiteral("RECEBIMENTO")).setAsFloat(recebimento);
-        }
-        ligacao.paramByName(QStringLiteral("CREDITO")).setValue(c.id);
-        ligacao.execSql();
+        if (cheque)
+            DadosCheques::LigaCheque(QStringLiteral("/*PRG # 6765*/"), c.id, c.movimento, chave);
+        else
+            DadosTitulos::LigaRecebimento(QStringLiteral("/*PRG # 6747*/"), c.id, recebimento);
         AtualizaDataCredito(c.id, c.movimento, c.valorCredito);
     }
     transacao.commit();

@@ -44,6 +44,21 @@ bool contaVazia(const db::Field& f)
     return f.isNull() || f.asString().trimmed().isEmpty();
 }
 
+// Description and internal code of the company's ledger account with that
+// number (the company bound, never spliced).
+std::pair<QVariant, QVariant> leConta(const QString& numero, const QVariant& empresa, const QString& tag)
+{
+    db::Query q;
+    q.setSql({QStringLiteral("SELECT %1 CC.DESCRICAO, CC.CODIGO_CONTA_CONTABIL").arg(tag),
+              QStringLiteral("  FROM SKORV_FIS.CONTA_CONTABIL CC"),
+              QStringLiteral(" WHERE CC.CONTA = :CONTA"),
+              QStringLiteral("   AND ") + DadosIdentificacao::CondicaoContaDaEmpresa(QStringLiteral("CC"))});
+    q.paramByName(QStringLiteral("CONTA")).setAsString(numero);
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(empresa.toDouble());
+    q.open();
+    return {q.fieldByName(QStringLiteral("DESCRICAO")).value(), q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value()};
+}
+
 // The amount block of every editor of the family, from `topo` down: the
 // radio choice, gross and net, then one line per addition and discount with
 // its amount, account, lookup button and description, and the suggestion.
@@ -286,17 +301,15 @@ void EditorItemCredito::contaExit(int i)
     const db::Field& conta = r.fieldByName(colunas_item::contas[i]);
     if (variante_.contaComCodigo && contaVazia(conta))
         return;
-    db::Query q;
-    q.setSql({QStringLiteral("SELECT %1 CC.DESCRICAO, CC.CODIGO_CONTA_CONTABIL").arg(QLatin1String(variante_.tag)),
-              QStringLiteral("  FROM SKORV_FIS.CONTA_CONTABIL CC"),
-              QStringLiteral(" WHERE CC.CONTA = :CONTA"),
-              QStringLiteral("   AND ") + DadosIdentificacao::CondicaoContaDaEmpresa(QStringLiteral("CC"))});
-    q.paramByName(QStringLiteral("CONTA")).setAsString(conta.asString());
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(contexto_.empresa().toDouble());
-    q.open();
-    r.fieldByName(colunas_item::descricoes[i]).setValue(q.fieldByName(QStringLiteral("DESCRICAO")).value());
+    const auto [descricao, codigo] = leConta(conta.asString(), contexto_.empresa(), QLatin1String(variante_.tag));
+    r.fieldByName(colunas_item::descricoes[i]).setValue(descricao);
     if (variante_.contaComCodigo)
-        r.fieldByName(colunas_item::codigos[i]).setValue(q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+        r.fieldByName(colunas_item::codigos[i]).setValue(codigo);
+}
+
+QVariant EditorItemCredito::DescricaoConta(const QString& numero, const QVariant& empresa, const QString& tag)
+{
+    return leConta(numero, empresa, tag).first;
 }
 
 void EditorItemCredito::contaKeyDown(int i, int& Key)
@@ -335,9 +348,16 @@ void EditorItemCredito::FormClose(QObject* Sender, CloseAction& Action)
         TF_DetailGrid2::FormClose(Sender, Action);
 }
 
-void EditorItemCredito::SomaAcrescimosDescontos()
+void EditorItemCredito::EditaValores(bool editavel)
 {
-    db::DataSet& r = item();
+    for (DBEdit* e : {EditBruto, EditLiquido, EditValores[0], EditValores[1], EditValores[2], EditValores[3]}) {
+        e->setReadOnly(!editavel);
+        setControlColor(e, editavel ? colorWindow() : colorMenu());
+    }
+}
+
+void EditorItemCredito::SomaAcrescimosDescontos(db::DataSet& r)
+{
     r.fieldByName(QStringLiteral("ACRESCIMOS"))
         .setAsFloat(r.fieldByName(colunas_item::valores[0]).asFloat() + r.fieldByName(colunas_item::valores[1]).asFloat());
     r.fieldByName(QStringLiteral("DESCONTOS"))

@@ -99,6 +99,15 @@ public:
     /// The suggested addition or discount against the open value.
     void MostraSugestao();
 
+    /// Description of the ledger account with that number of the company
+    /// (or of a company whose branch it is); Null when there is none.
+    static QVariant DescricaoConta(const QString& numero, const QVariant& empresa, const QString& tag);
+    /// ACRESCIMOS and DESCONTOS of an item row from its four amounts.
+    static void SomaAcrescimosDescontos(skorv::db::DataSet& linha);
+    /// The caller opens the amounts to typing (window colour) for a new
+    /// item, or shows them read-only (button-face colour) for a change.
+    void EditaValores(bool editavel);
+
     /// Settlement editors: hands the saved work row back to the settlement.
     std::function<void()> AoGravar;
 
@@ -137,8 +146,6 @@ protected:
     /// The default account into an addition or discount that has an amount
     /// and no account; an amount of 0 clears the account.
     void AjustaContaPadrao(int i);
-    /// ACRESCIMOS and DESCONTOS of the row from the four amounts.
-    void SomaAcrescimosDescontos();
     /// An addition or discount above 0 without an account is refused
     /// ("Falta Conta Acréscimo 1 !").
     void VerificaContasFaltando();

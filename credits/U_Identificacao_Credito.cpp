@@ -1,11 +1,13 @@
 #include "credits/U_Identificacao_Credito.h"
 
 #include "credits/U_Identificacao_Credito_Detalhe.h"
+#include "credits/U_Identificacao_Credito_Por_Titulo.h"
 #include "credits/U_Rel_Identificacao_credito.h"
 #include "forms/C_PesquisaGlobal.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
 #include "platform/db/query.h"
+#include "platform/ui/application.h"
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/datasource.h"
 #include "platform/ui/dbgrid.h"
@@ -37,6 +39,8 @@ constexpr Column kColunas[] = {
 };
 
 constexpr Control kRegistro[] = {
+    {.name = "btnPorTitulo", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "Por &Título / Cheque",
+     .hint = "Identificação de um título ou cheque por vários créditos"},
     {.name = "bEstornar", .cls = "TSpeedButton", .parent = "ToolBar1", .caption = "Esto&rnar",
      .hint = "Estornar Lançamento"},
     {.name = "Panel1", .cls = "TPanel", .dock = Align::Top, .at = {.height = 104}, .popup = "PopupMenu2"},
@@ -74,6 +78,7 @@ constexpr Control kRegistro[] = {
 using F = TF_Identificacao_Credito;
 const Handler<F> kEventos[] = {
     {"B_Novo", Event::Click, &F::B_NovoClick},
+    {"btnPorTitulo", Event::Click, &F::btnPorTituloClick},
     {"bEstornar", Event::Click, &F::bEstornarClick},
     {"b_executa", Event::Click, &F::b_executaClick},
     {"Executar1", Event::Click, &F::b_executaClick},
@@ -349,6 +354,20 @@ void TF_Identificacao_Credito::B_PrintClick(QObject*)
 {
     std::unique_ptr<TF_Rel_Identificacao_credito> relatorio(Form::create<TF_Rel_Identificacao_credito>(this));
     relatorio->ShowModal();
+}
+
+void TF_Identificacao_Credito::btnPorTituloClick(QObject*)
+{
+    std::unique_ptr<TF_Identificacao_Credito_Por_Titulo> tela(Form::create<TF_Identificacao_Credito_Por_Titulo>(
+        applicationOwner(), RegistroCreditos{[this] { return Empresa(); }, [this] { b_executa->Click(); }}));
+    tela->Edit1->setText(Edit2->text());
+    tela->DataInicial->setDate(cxDateEdit1->date());
+    tela->DataFinal->setDate(cxDateEdit2->date());
+    tela->EscolheEmpresa(Empresa());
+    const bool comCredito = Q_Identificao_Credito->active() && !Q_Identificao_Credito->isEmpty();
+    tela->SetData_Base(comCredito ? Q_Identificao_Credito->fieldByName(QStringLiteral("DATA")).asDate() : QDate());
+    tela->b_executaClick(tela->b_executa);
+    tela->ShowModal();
 }
 
 void TF_Identificacao_Credito::bEstornarClick(QObject*)

@@ -77,6 +77,7 @@ public:
     void B_AlteraClick(QObject* Sender) override;
     void B_ExcluiClick(QObject* Sender) override;
     void B_PrintClick(QObject* Sender) override;
+    void btnPorTituloClick(QObject* Sender);
     void bEstornarClick(QObject* Sender);
     void b_executaClick(QObject* Sender);
     void b_ContaClick(QObject* Sender);

@@ -1,5 +1,7 @@
 #include "credits/U_Identificacao_Credito_Detalhe.h"
 
+#include "credits/AbaCheques.h"
+#include "credits/AbaTitulos.h"
 #include "credits/DadosDevolucao.h"
 #include "credits/DadosIdentificacao.h"
 #include "credits/U_Identificacao_Credito.h"
@@ -208,6 +210,8 @@ TF_Identificacao_Credito_Detalhe::TF_Identificacao_Credito_Detalhe(TF_Identifica
     c.into(cxDateEdit2, "cxDateEdit2");
     c.into(DBGrid2, "DBGrid2");
     bindHandlers(this, kEventos);
+    Titulos = new AbaTitulos(this);
+    Cheques = new AbaCheques(this);
     // A new credit is entered in the register; this editor adds none of its own.
     B_Novo->setVisible(false);
     B_Novo->setEnabled(false);
@@ -239,6 +243,8 @@ void TF_Identificacao_Credito_Detalhe::escreve(const QString& campo, const QVari
 void TF_Identificacao_Credito_Detalhe::FormCreate(QObject* Sender)
 {
     TF_DetailGrid2::FormCreate(Sender);
+    Titulos->Cria();
+    Cheques->Cria();
     F_Identificacao_Credito_Detalhe_Devolucao = Form::create<TF_Identificacao_Credito_Detalhe_Devolucao>(this);
 }
 
@@ -247,6 +253,7 @@ void TF_Identificacao_Credito_Detalhe::FormShow(QObject* Sender)
     FirstTabField = DBRadioGroup1;
     TF_DetailGrid2::FormShow(Sender);
     baixa_detalhes = 0;
+    Titulos->Abre();
     CalculaTotais(0);
     DBRadioGroup1Click(DBRadioGroup1);
     const QVariant empresa = Registro->Empresa();
@@ -319,8 +326,15 @@ void TF_Identificacao_Credito_Detalhe::B_NovoClick(QObject* Sender)
 
 void TF_Identificacao_Credito_Detalhe::B_GravaClick(QObject* Sender)
 {
+    Titulos->VerificaClientes();
     frame_->VerificaLimite(0);
     TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Identificacao_Credito_Detalhe::B_SairClick(QObject* Sender)
+{
+    Titulos->VerificaClientes();
+    TF_DetailGrid2::B_SairClick(Sender);
 }
 
 void TF_Identificacao_Credito_Detalhe::FormClose(QObject* Sender, CloseAction& Action)
@@ -452,6 +466,7 @@ void TF_Identificacao_Credito_Detalhe::PageControl1Change(QObject*)
         devolucoes_->Abre();
         CalculaTotais(0);
     } else if (PageControl1->activePage() == TabSheet2) {
+        Cheques->Entra();
         CalculaTotais(0);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class AbaCheques;
+class AbaTitulos;
 class DadosDevolucao;
 class DadosIdentificacao;
 class TF_Identificacao_Credito;
@@ -71,6 +73,9 @@ public:
     skorv::ui::DateEdit* cxDateEdit1;
     skorv::ui::DateEdit* cxDateEdit2;
     skorv::ui::DBGrid* DBGrid2;
+    /// The "Títulos" and "Cheques" tabs with their item editors.
+    AbaTitulos* Titulos = nullptr;
+    AbaCheques* Cheques = nullptr;
     /// The return editor, created with this form and freed with it.
     TF_Identificacao_Credito_Detalhe_Devolucao* F_Identificacao_Credito_Detalhe_Devolucao = nullptr;
 
@@ -101,6 +106,7 @@ public:
     void FormClose(QObject* Sender, skorv::ui::CloseAction& Action) override;
     void B_NovoClick(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
+    void B_SairClick(QObject* Sender) override;
     void Grava() override;
     void DBRadioGroup1Click(QObject* Sender);
     void b_HistoricoClick(QObject* Sender);

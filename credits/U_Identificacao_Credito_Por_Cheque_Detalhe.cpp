@@ -44,7 +44,7 @@ void TF_Identificacao_Credito_Por_Cheque_Detalhe::B_GravaClick(QObject*)
 {
     setActiveControl(nullptr);
     if (editandoItem())
-        SomaAcrescimosDescontos();
+        SomaAcrescimosDescontos(item());
     VerificaContasFaltando();
     GravaLinhaDeTrabalho();
 }

@@ -222,12 +222,7 @@ TF_Identificacao_Credito_Por_Titulo::TF_Identificacao_Credito_Por_Titulo(QWidget
     Dados.qryCredito->beforeInsert = [this](db::DataSet&) { descartaLinhaNova(); };
     Dados.Q_Titulo->beforePost = [this](db::DataSet& ds) {
         Dados.Identificacao->ValidaContasItem(ds);
-        ds.fieldByName(QStringLiteral("ACRESCIMOS"))
-            .setAsFloat(ds.fieldByName(QStringLiteral("ACRESCIMO1")).asFloat()
-                        + ds.fieldByName(QStringLiteral("ACRESCIMO2")).asFloat());
-        ds.fieldByName(QStringLiteral("DESCONTOS"))
-            .setAsFloat(ds.fieldByName(QStringLiteral("DESCONTO1")).asFloat()
-                        + ds.fieldByName(QStringLiteral("DESCONTO2")).asFloat());
+        EditorItemCredito::SomaAcrescimosDescontos(ds);
     };
     Dados.Q_Cheque_Selecionado->beforePost = [this](db::DataSet& ds) { Dados.Identificacao->ValidaContasItem(ds); };
 }

@@ -1,6 +1,7 @@
 #include "credits/U_Identificacao_Credito_Titulo.h"
 
-#include "platform/db/query.h"
+#include "credits/DadosTitulos.h"
+#include "platform/db/dataset.h"
 #include "platform/ui/datacontrols.h"
 
 using namespace skorv;
@@ -84,14 +85,9 @@ void TF_Identificacao_Credito_Titulo::GravaCreditoIdentificadoTitulo(quint8 Codi
 {
     if (Tag != 0 || Codigo != 0)
         return;
-    db::Query q;
-    q.setSql({QStringLiteral("INSERT INTO /*PRG # 6362*/ skorv_fin.credito_identificado"),
-              QStringLiteral("  (id_credito_identificado, id_credito_indefinido, id_recebimento_titulo)"),
-              QStringLiteral("VALUES (NEXTVAL('skorv_fin.sq_credito_identificado'), :id_credito_indefinido, "
-                             ":id_recebimento_titulo)")});
-    q.paramByName(QStringLiteral("id_credito_indefinido"))
-        .setAsFloat(contexto_.credito->fieldByName(QStringLiteral("ID_CREDITO_INDEFINIDO")).asFloat());
-    q.paramByName(QStringLiteral("id_recebimento_titulo"))
-        .setAsFloat(item().fieldByName(QStringLiteral("ID_RECEBIMENTO_TITULO")).asFloat());
-    q.execSql();
+    DadosTitulos::LigaRecebimento(QStringLiteral("/*PRG # 6362*/"),
+                                  contexto_.credito->fieldByName(QStringLiteral("ID_CREDITO_INDEFINIDO")).value(),
+                                  item().fieldByName(QStringLiteral("ID_RECEBIMENTO_TITULO")).value());
+    if (AposLigacao)
+        AposLigacao();
 }

@@ -20,8 +20,11 @@ public:
     double New_ValorBruto = 0;
 
     /// The commit step installed at each show: links a new receipt (mode 0,
-    /// a save) to the register's current credit.
+    /// a save) to the register's current credit, then runs AposLigacao.
     void GravaCreditoIdentificadoTitulo(quint8 Codigo);
+    /// What the identification does in the same transaction once a new
+    /// title is linked (identification date, first customer, instruction).
+    std::function<void()> AposLigacao;
 
 protected:
     void depoisDeMostrar() override;

@@ -219,6 +219,11 @@ DataHoraDecomposta DecompoeDataHora(const QDateTime& dataHora)
     return r;
 }
 
+char16_t SemAcento(char16_t c)
+{
+    return semAcento(c);
+}
+
 QString RetiraAcentos(const QString& texto)
 {
     // Most texts have nothing to replace and come back as they are, uncopied.

@@ -47,6 +47,8 @@ DataHoraDecomposta DecompoeDataHora(const QDateTime& dataHora);
 /// One character for one: accented letters to plain letters, quotes and a few
 /// signs to a blank; everything else stays (Ü, ü, ð and š included).
 QString RetiraAcentos(const QString& texto);
+/// RetiraAcentos of one character.
+char16_t SemAcento(char16_t c);
 
 /// The digits of the text as a number, zero-filled to at least 15 places.
 QString FormataDigitos15(const QString& texto);

@@ -2,9 +2,7 @@
 // dlopen, DBSync on the host's connection, then Ex_F_Identificacao_Credito.
 // Its screens are driven by their widgets' names; its message boxes are
 // real ones, answered by Caixas.
-#include "tests/credits/caixas.h"
-#include "tests/support/modais.h"
-#include "tests/support/pgtest.h"
+#include "tests/credits/exportacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,141 +26,13 @@ using skorv::test::scalar;
 
 namespace {
 
-using DBSyncFn = void (*)(void*, pg_conn*, void*);
-using LibExitFn = void (*)();
-using TelaFn = void (*)(void*, unsigned char);
-
-void* biblioteca = nullptr;
-
-QString fixture()
-{
-    QFile arquivo(QStringLiteral(SKORV_TEST_DATA_DIR "/creditos.sql"));
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(arquivo.readAll());
-}
-
-template <typename T = QWidget>
-T* achar(QWidget* tela, const char* nome)
-{
-    T* w = tela->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-void clica(QWidget* tela, const char* nome)
-{
-    QTest::mouseClick(achar(tela, nome), Qt::LeftButton);
-}
-
-// A modeless screen takes the keyboard as the user's click would give it.
-void ativa(QWidget* tela)
-{
-    tela->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
-}
-
-void digita(QWidget* tela, const char* nome, const QString& texto)
-{
-    auto* e = achar<QLineEdit>(tela, nome);
-    if (!e->window()->isActiveWindow())
-        ativa(e->window());
-    e->setFocus();
-    e->selectAll();
-    if (texto.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
-QString texto(QWidget* tela, const char* nome)
-{
-    if (auto* l = tela->findChild<QLabel*>(QString::fromLatin1(nome)))
-        return l->text();
-    return achar<QLineEdit>(tela, nome)->text();
-}
-
-class Exportacao : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        biblioteca = dlopen(BANKPLUG_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(biblioteca, nullptr) << dlerror();
-    }
-    static void TearDownTestSuite()
-    {
-        reinterpret_cast<LibExitFn>(dlsym(biblioteca, "LibExit"))();
-    }
-
-    void SetUp() override
-    {
-        conn = skorv::test::connectTestDatabase();
-        other = skorv::test::connectTestDatabase();
-        execOrDie(conn, fixture());
-        execOrDie(conn, QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)"));
-        rede = skorv::test::redeDeProtecao();
-        reinterpret_cast<DBSyncFn>(dlsym(biblioteca, "DBSync"))(nullptr, conn, nullptr);
-        reinterpret_cast<TelaFn>(dlsym(biblioteca, "Ex_F_Identificacao_Credito"))(nullptr, 0);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("F_Identificacao_Credito") && w->isVisible())
-                registro = w;
-        ASSERT_NE(registro, nullptr) << "the export shows the register modeless";
-        ativa(registro);
-        grade = achar<QTableView>(registro, "DBGrid1");
-    }
-    void TearDown() override
-    {
-        if (registro)
-            clica(registro, "B_Sair");
-        QApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            EXPECT_FALSE(w->isVisible()) << "left open: " << w->objectName().toStdString();
-        for (const QString& t : caixas.textos())
-            EXPECT_FALSE(t.startsWith(QLatin1String("F_Erro"))) << t.toStdString();
-        rede.reset();
-        PQfinish(other);
-        PQfinish(conn);
-    }
-
-    QString gravado(const QString& sql) { return scalar(other, sql); }
-    int linhas() { return grade->model()->rowCount(); }
-    /// The texts of a column of the grid, in its order.
-    QStringList coluna(int c)
-    {
-        QStringList out;
-        for (int r = 0; r < linhas(); ++r)
-            out << grade->model()->index(r, c).data().toString();
-        return out;
-    }
-    void escolheLinha(int r) { grade->setCurrentIndex(grade->model()->index(r, 0)); }
-    void escolheCredito(const QString& documento)
-    {
-        const int r = int(coluna(4).indexOf(documento));
-        ASSERT_GE(r, 0) << documento.toStdString();
-        escolheLinha(r);
-    }
-    void executa() { clica(registro, "b_executa"); }
-    void caixasSituacao(bool p, bool i, bool e)
-    {
-        const struct {
-            const char* nome;
-            bool quero;
-        } caixasDeSituacao[] = {{"CheckBox1", p}, {"CheckBox2", i}, {"CheckBox3", e}};
-        // Check first, so that no click leaves the three unchecked.
-        for (const auto& c : caixasDeSituacao)
-            if (c.quero && !achar<QCheckBox>(registro, c.nome)->isChecked())
-                QTest::mouseClick(achar<QCheckBox>(registro, c.nome), Qt::LeftButton);
-        for (const auto& c : caixasDeSituacao)
-            if (!c.quero && achar<QCheckBox>(registro, c.nome)->isChecked())
-                QTest::mouseClick(achar<QCheckBox>(registro, c.nome), Qt::LeftButton);
-    }
-
-    pg_conn* conn = nullptr;
-    pg_conn* other = nullptr;
-    QWidget* registro = nullptr;
-    QTableView* grade = nullptr;
-    Caixas caixas;
-    std::unique_ptr<QTimer> rede;
-};
+using Exportacao = skorv::test::ExportacaoCredito;
+using skorv::test::achar;
+using skorv::test::ativa;
+using skorv::test::TelaFn;
+using skorv::test::clica;
+using skorv::test::digita;
+using skorv::test::texto;
 
 TEST_F(Exportacao, OpensOnTodaysPendingCreditsOfAllAccountsAndFiltersByStatus)
 {

@@ -264,12 +264,8 @@ TEST_F(PorTitulo, TheCarryRuleAndItsRefusal)
 
 TEST_F(PorTitulo, AFailureAtTheSecondCreditLeavesNothingWritten)
 {
-    execOrDie(conn, QStringLiteral(
-        "CREATE FUNCTION pg_temp.recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "IF NEW.sequencial_movimento_bancario = 1012 AND current_setting('skorv.teste_bloqueio', true) = '1' "
-        "THEN RAISE EXCEPTION 'Movimento bloqueado'; END IF; "
-        "RETURN NEW; END $$; CREATE TRIGGER recusa BEFORE INSERT ON skorv_fin.recebimento_titulo "
-        "FOR EACH ROW EXECUTE FUNCTION pg_temp.recusa(); SELECT set_config('skorv.teste_bloqueio', '1', false)"));
+    // The second receipt's key is taken.
+    execOrDie(conn, QStringLiteral("INSERT INTO skorv_fin.recebimento_titulo (id_recebimento_titulo) VALUES (5002)"));
     escolheTitulo(QStringLiteral("507"));
     noEditorDoTitulo([&](TF_Identificacao_Credito_Por_Titulo_Detalhe* e) {
         digita(e->EditValores[0], QStringLiteral("9"));
@@ -278,16 +274,16 @@ TEST_F(PorTitulo, AFailureAtTheSecondCreditLeavesNothingWritten)
     anexa({10, 11, 12});
     tela->SpeedButton3->click();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().contains(QStringLiteral("Movimento bloqueado"))) << errors.first().toStdString();
-    EXPECT_TRUE(receitas().isEmpty());
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("duplicate key"))) << errors.first().toStdString();
+    EXPECT_EQ(gravado(QStringLiteral("SELECT count(*) FROM skorv_fin.recebimento_titulo")), QStringLiteral("1"));
     EXPECT_EQ(gravado(QStringLiteral("SELECT count(*) FROM skorv_fin.credito_identificado")), QStringLiteral("0"));
     EXPECT_EQ(datasIdentificacao(), QStringLiteral("10=- 11=- 12=-"));
     EXPECT_EQ(execucoesRegistro, 0);
     EXPECT_EQ(chaves(anexados()), QStringList({"10", "11", "12"}));
     EXPECT_EQ(tela->tituloEscolhido, 507);
     EXPECT_EQ(tela->findChild<Label*>(QStringLiteral("lblValorLiquido"))->text(), QStringLiteral("200,00"));
-    // Once the movement is free again, the same screen saves.
-    execOrDie(conn, QStringLiteral("SELECT set_config('skorv.teste_bloqueio', '0', false)"));
+    // Once the key is free again, the same screen saves.
+    execOrDie(conn, QStringLiteral("DELETE FROM skorv_fin.recebimento_titulo WHERE id_recebimento_titulo = 5002"));
     tela->SpeedButton3->click();
     EXPECT_EQ(gravado(QStringLiteral("SELECT count(*) FROM skorv_fin.credito_identificado")), QStringLiteral("3"));
 }

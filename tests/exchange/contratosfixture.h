@@ -13,6 +13,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "tests/platform/ui/guitest.h"
+#include "tests/support/modais.h"
 #include "tests/support/pgtest.h"
 
 #include <QFile>
@@ -29,9 +30,7 @@ protected:
     {
         conn = connectTestDatabase();
         other = connectTestDatabase();
-        QFile fixture(QStringLiteral(SKORV_TEST_DATA_DIR "/contratos.sql"));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        execOrDie(conn, QString::fromUtf8(fixture.readAll()));
+        recarrega();
         base = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
         base->attach(conn);
         previousPresenter = ui::setMessagePresenter(script);
@@ -41,10 +40,12 @@ protected:
         });
         if (!F_PesquisaGlobal5)
             F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        rede = redeDeProtecao(90);
     }
     void TearDown() override
     {
         lista.reset();
+        rede.reset();
         ui::setErrorHandler(previousHandler);
         ui::setMessagePresenter(previousPresenter);
         base.reset();
@@ -65,6 +66,13 @@ protected:
         lista->rgPeriodo->setItemIndex(vencimento ? 1 : 0);
         lista->B_Localiza->click();
         return *lista;
+    }
+    /// Puts the rows of data/contratos.sql back.
+    void recarrega()
+    {
+        QFile fixture(QStringLiteral(SKORV_TEST_DATA_DIR "/contratos.sql"));
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        execOrDie(conn, QString::fromUtf8(fixture.readAll()));
     }
     TF_ContratoCambioDetalhe& editor() { return *lista->F_ContratoCambioDetalhe; }
     db::DataSet& contratos() { return *lista->MainTable; }
@@ -107,6 +115,32 @@ protected:
     ui::ErrorHandler previousHandler;
     QStringList errors;
     std::unique_ptr<TF_ContratoCambio> lista;
+    std::unique_ptr<QTimer> rede;
 };
+
+} // namespace skorv::test
+
+namespace skorv::test {
+
+/// Answers the next lookup: runs `escolhe` on the lookup dialog's rows, then
+/// confirms the current row (or cancels when `escolhe` answers false).
+inline void respondePesquisa(const std::function<bool(db::Query&)>& escolhe)
+{
+    TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+    whenModal(p, [p, escolhe] {
+        if (escolhe(*p->Query))
+            p->B_OK->click();
+        else
+            p->B_Cancela->click();
+    });
+}
+
+/// The values of one column of a data set's rows, in order.
+inline QStringList coluna(db::DataSet& d, const QString& campo)
+{
+    QStringList out;
+    ui::forEachRecord(&d, [&] { out << d.fieldByName(campo).asString(); });
+    return out;
+}
 
 } // namespace skorv::test
