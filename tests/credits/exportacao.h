@@ -5,7 +5,8 @@
 // The screens are driven by their widgets' names; their message boxes are
 // real ones, answered by Caixas.
 
-#include "tests/credits/caixas.h"
+#include "tests/support/caixas.h"
+#include "tests/support/controles.h"
 #include "tests/support/dados.h"
 #include "tests/support/modais.h"
 #include "tests/support/sessoes.h"
@@ -24,46 +25,6 @@ namespace skorv::test {
 using DBSyncFn = void (*)(void*, pg_conn*, void*);
 using LibExitFn = void (*)();
 using TelaFn = void (*)(void*, unsigned char);
-
-template <typename T = QWidget>
-inline T* achar(QWidget* tela, const char* nome)
-{
-    T* w = tela->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-inline void clica(QWidget* tela, const char* nome)
-{
-    QTest::mouseClick(achar(tela, nome), Qt::LeftButton);
-}
-
-// A modeless screen takes the keyboard as the user's click would give it.
-inline void ativa(QWidget* tela)
-{
-    tela->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
-}
-
-inline void digita(QWidget* tela, const char* nome, const QString& texto)
-{
-    auto* e = achar<QLineEdit>(tela, nome);
-    if (!e->window()->isActiveWindow())
-        ativa(e->window());
-    e->setFocus();
-    e->selectAll();
-    if (texto.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
-inline QString texto(QWidget* tela, const char* nome)
-{
-    if (auto* l = tela->findChild<QLabel*>(QString::fromLatin1(nome)))
-        return l->text();
-    return achar<QLineEdit>(tela, nome)->text();
-}
 
 /// The real bankplug loaded once per program, synchronised on this test's
 /// connection after the credit fixture (and the rows of `fixturesExtras`),

@@ -13,8 +13,9 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "tests/platform/ui/guitest.h"
+#include "tests/support/dados.h"
 #include "tests/support/modais.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/sessoes.h"
 
 #include <QFile>
 #include <QTest>
@@ -24,13 +25,13 @@
 
 namespace skorv::test {
 
-class ContratosTest : public ::testing::Test {
+class ContratosTest : public SessoesTest {
 protected:
+    QStringList dadosDoTeste() const override { return {arquivoDeDados(QStringLiteral("contratos.sql"))}; }
+
     void SetUp() override
     {
-        conn = connectTestDatabase();
-        other = connectTestDatabase();
-        recarrega();
+        SessoesTest::SetUp();
         base = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
         base->attach(conn);
         previousPresenter = ui::setMessagePresenter(script);
@@ -49,8 +50,7 @@ protected:
         ui::setErrorHandler(previousHandler);
         ui::setMessagePresenter(previousPresenter);
         base.reset();
-        PQfinish(other);
-        PQfinish(conn);
+        SessoesTest::TearDown();
     }
 
     /// Shows the list and searches a period of contract dates (or of due
@@ -68,12 +68,7 @@ protected:
         return *lista;
     }
     /// Puts the rows of data/contratos.sql back.
-    void recarrega()
-    {
-        QFile fixture(QStringLiteral(SKORV_TEST_DATA_DIR "/contratos.sql"));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        execOrDie(conn, QString::fromUtf8(fixture.readAll()));
-    }
+    void recarrega() { execOrDie(conn, arquivoDeDados(QStringLiteral("contratos.sql"))); }
     TF_ContratoCambioDetalhe& editor() { return *lista->F_ContratoCambioDetalhe; }
     db::DataSet& contratos() { return *lista->MainTable; }
     bool vaiPara(int contrato) { return contratos().locate(QStringLiteral("ID_CONTRATO_CAMBIO"), contrato); }
@@ -96,8 +91,6 @@ protected:
         }
     }
 
-    /// Committed state, as another session sees it.
-    QString gravado(const QString& sql) { return scalar(other, sql); }
     QStringList mensagens() const
     {
         QStringList textos;
@@ -107,8 +100,6 @@ protected:
     }
     QString campo(const char* nome) { return contratos().fieldByName(QString::fromLatin1(nome)).asString(); }
 
-    pg_conn* conn = nullptr;
-    pg_conn* other = nullptr;
     std::unique_ptr<db::Database> base;
     std::shared_ptr<ui::ScriptedPresenter> script = std::make_shared<ui::ScriptedPresenter>();
     std::shared_ptr<ui::MessagePresenter> previousPresenter;

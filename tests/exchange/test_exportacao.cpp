@@ -2,28 +2,20 @@
 // dlopen, DBSync on the host's connection, then Ex_F_ContratoCambio. Its
 // screens are driven by their widgets' names and the keyboard; its message
 // boxes are real ones, answered by Caixas.
-#include "tests/credits/caixas.h"
+#include "tests/support/caixas.h"
+#include "tests/support/controles.h"
+#include "tests/support/dados.h"
 #include "tests/support/modais.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/sessoes.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <dlfcn.h>
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
 
-using skorv::test::Caixas;
-using skorv::test::execOrDie;
-using skorv::test::quandoModal;
-using skorv::test::salvaTela;
-using skorv::test::scalar;
+using namespace skorv::test;
 
 namespace {
 
@@ -33,41 +25,7 @@ using TelaFn = void (*)(void*, unsigned char);
 
 void* biblioteca = nullptr;
 
-QString fixture()
-{
-    QFile arquivo(QStringLiteral(SKORV_TEST_DATA_DIR "/contratos.sql"));
-    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    return QString::fromUtf8(arquivo.readAll());
-}
-
-template <typename T = QWidget>
-T* achar(QWidget* tela, const char* nome)
-{
-    T* w = tela->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-void clica(QWidget* tela, const char* nome)
-{
-    QTest::mouseClick(achar(tela, nome), Qt::LeftButton);
-}
-
-void digita(QWidget* tela, const char* nome, const QString& texto)
-{
-    auto* e = achar<QLineEdit>(tela, nome);
-    if (!e->window()->isActiveWindow()) {
-        e->window()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(e->window()));
-    }
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
-class Exportacao : public ::testing::Test {
+class Exportacao : public SessoesTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -76,21 +34,23 @@ protected:
     }
     static void TearDownTestSuite() { reinterpret_cast<LibExitFn>(dlsym(biblioteca, "LibExit"))(); }
 
+    /// The contract fixture, then company 1 as the session's.
+    QStringList dadosDoTeste() const override
+    {
+        return {arquivoDeDados(QStringLiteral("contratos.sql")), QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)")};
+    }
+
     void SetUp() override
     {
-        conn = skorv::test::connectTestDatabase();
-        other = skorv::test::connectTestDatabase();
-        execOrDie(conn, fixture());
-        execOrDie(conn, QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)"));
-        rede = skorv::test::redeDeProtecao(90);
+        SessoesTest::SetUp();
+        rede = redeDeProtecao(90);
         reinterpret_cast<DBSyncFn>(dlsym(biblioteca, "DBSync"))(nullptr, conn, nullptr);
         reinterpret_cast<TelaFn>(dlsym(biblioteca, "Ex_F_ContratoCambio"))(nullptr, 0);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("F_ContratoCambio") && w->isVisible())
                 lista = w;
         ASSERT_NE(lista, nullptr) << "the export shows the list modeless";
-        lista->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(lista));
+        ativa(lista);
         grade = achar(lista, "cxGrid1")->findChild<QTableView*>();
         ASSERT_NE(grade, nullptr);
         empresa = achar<QComboBox>(lista, "lcbEmpresa");
@@ -105,8 +65,7 @@ protected:
         for (const QString& t : caixas.textos())
             EXPECT_FALSE(t.startsWith(QLatin1String("F_Erro"))) << t.toStdString();
         rede.reset();
-        PQfinish(other);
-        PQfinish(conn);
+        SessoesTest::TearDown();
     }
 
     /// Searches March 2024 by contract date.
@@ -169,10 +128,6 @@ protected:
         clica(lista, botao);
         EXPECT_TRUE(abriu);
     }
-    QString gravado(const QString& sql) { return scalar(other, sql); }
-
-    pg_conn* conn = nullptr;
-    pg_conn* other = nullptr;
     QWidget* lista = nullptr;
     QTableView* grade = nullptr;
     QComboBox* empresa = nullptr;
@@ -228,33 +183,48 @@ TEST_F(Exportacao, NewOnAllCompaniesIsRefusedBeforeTheEditorOpens)
         EXPECT_FALSE(w->objectName() == QLatin1String("F_ContratoCambioDetalhe") && w->isVisible());
 }
 
-// Typed field by field: the save stops on a missing account with its tab and
-// control in front; once filled in, the contract is committed.
+// Typed field by field: each save stops on the first missing field with its
+// message, its tab and its control in front, and stores nothing; once all is
+// filled in, the contract is committed.
 TEST_F(Exportacao, ANewContractTypedInTheEditorIsSavedAfterItsChecks)
 {
     marco();
+    const struct {
+        const char* mensagem;
+        const char* controle;
+        const char* texto;
+    } faltas[] = {
+        {"A conta corrente precisa ser informada!", "edtContaCorrente", "1002"},
+        {"A conta contábil precisa ser informada!", "edtContaContabil", "3.1.03"},
+        {"O histórico precisa ser informado!", "edtHistorico", "1"},
+        {"A data do movimento bancário precisa ser informada!", "edtDataLiberacao", "21/03/2024"},
+    };
     edita("B_Novo", [&](QWidget* e) {
         auto* paginas = achar<QTabWidget>(e, "PageControl1");
         digita(e, "edtNumeroContrato", QStringLiteral("55555555"));
         digita(e, "edtBanco", QStringLiteral("1"));
-        digita(e, "edtContaCorrente", QStringLiteral("1002"));
         digita(e, "edtDataContrato", QStringLiteral("20/03/2024"));
         digita(e, "edtValorContrato", QStringLiteral("1000"));
         digita(e, "edtMoeda", QStringLiteral("2"));
         digita(e, "edtCotacao", QStringLiteral("5"));
-        clica(e, "B_Grava");
-        EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("A conta contábil precisa ser informada!")});
-        EXPECT_EQ(paginas->currentWidget(), achar(e, "tsLiberacaoCredito"));
-        EXPECT_EQ(e->focusWidget(), achar(e, "edtContaContabil"));
-        EXPECT_EQ(gravado(QStringLiteral("select count(*) from skorv_fin.contrato_cambio where id_contrato_cambio = 101")),
-                  QStringLiteral("0"));
-        digita(e, "edtContaContabil", QStringLiteral("3.1.03"));
-        digita(e, "edtHistorico", QStringLiteral("1"));
-        digita(e, "edtDataLiberacao", QStringLiteral("21/03/2024"));
+        for (const auto& f : faltas) {
+            SCOPED_TRACE(f.controle);
+            caixas.limpa();
+            paginas->setCurrentWidget(achar(e, "tsGeral"));
+            clica(e, "B_Grava");
+            EXPECT_EQ(caixas.textos(), QStringList{QString::fromUtf8(f.mensagem)});
+            EXPECT_EQ(paginas->currentWidget(), achar(e, "tsLiberacaoCredito"));
+            EXPECT_EQ(e->focusWidget(), achar(e, f.controle));
+            EXPECT_EQ(gravado(QStringLiteral("select count(*) from skorv_fin.contrato_cambio "
+                                             "where id_contrato_cambio = 101")),
+                      QStringLiteral("0"));
+            digita(e, f.controle, QString::fromUtf8(f.texto));
+        }
+        caixas.limpa();
         salvaTela(e, QStringLiteral("TF_ContratoCambioDetalhe_exportacao"));
         clica(e, "B_Grava");
     });
-    EXPECT_EQ(caixas.textos().size(), 1) << caixas.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(caixas.textos().isEmpty()) << caixas.textos().join(u'\n').toStdString();
     EXPECT_EQ(gravado(QStringLiteral("select concat_ws('|', codigo_empresa, numero_contrato, operacao, codigo_banco, "
                                      "sequencial_conta_corrente, moeda, data_contrato, valor_total, valor_cambio, "
                                      "codigo_conta_contabil, codigo_historico, data_credito) "
