@@ -235,17 +235,23 @@ void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
     if (resultado.compare(anterior, Qt::CaseInsensitive) == 0)
         return;
     WaitCursor espera;
-    const auto abre = [q, &parametros](const QString& sql) {
+    // A WHERE from the dialog is text the list keeps (the user's criterion,
+    // the screen's extra condition): every read of the list runs rolled back
+    // while it carries one, whatever reopens it.
+    const bool comCriterio = !criterio.trimmed().isEmpty() || !condicao.trimmed().isEmpty();
+    const bool anteriorComCriterio = q->readsRolledBack();
+    const auto abre = [q, &parametros](const QString& sql, bool rolledBack) {
         q->setSqlText(sql);
+        q->setReadsRolledBack(rolledBack);
         for (const forms::ParametroFiltro& p : parametros)
             if (db::Param* destino = q->params().findParam(p.name)) {
                 destino->setDataType(p.type);
                 destino->setValue(p.value);
             }
-        forms::abreSemEfeitos(*q);
+        q->open();
     };
     try {
-        abre(resultado);
+        abre(resultado, comCriterio);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
@@ -253,7 +259,7 @@ void TF_EntryGrid2::filtra(const QString& condicao, bool oculto)
         // rows leaves the list as it was.
         const QString erro = e.message();
         try {
-            abre(anterior);
+            abre(anterior, anteriorComCriterio);
         } catch (const Exception&) {
         }
         forms::recusaFiltro(erro);

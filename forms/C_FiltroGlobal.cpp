@@ -232,6 +232,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* AOwner) : Form(AOwner)
     c.into(ckDesc, "ckDesc");
     Query1 = new db::Query(this);
     Query1->setObjectName(QStringLiteral("Query1"));
+    // It only ever tries the user's criterion.
+    Query1->setReadsRolledBack(true);
 
     bindHandlers(this, kEventos);
     const struct {
@@ -361,7 +363,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
                     destino->setDataType(p.type);
                     destino->setValue(p.value);
                 }
-            forms::abreSemEfeitos(*Query1);
+            Query1->open();
             Query1->close();
         } catch (const EAbort&) {
             throw;

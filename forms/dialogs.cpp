@@ -1,9 +1,6 @@
 #include "forms/dialogs.h"
 
 #include "platform/core/errors.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
-#include "platform/db/transactionscope.h"
 #include "platform/ui/messages.h"
 
 namespace skorv::forms {
@@ -31,16 +28,6 @@ Listagem& listagem()
 
 FiltroGlobalDialog::~FiltroGlobalDialog() = default;
 FiltroGlobal2Dialog::~FiltroGlobal2Dialog() = default;
-
-void abreSemEfeitos(db::Query& consulta)
-{
-    db::Database* base = consulta.database();
-    db::TransactionScope escopo(base);
-    if (base)
-        base->setTransactionReadOnly();
-    consulta.open();
-    escopo.rollback();
-}
 
 void recusaFiltro(const QString& erro)
 {

@@ -58,12 +58,6 @@ public:
     virtual bool Filtro(db::Query& MTable) = 0;
 };
 
-/// Opens a statement that carries a free criterion so that nothing the
-/// criterion calls stays done on the shared session: read only, inside a
-/// savepoint of the open transaction (or a transaction of its own), rolled
-/// back once the rows are read. A criterion that writes or steps a sequence
-/// fails; one that changes a setting has it undone.
-void abreSemEfeitos(db::Query& consulta);
 /// "Erro no filtro!" with the database's text, then the silent abort.
 [[noreturn]] void recusaFiltro(const QString& erro);
 

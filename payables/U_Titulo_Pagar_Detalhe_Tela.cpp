@@ -35,6 +35,11 @@ constexpr Column kColunasOcorrencia[] = {
     {.field = "OBSERVACAO_MOSTRAR", .caption = "Observação", .width = 220},
 };
 
+constexpr Column kColunasAnexos[] = {
+    {.field = "DESCRICAO", .caption = "Descrição", .width = 380, .kind = ColumnKind::Memo},
+    {.field = "NOME_ARQUIVO", .caption = "Arquivo", .width = 240, .kind = ColumnKind::HyperLink},
+};
+
 constexpr Column kColunasBaixa[] = {
     {.field = "CONCILIADO", .caption = "Conc.", .width = 35, .alignment = Qt::AlignHCenter},
     {.field = "DATA", .caption = "Data", .width = 84},
@@ -350,8 +355,10 @@ constexpr Control kTela[] = {
     {.name = "DBGrid4", .cls = "TDBGrid", .parent = "TabSheet5", .source = "DS_HistoricoOcorrencia",
      .dock = Align::Client, .gridColumns = kColunasOcorrencia, .readOnly = true},
     {.name = "tabAnexos", .cls = "TTabSheet", .parent = "PageControl1", .caption = "Anexos"},
-    {.name = "cxGridAnexos", .cls = "TDBGrid", .parent = "tabAnexos", .source = "DS_TituloPagarAnexos",
-     .dock = Align::Client, .readOnly = true},
+    {.name = "cxGridAnexos", .cls = "TcxGrid", .parent = "tabAnexos", .source = "DS_TituloPagarAnexos",
+     .dock = Align::Client},
+    {.name = "cxGridAnexosDBTV", .cls = "TcxGridDBTableView", .parent = "cxGridAnexos",
+     .source = "DS_TituloPagarAnexos", .gridColumns = kColunasAnexos, .columnAutoWidth = true},
 
     // Links of the title's origin (filled by the origin rules).
     {.name = "TabSheet6", .cls = "TTabSheet", .parent = "PageControl1", .caption = "Nota Entrada"},

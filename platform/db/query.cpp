@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/resultset.h"
+#include "platform/db/transactionscope.h"
 
 #include <QRegularExpression>
 
@@ -95,7 +96,17 @@ void Query::execSql()
 void Query::fetch(QVector<ColumnDef>& columns, std::shared_ptr<const RowSource>& rows)
 {
     Database& db = requireDatabase();
-    const std::shared_ptr<ResultSet> result = db.execute(parsed_.text, params_);
+    std::shared_ptr<ResultSet> result;
+    if (readsRolledBack_) {
+        // The result holds every row once execute returns: they stay
+        // readable after the rollback.
+        TransactionScope scope(&db);
+        db.setTransactionReadOnly();
+        result = db.execute(parsed_.text, params_);
+        scope.rollback();
+    } else {
+        result = db.execute(parsed_.text, params_);
+    }
     if (!result->returnsRows())
         throw DatabaseError(QStringLiteral("A instrução não retorna registros"), QString(), parsed_.text);
     for (int c = 0; c < result->columnCount(); ++c)

@@ -49,6 +49,16 @@ public:
     /// Runs the statement again with the current parameter values.
     void refresh() override;
 
+    /// For a statement that carries text the user wrote (the free criterion
+    /// of the filter dialog): every read of it (open, refresh) then runs read
+    /// only, under a savepoint of the open transaction or in a transaction of
+    /// its own, rolled back once the rows are read, so nothing the text calls
+    /// stays done on the shared session; a statement that writes or steps a
+    /// sequence fails. Off by default. A change of the statement keeps it:
+    /// the list re-ordered still carries the criterion.
+    void setReadsRolledBack(bool on) { readsRolledBack_ = on; }
+    bool readsRolledBack() const { return readsRolledBack_; }
+
 protected:
     void fetch(QVector<ColumnDef>& columns, std::shared_ptr<const RowSource>& rows) override;
     void closed() override;
@@ -62,6 +72,7 @@ private:
     ParsedSql parsed_;
     Params params_;
     int rowsAffected_ = -1;
+    bool readsRolledBack_ = false;
 };
 
 } // namespace skorv::db

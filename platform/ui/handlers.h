@@ -26,6 +26,10 @@ enum class Event {
     CloseQuery,
     /// A click on a column title of a data grid or grid view.
     TitleClick,
+    /// A click on a cell of a data grid (the handler gets the column).
+    CellClick,
+    /// A click on a hyperlink column of a grid view, named by the column.
+    StartClick,
 };
 
 using TitleClickEvent = std::function<void(GridColumn* Column)>;

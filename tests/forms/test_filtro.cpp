@@ -1,11 +1,14 @@
 #include "forms/C_EntryGrid2.h"
 #include "forms/C_FiltroGlobal.h"
+#include "platform/ui/datasource.h"
 #include "tests/forms/formsfixture.h"
 #include "tests/platform/ui/guitest.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace skorv::test {
 /// Fails the running test and rejects any modal window still open after some
@@ -72,6 +75,11 @@ struct ListaFiltrada : TF_EntryGrid2 {
         Q_Lista.setSqlText(BaseItens);
         Q_Lista.paramByName(QStringLiteral("pmin")).setAsInteger(2);
         MainTable = &Q_Lista;
+        Grid = new DBGrid(QStringLiteral("DBGrid1"), this);
+        Grid->addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 80);
+        Grid->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 250);
+        Grid->setDataSource(new DataSource(QStringLiteral("DS_Lista"), this, &Q_Lista));
+        Grid->OnTitleClick = [this](GridColumn* c) { OnCliqueTitulo(c); };
     }
 };
 
@@ -328,8 +336,10 @@ TEST_F(Filtro, TelaDeListaFiltraMantendoParametrosEAplicaFiltroRecusado)
 // A free criterion runs read only, under a savepoint of the host's open
 // transaction or in a transaction of its own, rolled back once the rows are
 // read: whatever it calls, the shared session and the sequences stay as they
-// were, in the dialog's trial and when the list applies it. One that fails
-// on the rows leaves the list as it was, with the database's reason.
+// were, in the dialog's trial, when the list applies it and whenever the list
+// reads it again (sorted by a column title, refreshed after an edit, closed
+// and opened). One that fails on the rows leaves the list as it was, with the
+// database's reason.
 TEST_F(Filtro, CriterioHostilNaoMudaASessaoNemAsSequencias)
 {
     test::execOrDie(conn, QStringLiteral("DROP SEQUENCE IF EXISTS t_forms2_seq; CREATE SEQUENCE t_forms2_seq"));
@@ -379,19 +389,40 @@ TEST_F(Filtro, CriterioHostilNaoMudaASessaoNemAsSequencias)
                     << script->requests()[0].text.toStdString();
                 EXPECT_TRUE(f.ULTIMO_CRITERIO_Filtro.isEmpty());
             }
-            EXPECT_TRUE(f.Q_Lista.active());
-            EXPECT_EQ(f.Q_Lista.recordCount(), c.linhas);
-            EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT last_value || ' ' || is_called FROM t_forms2_seq")),
-                      QStringLiteral("1 false"));
-            EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT current_setting('teste.filtro', true)")), QString());
-            if (transacaoDoHost) {
-                EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS) << "the host's transaction stays open";
-                EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT nome FROM t_forms2_item WHERE id = 4")),
-                          QStringLiteral("DELTA"));
-                test::execOrDie(conn, QStringLiteral("ROLLBACK"));
-            } else {
-                EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+            EXPECT_EQ(f.Q_Lista.readsRolledBack(), !c.recusado) << "a list without a criterion reads as before";
+
+            const struct {
+                const char* nome;
+                std::function<void()> le;
+            } leituras[] = {
+                {"filter", [] {}},
+                {"title click", [&] { f.OnCliqueTitulo(f.Grid->Columns()[1]); }},
+                {"title click again", [&] { f.OnCliqueTitulo(f.Grid->Columns()[1]); }},
+                {"refresh", [&] { f.Q_Lista.refresh(); }},
+                {"close and open", [&] {
+                     f.Q_Lista.close();
+                     f.Q_Lista.open();
+                 }},
+            };
+            for (const auto& leitura : leituras) {
+                SCOPED_TRACE(leitura.nome);
+                leitura.le();
+                EXPECT_TRUE(f.Q_Lista.active());
+                EXPECT_EQ(f.Q_Lista.recordCount(), c.linhas);
+                EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT last_value || ' ' || is_called FROM t_forms2_seq")),
+                          QStringLiteral("1 false"));
+                EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT current_setting('teste.filtro', true)")),
+                          QString());
+                if (transacaoDoHost) {
+                    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS) << "the host's transaction stays open";
+                    EXPECT_EQ(test::scalar(conn, QStringLiteral("SELECT nome FROM t_forms2_item WHERE id = 4")),
+                              QStringLiteral("DELTA"));
+                } else {
+                    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+                }
             }
+            if (transacaoDoHost)
+                test::execOrDie(conn, QStringLiteral("ROLLBACK"));
             f.close();
         }
     }
