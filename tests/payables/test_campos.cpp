@@ -1,4 +1,5 @@
 #include "tests/payables/telafixture.h"
+#include "tests/support/modais.h"
 
 #include <QTest>
 
@@ -105,6 +106,40 @@ TEST_F(Campos, HeaderExitsCheckAndFillTheTitle)
         // Bank holding the title.
         digita(d->DBEdit10, QStringLiteral("237"), d->DBEdit11);
         EXPECT_EQ(f("NOME_BANCO").asString(), QStringLiteral("Banco Bradesco S.A."));
+    });
+}
+
+TEST_F(Campos, F3InACodeEditPressesItsLookupButton)
+{
+    novo([&] {
+        QStringList oferecidas;
+        test::quandoModal(QStringLiteral("F_PesquisaGlobal"), [&oferecidas](QWidget* w) {
+            auto* p = static_cast<TF_PesquisaGlobal*>(w);
+            for (p->Query->first(); !p->Query->eof(); p->Query->next())
+                oferecidas << p->Query->fieldByName(QStringLiteral("Código")).asString();
+            ASSERT_TRUE(p->Query->locate(QStringLiteral("Código"), QStringLiteral("TIT")));
+            p->B_OK->Click();
+        });
+        d->DBEdit15->setFocus();
+        QTest::keyClick(d->DBEdit15, Qt::Key_F3);
+        QApplication::processEvents();
+        EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("DUP"), QStringLiteral("NF"), QStringLiteral("TIT")}))
+            << "only the species granted to the user";
+        EXPECT_EQ(f("CODIGO_ESPECIE").asString(), QStringLiteral("TIT"));
+        EXPECT_EQ(f("DESCRICAO_ESPECIE_TITULO").asString(), QStringLiteral("Título")) << "the exit step ran";
+
+        // The favoured party's button answers F3 only while enabled; without
+        // a supplier, pressing it asks for one.
+        d->PageControl1->setActivePage(d->tbFavorecido);
+        QApplication::processEvents();
+        d->edtFavorecido->setFocus();
+        d->btnFavorecido->setEnabled(false);
+        const int antes = int(mensagens().size());
+        QTest::keyClick(d->edtFavorecido, Qt::Key_F3);
+        EXPECT_EQ(mensagens().size(), antes) << "the disabled button was not pressed";
+        d->btnFavorecido->setEnabled(true);
+        QTest::keyClick(d->edtFavorecido, Qt::Key_F3);
+        EXPECT_EQ(ultima(), QStringLiteral("Informe o Fornecedor!"));
     });
 }
 
