@@ -21,8 +21,8 @@ namespace {
 constexpr Column kColunas[] = {
     {.field = "DATA", .caption = "Data", .width = 90},
     {.field = "NUMERO_ORDEM_PAGAMENTO", .caption = "Número", .width = 100},
-    {.field = "CODIGO_BANCO", .caption = "Banco Recebedor", .width = 100, .alignment = Qt::AlignRight},
-    {.field = "DESCRICAO_BANCO", .caption = "Nome", .width = 220},
+    {.field = "CODIGO_BANCO", .caption = "Banco Recebedor", .width = 110, .alignment = Qt::AlignRight},
+    {.field = "DESCRICAO_BANCO", .caption = "Nome", .width = 210},
     {.field = "DESCRICAO_MOEDA", .caption = "Moeda", .width = 150},
     {.field = "VALOR_VINCULADO", .caption = "Valor", .width = 120, .alignment = Qt::AlignRight,
      .footer = Summary::Sum, .format = ",0.00"},

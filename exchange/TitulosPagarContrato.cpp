@@ -3,6 +3,9 @@
 #include "exchange/U_ContratoCambioDetalhe.h"
 #include "exchange/PesquisaComParametros.h"
 #include "forms/C_PesquisaGlobal5.h"
+#include "frame/U_SKORV_Controles.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/U_SKORV.h"
 #include "platform/core/errors.h"
 #include "platform/ui/handlers.h"
@@ -52,6 +55,10 @@ constexpr Control kTela[] = {
      .at = {350, 7, 84, 24}, .disabled = true},
     {.name = "pnlBotoesTitulos", .cls = "TPanel", .parent = "tsTitulosPagar", .dock = Align::Left,
      .at = {.width = 34}},
+    {.name = "btnTitulosPagarDesagioAdicionar", .cls = "TSpeedButton", .parent = "pnlBotoesTitulos", .caption = "+",
+     .at = {4, 6, 26, 26}, .hint = "Inclui Título a Pagar  de Contratos de Câmbio"},
+    {.name = "btnTitulosPagarDesagioAlterar", .cls = "TSpeedButton", .parent = "pnlBotoesTitulos", .caption = "±",
+     .at = {4, 36, 26, 26}, .hint = "Altera Título a Pagar de Contratos de Câmbio", .disabled = true},
     {.name = "btnTitulosPagarDesagioExcluir", .cls = "TSpeedButton", .parent = "pnlBotoesTitulos", .caption = "−",
      .at = {4, 66, 26, 26}, .hint = "Exclui Título a Pagar de Contratos de Câmbio", .disabled = true},
     {.name = "pnlRodapeTitulos", .cls = "TPanel", .parent = "tsTitulosPagar", .dock = Align::Bottom,
@@ -149,6 +156,11 @@ TitulosPagarContrato::TitulosPagarContrato(TF_ContratoCambioDetalhe* editor) : Q
     liga("btnAdicionaTitulo", Event::Click, [this](QObject* s) { btnAdicionaTituloClick(s); });
     liga("btnExcluiTitulo", Event::Click, [this](QObject* s) { btnExcluiTituloClick(s); });
     liga("btnPesquisaTituloPagar", Event::Click, [this](QObject* s) { btnPesquisaTituloPagarClick(s); });
+    liga("btnTitulosPagarDesagioAdicionar", Event::Click,
+         [this](QObject* s) { btnTitulosPagarDesagioAdicionarClick(s); });
+    liga("btnTitulosPagarDesagioAlterar", Event::Click, [this](QObject* s) { btnTitulosPagarDesagioAlterarClick(s); });
+    liga("cxGridTitulosDBBandedTableView1", Event::DblClick,
+         [this](QObject* s) { btnTitulosPagarDesagioAlterarClick(s); });
     liga("btnTitulosPagarDesagioExcluir", Event::Click, [this](QObject* s) { btnTitulosPagarDesagioExcluirClick(s); });
     liga("btnSelecionarTodos", Event::Click, [this](QObject*) { MarcaTitulos(1); });
     liga("btnDesmarcarTodos", Event::Click, [this](QObject*) { MarcaTitulos(0); });
@@ -190,8 +202,7 @@ void TitulosPagarContrato::aposAbrir()
     const bool linhas = !t.isEmpty();
     btnExcluiTitulo->setEnabled(linhas);
     editor_->findChild<QWidget*>(QStringLiteral("btnTitulosPagarDesagioExcluir"))->setEnabled(linhas);
-    if (auto* alterar = editor_->findChild<QWidget*>(QStringLiteral("btnTitulosPagarDesagioAlterar")))
-        alterar->setEnabled(linhas);
+    editor_->findChild<QWidget*>(QStringLiteral("btnTitulosPagarDesagioAlterar"))->setEnabled(linhas);
 }
 
 bool TitulosPagarContrato::automatico() const
@@ -460,4 +471,132 @@ void TitulosPagarContrato::btnTitulosPagarDesagioExcluirClick(QObject*)
                                 "AND ORIGEM = 'T' AND DATA_BAIXA IS NULL"));
     q.paramByName(QStringLiteral("SEQUENCIAL")).setValue(chave);
     q.execSql();
+}
+
+TF_Titulo_Pagar* TitulosPagarContrato::criaListaTitulos(double chave)
+{
+    auto* lista = Form::create<TF_Titulo_Pagar>(editor_);
+    lista->SQL_INICIAL_Filtro = lista->Q_TituloPagar->sqlText();
+    lista->Q_Empresa->close();
+    lista->Q_Empresa->open();
+    db::Query& q = *lista->Q_TituloPagar;
+    q.close();
+    q.paramByName(QStringLiteral("chave")).setAsFloat(chave);
+    q.paramByName(QStringLiteral("empresa")).setAsInteger(0);
+    q.paramByName(QStringLiteral("Usuario")).setAsString(UsuarioBanco());
+    for (const char* s : {"aberto", "liquidado", "vencido"})
+        q.paramByName(QString::fromLatin1(s)).setAsString(QStringLiteral("S"));
+    q.open();
+    return lista;
+}
+
+void TitulosPagarContrato::reabreEm(const QVariant& chave)
+{
+    Q_TitulosPagarDesagio->disableControls();
+    const auto libera = qScopeGuard([this] { Q_TitulosPagarDesagio->enableControls(); });
+    Abre();
+    if (!chave.isNull())
+        Q_TitulosPagarDesagio->locate(QStringLiteral("CHAVE"), chave);
+}
+
+void TitulosPagarContrato::btnTitulosPagarDesagioAdicionarClick(QObject*)
+{
+    editor_->GravaContrato(true, true, true);
+    db::DataSet& contrato = editor_->Contrato();
+    const QString usuario = UsuarioBanco();
+    const QVariant especie = BuscaValor(QStringLiteral("SKORV_FIN.ESPECIE_TITULO"),
+                                        QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), QStringLiteral("CODIGO_ESPECIE"),
+                                        QString(), QStringLiteral("TIT"));
+    std::unique_ptr<db::Query> permitida;
+    AbreConsulta(permitida,
+                 QStringLiteral("SELECT COUNT(*) FROM SKORV_FIN.ESPECIE_TITULO_USUARIO "
+                                "WHERE USUARIO = :USUARIO AND ID_ESPECIE_TITULO = :ESPECIE"),
+                 {{QStringLiteral("USUARIO"), usuario}, {QStringLiteral("ESPECIE"), especie}});
+    if (especie.isNull() || permitida->field(0).asInteger() == 0) {
+        MessageDlg(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"),
+                   MsgDlgType::Warning, mbOK);
+        Abort();
+    }
+    std::unique_ptr<db::Query> fornecedor;
+    AbreConsulta(fornecedor,
+                 QStringLiteral("SELECT F.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL FROM SKORV_MAT.FORNECEDOR F "
+                                "INNER JOIN SKORV_FIN.CONTA_CORRENTE CC ON CC.ID_ENTIDADE = F.ID_ENTIDADE "
+                                "WHERE CC.SEQUENCIAL_CONTA_CORRENTE = :CONTA ORDER BY F.CODIGO_FORNECEDOR"),
+                 {{QStringLiteral("CONTA"), contrato.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).value()}});
+    std::unique_ptr<db::Query> descricao;
+    AbreConsulta(descricao,
+                 QStringLiteral("SELECT E.DESCRICAO FROM SKORV_FIN.ESPECIE_TITULO E "
+                                "WHERE E.SEQUENCIAL_ESPECIE_TITULO = :ESPECIE AND EXISTS (SELECT 1 "
+                                "FROM SKORV_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO = "
+                                "E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = :USUARIO)"),
+                 {{QStringLiteral("ESPECIE"), especie}, {QStringLiteral("USUARIO"), usuario.toUpper().trimmed()}});
+
+    QVariant chave;
+    const auto volta = qScopeGuard([this, &chave] { guard([&] { reabreEm(chave); }); });
+    std::unique_ptr<TF_Titulo_Pagar> lista(criaListaTitulos(0));
+    db::Query& titulo = *lista->Q_TituloPagar;
+    titulo.insert();
+    chave = titulo.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
+    auto f = [&](const char* nome) -> db::Field& { return titulo.fieldByName(QString::fromLatin1(nome)); };
+    const QDateTime emissao = DataServidor();
+    f("CODIGO_EMPRESA").setValue(contrato.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    f("CODIGO_EMPRESA_LOCAL").setValue(contrato.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    f("DATA_EMISSAO").setAsDateTime(emissao);
+    f("DATA_VENCIMENTO").setAsDate(emissao.date());
+    f("DATA_VENCIMENTO_ORIGINAL").setAsDate(emissao.date());
+    f("ORIGEM").setAsString(QStringLiteral("T"));
+    f("NUMERO_TITULO").setAsString(ProximoNumeroTitulo());
+    f("ID_CONTRATO_CAMBIO").setValue(contrato.fieldByName(QStringLiteral("ID_CONTRATO_CAMBIO")).value());
+    f("CONTRATO_CAMBIO").setAsInteger(1);
+    f("VALOR").setAsFloat(0);
+    f("SEQUENCIAL_ESPECIE_TITULO").setValue(especie);
+    f("DESCRICAO_ESPECIE_TITULO").setValue(descricao->isEmpty() ? QVariant() : descricao->field(0).value());
+    if (!fornecedor->isEmpty()) {
+        f("CODIGO_FORNECEDOR").setValue(fornecedor->field(0).value());
+        f("Razao_Social_Fornecedor").setValue(fornecedor->field(1).value());
+    }
+    TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
+    detalhe.AtivaOuDesativa = true;
+    detalhe.RG_Origem->setReadOnly(true);
+    detalhe.RG_Origem->setEnabled(false);
+    detalhe.DBEdit2->setEnabled(false);
+    detalhe.b_Fornecedor->setEnabled(false);
+    detalhe.Novo1->setEnabled(false);
+    detalhe.B_Novo->setEnabled(false);
+    detalhe.B_Novo->setFixedWidth(0);
+    detalhe.B_Novo->setText(QString());
+    detalhe.b_parcela->setEnabled(false);
+    detalhe.b_parcela->setVisible(false);
+    detalhe.ShowModal();
+}
+
+void TitulosPagarContrato::btnTitulosPagarDesagioAlterarClick(QObject*)
+{
+    if (!Q_TitulosPagarDesagio->active() || Q_TitulosPagarDesagio->isEmpty())
+        return;
+    editor_->GravaContrato(false, true, false);
+    const QVariant chave = Q_TitulosPagarDesagio->fieldByName(QStringLiteral("CHAVE")).value();
+    const bool automatico = this->automatico();
+    const auto volta = qScopeGuard([this, chave] { guard([&] { reabreEm(chave); }); });
+    std::unique_ptr<TF_Titulo_Pagar> lista(criaListaTitulos(chave.toDouble()));
+    TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
+    for (QWidget* w : {static_cast<QWidget*>(detalhe.B_Novo), static_cast<QWidget*>(detalhe.b_parcela),
+                       static_cast<QWidget*>(detalhe.B_Grava)}) {
+        w->setEnabled(false);
+        w->setVisible(false);
+    }
+    for (QAction* a : {static_cast<QAction*>(detalhe.Novo1), static_cast<QAction*>(detalhe.Grava1)}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    detalhe.Panel1->setEnabled(false);
+    detalhe.AtivaOuDesativa = !automatico;
+    HabilitaControles(detalhe.Panel1, !automatico);
+    HabilitaControles(detalhe.TabSheet1, !automatico);
+    if (!automatico) {
+        detalhe.B_Grava->setVisible(true);
+        detalhe.B_Grava->setEnabled(true);
+    }
+    setControlColor(detalhe.DBEdit7, automatico ? detalhe.palette().color(QPalette::Button) : colorWindow());
+    detalhe.ShowModal();
 }

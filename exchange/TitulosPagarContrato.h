@@ -6,6 +6,7 @@
 #include <QObject>
 
 class TF_ContratoCambioDetalhe;
+class TF_Titulo_Pagar;
 
 namespace skorv::ui {
 class CxGridTableView;
@@ -53,6 +54,11 @@ public:
     void btnExcluiTituloClick(QObject* Sender);
     void btnPesquisaTituloPagarClick(QObject* Sender);
     void btnTitulosPagarDesagioExcluirClick(QObject* Sender);
+    /// Creates a title for the contract in the payable-title editor.
+    void btnTitulosPagarDesagioAdicionarClick(QObject* Sender);
+    /// Opens the current title in the payable-title editor (the automatic
+    /// one read only).
+    void btnTitulosPagarDesagioAlterarClick(QObject* Sender);
     void edtTituloPagarChange(QObject* Sender);
     void edtTituloPagarExit(QObject* Sender);
     void edtTituloPagarKeyDown(QObject* Sender, int& Key, int Shift);
@@ -62,6 +68,11 @@ private:
     void aposAbrir();
     void percorre(const std::function<void()>& acao);
     void atualizaTitulo(const QVariant& contrato, const QVariant& titulo);
+    /// The payable-title list, hidden, for one action on a title (`chave`,
+    /// 0 for none).
+    TF_Titulo_Pagar* criaListaTitulos(double chave);
+    /// Reopens the titles with the grid's updates held back and goes to a title.
+    void reabreEm(const QVariant& chave);
 
     TF_ContratoCambioDetalhe* editor_;
 };

@@ -170,6 +170,7 @@ void TF_MovimentoContratoCambioDetalhe::FormShow(QObject* Sender)
     Q_Parametro->paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
     Q_Parametro->open();
     oldDataLiquidacao = newDataLiquidacao = campo("DATA_LIQUIDACAO").asDate();
+    codigo_indice = campo("CODIGO_INDICE").value();
     const QString cifra = campo("CIFRA").asString();
     lblValor->setText(cifra.isEmpty() ? QStringLiteral("Valor") : QStringLiteral("Valor (") + cifra + u')');
 

@@ -8,12 +8,9 @@
 -- the create-if-missing form; columns of the credit tables are added here.
 
 -- ---------------------------------------------------------------------------
--- Configuration and receivable parameters.
+-- Receivable parameters (the currency switches of skorv.config_skorv come
+-- from 100_payables.sql).
 -- ---------------------------------------------------------------------------
-
-ALTER TABLE skorv.config_skorv
-  ADD COLUMN IF NOT EXISTS moeda_estrangeira1        numeric(5),
-  ADD COLUMN IF NOT EXISTS conta_moeda_internacional numeric(1);
 
 -- Default ledger accounts (internal codes) of the additions and discounts
 -- of a receipt, what each addition and discount is made of (fine, interest,
@@ -67,6 +64,7 @@ CREATE INDEX IF NOT EXISTS cliente_cgc_matriz ON skorv_fin.cliente (cgc_matriz);
 ALTER TABLE skorv_fin.cheque_pre
   ADD COLUMN IF NOT EXISTS percentual_mora numeric(9,6) DEFAULT 0;
 
+-- Replaces the first definition in 105_payables_parte2.sql.
 -- Open value of a title: its value less the gross value of every receipt,
 -- whatever the receipt's date, so that an amount already received never
 -- shows as open again when the title is read at an earlier date.
@@ -283,17 +281,8 @@ LANGUAGE sql STABLE AS $$
    WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
 
-CREATE TABLE IF NOT EXISTS skorv_ven.ordem_venda (
-  id_ordem_venda numeric(10) PRIMARY KEY
-);
-ALTER TABLE skorv_ven.ordem_venda
-  ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),
-  ADD COLUMN IF NOT EXISTS numero_referencia_cliente     varchar(30);
-CREATE TABLE IF NOT EXISTS skorv_ven.invoice (
-  id_invoice numeric(10) PRIMARY KEY
-);
-ALTER TABLE skorv_ven.invoice
-  ADD COLUMN IF NOT EXISTS id_ordem_venda numeric(10);
+-- Sales orders and their invoices (skorv_ven.ordem_venda, skorv_ven.invoice)
+-- are defined in 100_payables.sql.
 CREATE TABLE IF NOT EXISTS skorv_ven.container (
   id_container numeric(10) PRIMARY KEY
 );

@@ -5,10 +5,11 @@
 // The screens are driven by their widgets' names; their message boxes are
 // real ones, answered by Caixas.
 
-#include "tests/credits/caixas.h"
-#include "tests/credits/dados.h"
+#include "tests/support/caixas.h"
+#include "tests/support/controles.h"
+#include "tests/support/dados.h"
 #include "tests/support/modais.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/sessoes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,60 +19,17 @@
 #include <QTableView>
 #include <QTest>
 #include <dlfcn.h>
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 namespace skorv::test {
-
 
 using DBSyncFn = void (*)(void*, pg_conn*, void*);
 using LibExitFn = void (*)();
 using TelaFn = void (*)(void*, unsigned char);
 
-template <typename T = QWidget>
-inline T* achar(QWidget* tela, const char* nome)
-{
-    T* w = tela->findChild<T*>(QString::fromLatin1(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-inline void clica(QWidget* tela, const char* nome)
-{
-    QTest::mouseClick(achar(tela, nome), Qt::LeftButton);
-}
-
-// A modeless screen takes the keyboard as the user's click would give it.
-inline void ativa(QWidget* tela)
-{
-    tela->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
-}
-
-inline void digita(QWidget* tela, const char* nome, const QString& texto)
-{
-    auto* e = achar<QLineEdit>(tela, nome);
-    if (!e->window()->isActiveWindow())
-        ativa(e->window());
-    e->setFocus();
-    e->selectAll();
-    if (texto.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Tab);
-}
-
-inline QString texto(QWidget* tela, const char* nome)
-{
-    if (auto* l = tela->findChild<QLabel*>(QString::fromLatin1(nome)))
-        return l->text();
-    return achar<QLineEdit>(tela, nome)->text();
-}
-
 /// The real bankplug loaded once per program, synchronised on this test's
 /// connection after the credit fixture (and the rows of `fixturesExtras`),
 /// with the register opened modeless by its export.
-class ExportacaoCredito : public ::testing::Test {
+class ExportacaoCredito : public SessoesTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -86,14 +44,19 @@ protected:
     /// Data files run after the credit fixture.
     virtual QStringList fixturesExtras() const { return {}; }
 
+    /// The credit fixture, the extra files, then company 1 as the session's.
+    QStringList dadosDoTeste() const override
+    {
+        QStringList dados{arquivoDeDados(QStringLiteral("creditos.sql"))};
+        for (const QString& f : fixturesExtras())
+            dados << arquivoDeDados(f);
+        dados << QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)");
+        return dados;
+    }
+
     void SetUp() override
     {
-        conn = skorv::test::connectTestDatabase();
-        other = skorv::test::connectTestDatabase();
-        execOrDie(conn, arquivoDeDados(QStringLiteral("creditos.sql")));
-        for (const QString& f : fixturesExtras())
-            execOrDie(conn, arquivoDeDados(f));
-        execOrDie(conn, QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(1)"));
+        SessoesTest::SetUp();
         rede = skorv::test::redeDeProtecao();
         reinterpret_cast<DBSyncFn>(dlsym(biblioteca, "DBSync"))(nullptr, conn, nullptr);
         reinterpret_cast<TelaFn>(dlsym(biblioteca, "Ex_F_Identificacao_Credito"))(nullptr, 0);
@@ -114,11 +77,9 @@ protected:
         for (const QString& t : caixas.textos())
             EXPECT_FALSE(t.startsWith(QLatin1String("F_Erro"))) << t.toStdString();
         rede.reset();
-        PQfinish(other);
-        PQfinish(conn);
+        SessoesTest::TearDown();
     }
 
-    QString gravado(const QString& sql) { return scalar(other, sql); }
     int linhas() { return grade->model()->rowCount(); }
     /// The texts of a column of the grid, in its order.
     QStringList coluna(int c)
@@ -151,8 +112,6 @@ protected:
                 QTest::mouseClick(achar<QCheckBox>(registro, c.nome), Qt::LeftButton);
     }
 
-    pg_conn* conn = nullptr;
-    pg_conn* other = nullptr;
     QWidget* registro = nullptr;
     QTableView* grade = nullptr;
     Caixas caixas;

@@ -13,7 +13,9 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
 #include "tests/platform/ui/guitest.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/dados.h"
+#include "tests/support/modais.h"
+#include "tests/support/sessoes.h"
 
 #include <QFile>
 #include <QTest>
@@ -23,15 +25,13 @@
 
 namespace skorv::test {
 
-class ContratosTest : public ::testing::Test {
+class ContratosTest : public SessoesTest {
 protected:
+    QStringList dadosDoTeste() const override { return {arquivoDeDados(QStringLiteral("contratos.sql"))}; }
+
     void SetUp() override
     {
-        conn = connectTestDatabase();
-        other = connectTestDatabase();
-        QFile fixture(QStringLiteral(SKORV_TEST_DATA_DIR "/contratos.sql"));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        execOrDie(conn, QString::fromUtf8(fixture.readAll()));
+        SessoesTest::SetUp();
         base = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
         base->attach(conn);
         previousPresenter = ui::setMessagePresenter(script);
@@ -41,15 +41,16 @@ protected:
         });
         if (!F_PesquisaGlobal5)
             F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        rede = redeDeProtecao(90);
     }
     void TearDown() override
     {
         lista.reset();
+        rede.reset();
         ui::setErrorHandler(previousHandler);
         ui::setMessagePresenter(previousPresenter);
         base.reset();
-        PQfinish(other);
-        PQfinish(conn);
+        SessoesTest::TearDown();
     }
 
     /// Shows the list and searches a period of contract dates (or of due
@@ -66,6 +67,8 @@ protected:
         lista->B_Localiza->click();
         return *lista;
     }
+    /// Puts the rows of data/contratos.sql back.
+    void recarrega() { execOrDie(conn, arquivoDeDados(QStringLiteral("contratos.sql"))); }
     TF_ContratoCambioDetalhe& editor() { return *lista->F_ContratoCambioDetalhe; }
     db::DataSet& contratos() { return *lista->MainTable; }
     bool vaiPara(int contrato) { return contratos().locate(QStringLiteral("ID_CONTRATO_CAMBIO"), contrato); }
@@ -88,8 +91,6 @@ protected:
         }
     }
 
-    /// Committed state, as another session sees it.
-    QString gravado(const QString& sql) { return scalar(other, sql); }
     QStringList mensagens() const
     {
         QStringList textos;
@@ -99,14 +100,38 @@ protected:
     }
     QString campo(const char* nome) { return contratos().fieldByName(QString::fromLatin1(nome)).asString(); }
 
-    pg_conn* conn = nullptr;
-    pg_conn* other = nullptr;
     std::unique_ptr<db::Database> base;
     std::shared_ptr<ui::ScriptedPresenter> script = std::make_shared<ui::ScriptedPresenter>();
     std::shared_ptr<ui::MessagePresenter> previousPresenter;
     ui::ErrorHandler previousHandler;
     QStringList errors;
     std::unique_ptr<TF_ContratoCambio> lista;
+    std::unique_ptr<QTimer> rede;
 };
+
+} // namespace skorv::test
+
+namespace skorv::test {
+
+/// Answers the next lookup: runs `escolhe` on the lookup dialog's rows, then
+/// confirms the current row (or cancels when `escolhe` answers false).
+inline void respondePesquisa(const std::function<bool(db::Query&)>& escolhe)
+{
+    TF_PesquisaGlobal5* p = F_PesquisaGlobal5;
+    whenModal(p, [p, escolhe] {
+        if (escolhe(*p->Query))
+            p->B_OK->click();
+        else
+            p->B_Cancela->click();
+    });
+}
+
+/// The values of one column of a data set's rows, in order.
+inline QStringList coluna(db::DataSet& d, const QString& campo)
+{
+    QStringList out;
+    ui::forEachRecord(&d, [&] { out << d.fieldByName(campo).asString(); });
+    return out;
+}
 
 } // namespace skorv::test

@@ -1,21 +1,15 @@
 #include "tests/exchange/contratosfixture.h"
 
-#include <QDir>
+#include <QAbstractButton>
 #include <QImage>
 #include <QSet>
 
 using namespace skorv;
 using namespace skorv::ui;
 using skorv::test::ContratosTest;
+using skorv::test::quandoModal;
 
 namespace {
-
-QString pasta()
-{
-    const QString p = QStringLiteral(SKORV_BINARY_DIR "/tests/exchange/telas");
-    QDir().mkpath(p);
-    return p;
-}
 
 int cores(const QImage& imagem)
 {
@@ -28,10 +22,7 @@ int cores(const QImage& imagem)
 
 void fotografa(QWidget* janela, const QString& nome)
 {
-    QCoreApplication::sendPostedEvents();
-    const QImage foto = janela->grab().toImage();
-    const QString arquivo = pasta() + u'/' + nome + QStringLiteral(".png");
-    ASSERT_TRUE(foto.save(arquivo)) << arquivo.toStdString();
+    const QImage foto(skorv::test::salvaTela(janela, QStringLiteral("TF_ContratoCambio") + nome));
     EXPECT_GT(cores(foto), 8) << nome.toStdString() << ": an empty window";
 }
 
@@ -43,18 +34,42 @@ TEST_F(Telas, ScreenshotsOfTheListAndOfEachEditorTab)
 {
     abreLista();
     lista->resize(1100, 600);
-    fotografa(lista.get(), QStringLiteral("F_ContratoCambio"));
+    fotografa(lista.get(), QString());
     edita(1, [&](TF_ContratoCambioDetalhe& e) {
         for (TabSheet* aba : {e.tsGeral, e.tsLiberacaoCredito, e.tsDespesasFinanceiras, e.tsInvoicesVinculadas,
                               e.tsDesagio, e.tsOrdensPagamento}) {
             e.PageControl1->setActivePage(aba);
-            fotografa(&e, QStringLiteral("F_ContratoCambioDetalhe_") + aba->objectName());
+            fotografa(&e, QStringLiteral("Detalhe_") + aba->objectName());
+        }
+        script->answer(mrNo);
+    });
+    // The dialogs of the tabs, each on an existing row.
+    edita(1, [&](TF_ContratoCambioDetalhe& e) {
+        const struct {
+            TabSheet* aba;
+            const char* botao;
+            const char* janela;
+        } dialogos[] = {
+            {e.tsDespesasFinanceiras, "btnDespesaAlterar", "F_ContratoCambioDetalheMovimento"},
+            {e.tsInvoicesVinculadas, "btnInvoiceAlterar", "F_MovimentoContratoCambioDetalhe"},
+            {e.tsOrdensPagamento, "btnOrdemAlterar", "F_ContratoCambioDetalheOrdemPagamento"},
+        };
+        for (const auto& d : dialogos) {
+            e.PageControl1->setActivePage(d.aba);
+            bool mostrou = false;
+            quandoModal(QString::fromLatin1(d.janela), [&](QWidget* w) {
+                mostrou = true;
+                fotografa(w, QStringLiteral("Detalhe_") + w->objectName());
+                w->findChild<QAbstractButton*>(QStringLiteral("B_Sair"))->click();
+            });
+            e.findChild<QAbstractButton*>(QString::fromLatin1(d.botao))->click();
+            EXPECT_TRUE(mostrou) << d.janela;
         }
         script->answer(mrNo);
     });
     edita(9, [&](TF_ContratoCambioDetalhe& e) {
         e.PageControl1->setActivePage(e.tsTitulosPagar);
-        fotografa(&e, QStringLiteral("F_ContratoCambioDetalhe_tsTitulosPagar"));
+        fotografa(&e, QStringLiteral("Detalhe_tsTitulosPagar"));
         script->answer(mrNo);
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();

@@ -6,12 +6,12 @@
 -- the daily values of the currencies and of the CDI index. Dates follow the
 -- day the demo is loaded, so the list's default period shows them.
 
-INSERT INTO skorv.empresa_usuario (usuario, codigo_empresa) VALUES ('FINANCEIRO', 1), ('FINANCEIRO', 2)
-ON CONFLICT DO NOTHING;
+-- The users' companies and the finance parameters of both companies come
+-- from 210_credits_demo.sql; reais and dollars from 200_bank_register_demo.sql.
 UPDATE skorv.config_skorv SET moeda_nacional = 1, plano_contas_unificado = 1;
 
 INSERT INTO skorv_fin.indice (codigo_indice, descricao, cifra) VALUES
-  (1, 'Real', 'R$'), (2, 'Dólar Americano', 'US$'), (3, 'Euro', '€'), (304, 'CDI', '%')
+  (3, 'Euro', '€'), (304, 'CDI', '%')
 ON CONFLICT (codigo_indice) DO NOTHING;
 INSERT INTO skorv_fin.indice_valor (codigo_indice, data, valor)
   SELECT 2, d, round(5.05 + 0.002 * (current_date - CAST(d AS date)), 4)
@@ -23,9 +23,6 @@ INSERT INTO skorv_fin.indice_valor (codigo_indice, data, valor)
   SELECT 304, d, 0.0415 FROM generate_series(current_date - 180, current_date, interval '1 day') d
 ON CONFLICT DO NOTHING;
 
-INSERT INTO skorv_fin.parametros (id_parametro, codigo_empresa)
-  SELECT 300 + e, e FROM (VALUES (1), (2)) v(e)
-   WHERE NOT EXISTS (SELECT 1 FROM skorv_fin.parametros p WHERE p.codigo_empresa = v.e);
 UPDATE skorv_fin.parametros SET produto_financeiro_cod_indice = 304 WHERE codigo_empresa IN (1, 2);
 INSERT INTO skorv_ven.parametro_exportacao (codigo_empresa) VALUES (1), (2) ON CONFLICT DO NOTHING;
 UPDATE skorv_ven.parametro_exportacao
@@ -66,9 +63,7 @@ INSERT INTO skorv_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_fi
   ('3.1.02.020', 'IOF sobre Câmbio', 1, 1)
 ON CONFLICT DO NOTHING;
 
-INSERT INTO skorv_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES
-  ('DEP', 'Depósito', 'C'), ('DEB', 'Débito em conta', 'D')
-ON CONFLICT DO NOTHING;
+-- Movement species DEP and DEB come from 200_bank_register_demo.sql.
 INSERT INTO skorv_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento) VALUES
   (301, 'Liberação de Contrato de Câmbio', 'DEP'),
   (302, 'Tarifa de Contrato de Câmbio', 'DEB'),
@@ -194,4 +189,6 @@ INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
    'A', 302),
   (300004, 1, 3001, 'DESP-8813', current_date - 2, current_date + 25, current_date + 25, 640.00, 'D', 1, 301,
    'A', NULL);
+UPDATE skorv_fin.titulo_pagar SET codigo_empresa_local = codigo_empresa, usuario_criacao = 'FINANCEIRO'
+ WHERE sequencial_titulo_pagar BETWEEN 300001 AND 300004;
 UPDATE skorv_fin.contrato_cambio SET sequencial_titulo_pagar = 300001 WHERE id_contrato_cambio = 302;

@@ -149,6 +149,7 @@ INSERT INTO skorv_fin.ordem_pagamento_contrato (id_ordem_pagamento_contrato, id_
 -- linked "Outras Despesas"; and titles that may or may not be linked.
 INSERT INTO skorv_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
   (1, 'TIT', 'Título'), (2, 'DUP', 'Duplicata');
+INSERT INTO skorv_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES (1, 'FINANCEIRO'), (2, 'FINANCEIRO');
 INSERT INTO skorv_mat.fornecedor (codigo_fornecedor, razao_social, id_entidade) VALUES
   (900, 'Banco do Brasil S.A.', 900), (901, 'Despachante Aduaneiro Ltda', NULL)
 ON CONFLICT (codigo_fornecedor) DO UPDATE SET razao_social = EXCLUDED.razao_social, id_entidade = EXCLUDED.id_entidade;
@@ -164,6 +165,7 @@ INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, cod
   (97, 1, 901, 'DESP-97', '2024-03-22', '2024-04-22', '2024-04-22', 75, 'D', 1, 2, 'A', '2024-03-30', NULL),
   (98, 2, 901, 'DESP-98', '2024-03-22', '2024-04-22', '2024-04-22', 33, 'D', 1, 2, 'A', NULL, NULL),
   (99, 1, 901, 'DESP-99', '2024-03-22', '2024-04-22', '2024-04-22', 99, 'D', 1, 2, 'A', '2024-03-30', 9);
+UPDATE skorv_fin.titulo_pagar SET codigo_empresa_local = codigo_empresa, usuario_criacao = 'FINANCEIRO';
 UPDATE skorv_fin.contrato_cambio SET sequencial_titulo_pagar = 91 WHERE id_contrato_cambio = 9;
 SELECT setval('skorv_fin.sq_contrato_cambio', 100), setval('skorv_fin.sq_movimento_contrato_cambio', 100),
        setval('skorv_fin.sq_contrato_cambio_movimento', 100), setval('skorv_fin.sq_ordem_pagamento_contrato', 100);

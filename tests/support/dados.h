@@ -1,6 +1,6 @@
 #pragma once
 
-// The statements of the credit tests' data folder.
+// The statements of a test program's data folder (tests/<part>/data).
 
 #include <QFile>
 #include <QString>
@@ -8,7 +8,7 @@
 
 namespace skorv::test {
 
-/// The text of a file of tests/credits/data.
+/// The text of a file of the program's data folder.
 inline QString arquivoDeDados(const QString& nome)
 {
     QFile arquivo(QStringLiteral(SKORV_TEST_DATA_DIR "/") + nome);
