@@ -4,7 +4,8 @@
 
 using namespace skorv;
 
-std::optional<ContaCorrente> ContaCorrente::Le(const QString& numero, const QVariant& empresa, const QVariant& sequencial)
+std::optional<ContaCorrente> ContaCorrente::Le(const QString& numero, const QVariant& empresa, const QVariant& sequencial,
+                                               bool tambemInativas)
 {
     db::Query q;
     q.setSql({QStringLiteral("SELECT /*PRG # 6359*/ CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.NOME,"),
@@ -14,8 +15,8 @@ std::optional<ContaCorrente> ContaCorrente::Le(const QString& numero, const QVar
               QStringLiteral("  JOIN SKORV_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
               QStringLiteral("  JOIN SKORV_FIN.BANCO B ON B.CODIGO_BANCO = AG.CODIGO_BANCO"),
               QStringLiteral("  LEFT JOIN SKORV_FIN.INDICE I ON I.CODIGO_INDICE = CC.CODIGO_INDICE"),
-              QStringLiteral(" WHERE CC.ATIVA = 'S'"),
-              QStringLiteral("   AND CC.NUMERO_CONTA = :NUMERO_CONTA"),
+              tambemInativas ? QStringLiteral(" WHERE CC.NUMERO_CONTA = :NUMERO_CONTA")
+                             : QStringLiteral(" WHERE CC.ATIVA = 'S' AND CC.NUMERO_CONTA = :NUMERO_CONTA"),
               QStringLiteral("   AND CC.CODIGO_EMPRESA = :CODIGO_EMPRESA")});
     if (!sequencial.isNull())
         q.addSql(QStringLiteral("   AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"));

@@ -20,9 +20,10 @@ struct ContaCorrente {
     QString nomeAgencia;
 
     /// The first active account with that number (bound as text) of the
-    /// company, restricted to the key `sequencial` when one is given.
+    /// company, restricted to the key `sequencial` when one is given; with
+    /// `tambemInativas` an inactive account is found too.
     static std::optional<ContaCorrente> Le(const QString& numero, const QVariant& empresa,
-                                           const QVariant& sequencial = QVariant());
+                                           const QVariant& sequencial = QVariant(), bool tambemInativas = false);
     /// Lookup text of the company's active accounts by name (`:WordSearch`,
     /// company `:CODIGO_EMPRESA`): "Conta", "Nome", "Agência" and, when asked, "ID".
     static QString SqlPesquisa(bool comChave);

@@ -224,7 +224,10 @@ void AlternaOrdemGrid(DBGrid* Grid, GridColumn* Column)
     const QString& condicao = partes.where;
     const QString ordemAtual = partes.orderBy.trimmed();
 
-    const QString campo = u'"' + Column->FieldName + u'"';
+    // The column as the server names it: a grid's column may spell the
+    // field in another letter case, which a quoted name would not find.
+    const db::Field* field = Column->Field();
+    const QString campo = u'"' + (field ? field->fieldName() : Column->FieldName) + u'"';
     const QString direcao =
         anterior.contains(QStringLiteral(" order by ") + campo + QStringLiteral(" ASC /* ORDER ASC */"), Qt::CaseInsensitive)
             ? QStringLiteral(" DESC /* ORDER DESC */")

@@ -96,9 +96,17 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2()
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style)
 {
+    return Open(SQL, ResultField, DefaultField, DefaultOperator, Style, {});
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style, const QVariantHash& Parametros)
+{
     const auto fecha = qScopeGuard([this] { Query->close(); });
     Query->close();
     Query->setSql(forms::envolveSqlPesquisa(SQL, QStringLiteral("SELECT * FROM ("), QStringLiteral(") X")));
+    for (auto it = Parametros.begin(); it != Parametros.end(); ++it)
+        Query->paramByName(it.key()).setValue(it.value());
     Query->open();
     const bool busca = Style == pgWordSearch;
     B_Pesquisa->setVisible(busca);

@@ -8,6 +8,7 @@
 
 #include <QRadioButton>
 #include <QVariant>
+#include <QVariantHash>
 
 /// Lookup dialog over an SQL text that it wraps itself: the user picks the
 /// column, the comparison and the letter case and types a value, which
@@ -49,6 +50,10 @@ public:
     /// `DefaultOperator` are positions (from 1) in the column and comparison
     /// lists. The query is closed on return.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    /// As Open, with the caller's own parameters of `SQL` bound by name
+    /// before the rows are read.
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                  const QVariantHash& Parametros);
     /// The comparison part of the search condition; the value is bound to
     /// the query's search parameter, never written into the text.
     QString Predicado(const QString& operador, const QString& valor);

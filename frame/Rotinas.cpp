@@ -177,6 +177,11 @@ QString CompletaBrancosEsquerda(const QString& texto, int largura)
 
 QString SomenteNumeros(const QString& texto)
 {
+    return SomenteNumeros(QStringView(texto));
+}
+
+QString SomenteNumeros(QStringView texto)
+{
     QString out(texto.size(), Qt::Uninitialized);
     QChar* p = out.data();
     qsizetype n = 0;
@@ -212,6 +217,11 @@ DataHoraDecomposta DecompoeDataHora(const QDateTime& dataHora)
     r.segundo = quint16(t.second());
     r.milissegundo = quint16(t.msec());
     return r;
+}
+
+char16_t SemAcento(char16_t c)
+{
+    return semAcento(c);
 }
 
 QString RetiraAcentos(const QString& texto)
@@ -330,4 +340,11 @@ double ArredondaDecimais(quint8 casas, double valor)
     if (fracao > 0.5 || (fracao == 0.5 && std::fmod(inteiro, 2.0) != 0))
         inteiro += 1;
     return inteiro / potencia;
+}
+
+double TruncaDecimais(quint8 casas, double valor)
+{
+    const double potencia = std::pow(10.0, casas);
+    const double escalado = std::round(valor * potencia * 1e9) / 1e9;
+    return std::trunc(escalado) / potencia;
 }

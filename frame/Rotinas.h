@@ -26,6 +26,7 @@ QString CompletaBrancosEsquerda(const QString& texto, int largura);
 
 /// The characters "0" to "9" of the text, in order.
 QString SomenteNumeros(const QString& texto);
+QString SomenteNumeros(QStringView texto);
 /// That many blanks; empty for 0 or less.
 QString Espacos(int quantidade);
 /// "Janeiro" .. "Dezembro" for 1 .. 12; empty text outside that range.
@@ -46,6 +47,8 @@ DataHoraDecomposta DecompoeDataHora(const QDateTime& dataHora);
 /// One character for one: accented letters to plain letters, quotes and a few
 /// signs to a blank; everything else stays (Ü, ü, ð and š included).
 QString RetiraAcentos(const QString& texto);
+/// RetiraAcentos of one character.
+char16_t SemAcento(char16_t c);
 
 /// The digits of the text as a number, zero-filled to at least 15 places.
 QString FormataDigitos15(const QString& texto);
@@ -81,3 +84,9 @@ int DigitoModulo10ou11(const QString& texto, int modulo);
 /// The value rounded to `casas` decimal places; an exact half of the scaled
 /// binary value goes to the even neighbour.
 double ArredondaDecimais(quint8 casas, double valor);
+
+/// The value cut toward zero to `casas` decimal places. The scaled value is
+/// first rounded to 9 decimal places, so that an amount that has exactly
+/// that many decimals (0.57, whose binary form scales to 56.999...) is not
+/// cut one unit below.
+double TruncaDecimais(quint8 casas, double valor);

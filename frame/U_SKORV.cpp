@@ -316,9 +316,17 @@ int LiberacaoVencimentoPagar(double codigo_empresa, double codigo_fornecedor, co
 
 Query& AbreConsulta(std::unique_ptr<Query>& consultaAberta, const QString& sql)
 {
+    return AbreConsulta(consultaAberta, sql, {});
+}
+
+Query& AbreConsulta(std::unique_ptr<Query>& consultaAberta, const QString& sql,
+                    const QList<std::pair<QString, QVariant>>& parametros)
+{
     consultaAberta = std::make_unique<Query>();
     consultaAberta->setDatabaseName(kDataBase);
     consultaAberta->setSqlText(sql);
+    for (const auto& [nome, valor] : parametros)
+        consultaAberta->paramByName(nome).setValue(valor);
     consultaAberta->open();
     return *consultaAberta;
 }

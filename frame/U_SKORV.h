@@ -77,6 +77,10 @@ bool TemAcessoForm(const QString& acao, const QString& nome_form);
 /// Creates an unowned query on Data_Base into the caller's variable (which
 /// then owns it, also when opening fails), gives it the SQL and opens it.
 skorv::db::Query& AbreConsulta(std::unique_ptr<skorv::db::Query>& consulta, const QString& sql);
+/// The same with values for the named parameters of the text (a parameter
+/// name and its value each), bound, never spliced in.
+skorv::db::Query& AbreConsulta(std::unique_ptr<skorv::db::Query>& consulta, const QString& sql,
+                               const QList<std::pair<QString, QVariant>>& parametros);
 
 /// Empties one key of the IN-list table SKORV.CLAUSULA_IN.
 void LimpaClausulaIn(int chave);

@@ -1,11 +1,14 @@
 #include "host/tela_host.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -45,10 +48,18 @@ public:
         if (!janela || !ehTela(janela))
             return false;
         visto_ = true;
-        QTimer::singleShot(0, this, [this, alvo = QPointer<QWidget>(janela)] {
-            if (alvo)
-                fotografa(alvo);
-        });
+        // A screen's show handlers may process events themselves; the picture
+        // waits until the event loop is idle, when they have all run.
+        auto* despachante = QAbstractEventDispatcher::instance();
+        auto ligacao = std::make_shared<QMetaObject::Connection>();
+        *ligacao = connect(despachante, &QAbstractEventDispatcher::aboutToBlock, this,
+                           [this, ligacao, alvo = QPointer<QWidget>(janela)] {
+                               disconnect(*ligacao);
+                               QTimer::singleShot(0, this, [this, alvo] {
+                                   if (alvo)
+                                       fotografa(alvo);
+                               });
+                           });
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "frame/U_SKORV.h"
 #include "frame/U_SKORV_Controles.h"
+#include "payables/AbasTitulo.h"
 #include "payables/CabecalhoTitulo.h"
 #include "payables/CustoTitulo.h"
 #include "payables/HistoricoPagamentoTitulo.h"
@@ -63,7 +64,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     : TF_DetailGrid2(lista), lista_(lista), cabecalho_(std::make_unique<payables::CabecalhoTitulo>(*this)),
       custo_(std::make_unique<payables::CustoTitulo>(*this)),
       valores_(std::make_unique<payables::ValoresTituloDetalhe>(*this)),
-      historico_(std::make_unique<payables::HistoricoPagamentoTitulo>(*this))
+      historico_(std::make_unique<payables::HistoricoPagamentoTitulo>(*this)),
+      abas_(std::make_unique<payables::AbasTitulo>(*this))
 {
     setUpWindow(this, {.name = "F_Titulo_Pagar_Detalhe", .cls = "TF_Titulo_Pagar_Detalhe",
                        .caption = "Título Pagar Detalhe", .width = 900, .height = 560});
@@ -104,6 +106,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     historico_->prepara();
     valores_->liga();
     cabecalho_->liga();
+    abas_->prepara();
     bindEvent(this, nullptr, Event::KeyDown, KeyEvent([this](QObject* s, int& k, ShiftState sh) { FormKeyDown(s, k, sh); }));
     bindEvent(this, "PageControl1", Event::Change, NotifyEvent([this](QObject* s) { PageControl1Change(s); }));
 }
@@ -234,6 +237,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     valores_->mostraCotacaoDia(false);
     historico_->mostra();
     custo_->reabre();
+    abas_->reabre();
     // The cancellations of electronic payments are shown with the origin links.
     TabSheet7->setTabVisible(false);
 
@@ -561,6 +565,8 @@ void TF_Titulo_Pagar_Detalhe::prazoMinimo()
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*)
 {
     TabSheet* pagina = PageControl1->activePage();
+    if (pagina == TabSheet4)
+        abas_->reabreModalidades();
     if (pagina == TabSheet2)
         GeraCustoTituloPagar();
     desabilita_origem_avulso();

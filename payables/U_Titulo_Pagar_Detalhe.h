@@ -6,12 +6,14 @@
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/datasource.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/gridview.h"
 
 #include <memory>
 
 class TF_Titulo_Pagar;
 
 namespace skorv::payables {
+class AbasTitulo;
 class CabecalhoTitulo;
 class CustoTitulo;
 class HistoricoPagamentoTitulo;
@@ -159,7 +161,7 @@ public:
     skorv::ui::SpeedButton* b_add_ocorrencia;
     skorv::ui::SpeedButton* b_del_ocorrencia;
     skorv::ui::DBGrid* DBGrid4;
-    skorv::ui::DBGrid* cxGridAnexos;
+    skorv::ui::CxGrid* cxGridAnexos;
 
     // "Histórico Pagamento".
     skorv::ui::DBGrid* DBGrid1;
@@ -233,6 +235,7 @@ public:
     void AjustaLocalCobranca();
 
 private:
+    friend class skorv::payables::AbasTitulo;
     friend class skorv::payables::CabecalhoTitulo;
     friend class skorv::payables::CustoTitulo;
     friend class skorv::payables::HistoricoPagamentoTitulo;
@@ -251,4 +254,5 @@ private:
     std::unique_ptr<skorv::payables::CustoTitulo> custo_;
     std::unique_ptr<skorv::payables::ValoresTituloDetalhe> valores_;
     std::unique_ptr<skorv::payables::HistoricoPagamentoTitulo> historico_;
+    std::unique_ptr<skorv::payables::AbasTitulo> abas_;
 };

@@ -4,6 +4,8 @@
 
 namespace {
 
+namespace db = skorv::db;
+
 void executa(const QStringList& linhas)
 {
     skorv::db::Query q;
@@ -54,5 +56,11 @@ void CriaWorkCheque()
 
 void DescartaWorkCheque()
 {
-    executa({QStringLiteral("DROP table IF EXISTS work_cheque")});
+    // Asked first, so that the usual case (no table) sends no notice to the
+    // host's connection.
+    db::Query existe;
+    existe.setSql({QStringLiteral("SELECT to_regclass('work_cheque') IS NOT NULL existe")});
+    existe.open();
+    if (existe.field(0).asBoolean())
+        executa({QStringLiteral("DROP table IF EXISTS work_cheque")});
 }

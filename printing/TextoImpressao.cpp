@@ -2,6 +2,8 @@
 
 #include "platform/core/formats.h"
 
+#include <QStringList>
+
 QString MaiusculasAZ(const QString& texto)
 {
     QString r = texto;
@@ -21,6 +23,14 @@ QString TrechoTexto(const QString& texto, int inicio, int fim)
 QString AlinhaDireita(const QString& texto, int largura)
 {
     return texto.size() >= largura ? texto : QString(largura - texto.size(), u' ') + texto;
+}
+
+QString ListaParaArray(const QVector<qint64>& chaves)
+{
+    QStringList t;
+    for (qint64 c : chaves)
+        t << QString::number(c);
+    return u'{' + t.join(u',') + u'}';
 }
 
 QString ValorCheque(double valor)

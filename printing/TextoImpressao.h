@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 // Small text rules shared by the cheque, boleto and duplicata printouts.
 
@@ -16,6 +17,10 @@ QString TrechoTexto(const QString& texto, int inicio, int fim);
 /// The text padded on the left with blanks to `largura` characters; a longer
 /// text is left whole.
 QString AlinhaDireita(const QString& texto, int largura);
+
+/// Keys as the text of an array parameter: "{1,2,3}" (bound with
+/// `= ANY(CAST(:keys AS numeric[]))`, never spliced into the statement).
+QString ListaParaArray(const QVector<qint64>& chaves);
 
 /// Amount in the pattern "###,###,##0.00" of the cheques.
 QString ValorCheque(double valor);

@@ -8,6 +8,7 @@
 #include "platform/ui/handlers.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenbuilder.h"
+#include "printing/RecusaNoCampo.h"
 #include "printing/U_Impressao_Cheque_Orvalis.h"
 
 using namespace skorv;
@@ -53,13 +54,6 @@ const QStringList foraDaLista = {
     QStringLiteral("AND NOT EXISTS( SELECT * FROM work_cheque"),
     QStringLiteral("WHERE work_cheque.sequencial_movimento_bancario = movimento_bancario.sequencial_movimento_bancario"),
     QStringLiteral("AND work_cheque.imprime = 1)")};
-
-[[noreturn]] void recusa(QWidget* campo, const QString& mensagem)
-{
-    MessageDlg(mensagem, MsgDlgType::Error, mbOK);
-    campo->setFocus(Qt::OtherFocusReason);
-    Abort();
-}
 
 } // namespace
 
@@ -141,9 +135,9 @@ void TF_Impressao_Cheque_Adiciona_Orvalis::b_executaClick(QObject*)
         const QDate inicial = DateEdit1->date();
         const QDate final = DateEdit2->date();
         if (!inicial.isValid() || !final.isValid())
-            recusa(DateEdit1, QStringLiteral("Período inicial e/ou final não pode ficar em branco !"));
+            RecusaNoCampo(DateEdit1, QStringLiteral("Período inicial e/ou final não pode ficar em branco !"));
         if (final < inicial)
-            recusa(DateEdit1, QStringLiteral("Período inicial não pode ser maior que o final !"));
+            RecusaNoCampo(DateEdit1, QStringLiteral("Período inicial não pode ser maior que o final !"));
         consulta = Q_Impresso;
         consulta->close();
         consulta->paramByName(QStringLiteral("inicial")).setAsDate(inicial);
@@ -167,7 +161,7 @@ void TF_Impressao_Cheque_Adiciona_Orvalis::B_SairClick(QObject*)
     q.paramByName(QStringLiteral("sequencial")).setAsInteger(movimento);
     q.open();
     if (!q.isEmpty() && q.fieldByName(QStringLiteral("imprime")).asInteger() == 1)
-        recusa(DBGrid1, QStringLiteral("Este registro já existe !"));
+        RecusaNoCampo(DBGrid1, QStringLiteral("Este registro já existe !"));
     db::Query grava;
     if (!q.isEmpty()) {
         grava.setSql({QStringLiteral("UPDATE Work_Cheque"), QStringLiteral("SET imprime = 1"),

@@ -14,7 +14,9 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screenbuilder.h"
 #include "platform/ui/spinedit.h"
+#include "printing/RecusaNoCampo.h"
 #include "printing/TabelaWorkCheque.h"
+#include "printing/TextoImpressao.h"
 #include "printing/U_Impressao_Cheque_Adiciona_Orvalis.h"
 #include "printing/U_Impressao_Cheque_Modifica_Orvalis.h"
 #include "printing/U_Impressao_Cheque_Orvalis_Numero.h"
@@ -114,15 +116,6 @@ const Handler<F> kEventos[] = {
     {"b_relacao", Event::Click, &F::b_relacaoClick},
     {"SpeedButton2", Event::Click, &F::SpeedButton2Click},
 };
-
-// A step that does not find what it looks for: the message, the focus back
-// in its field, and the step ends there.
-[[noreturn]] void recusa(QWidget* campo, const QString& mensagem)
-{
-    MessageDlg(mensagem, MsgDlgType::Error, mbOK);
-    campo->setFocus(Qt::OtherFocusReason);
-    Abort();
-}
 
 std::unique_ptr<db::Query> consulta(const QStringList& linhas)
 {
@@ -313,7 +306,7 @@ void TF_Impressao_Cheque_Orvalis::SpinEdit1Exit(QObject*)
     banco->paramByName(QStringLiteral("banco")).setAsInteger(SpinEdit1->value());
     banco->open();
     if (banco->isEmpty())
-        recusa(SpinEdit1, QStringLiteral("Banco Inexistente !"));
+        RecusaNoCampo(SpinEdit1, QStringLiteral("Banco Inexistente !"));
     Edit2->setText(banco->fieldByName(QStringLiteral("nome")).asString());
     Edit1->clear();
     SpinEdit2->setValue(0);
@@ -345,7 +338,7 @@ void TF_Impressao_Cheque_Orvalis::Edit1Exit(QObject*)
     agencia->paramByName(QStringLiteral("ag")).setAsString(Edit1->text());
     agencia->open();
     if (agencia->isEmpty())
-        recusa(Edit1, QStringLiteral("Agência Inexistente !"));
+        RecusaNoCampo(Edit1, QStringLiteral("Agência Inexistente !"));
     sequencialAgencia_ = agencia->fieldByName(QStringLiteral("sequencial_agencia")).asInteger();
     Edit3->setText(agencia->fieldByName(QStringLiteral("Nome")).asString());
 }
@@ -365,7 +358,7 @@ void TF_Impressao_Cheque_Orvalis::SpinEdit2Exit(QObject*)
     conta->paramByName(QStringLiteral("empresa")).setValue(EmpresaAtual());
     conta->open();
     if (conta->isEmpty())
-        recusa(SpinEdit2, QStringLiteral("Conta Inexistente !"));
+        RecusaNoCampo(SpinEdit2, QStringLiteral("Conta Inexistente !"));
     Edit4->setText(conta->fieldByName(QStringLiteral("nome")).asString());
     seq_conta = conta->fieldByName(QStringLiteral("sequencial_conta_corrente")).asInteger();
     if (SpinEdit3->value() != 0)
@@ -546,9 +539,9 @@ void TF_Impressao_Cheque_Orvalis::B_PrintClick(QObject*)
     const int inicial = SpinEdit3->value();
     const int final = SpinEdit4->value();
     if (inicial == 0 || final == 0)
-        recusa(SpinEdit3, QStringLiteral("Número inicial e/ou final não pode ser ZERO !"));
+        RecusaNoCampo(SpinEdit3, QStringLiteral("Número inicial e/ou final não pode ser ZERO !"));
     if (final < inicial)
-        recusa(SpinEdit3, QStringLiteral("Número inicial não pode ser maior que o final !"));
+        RecusaNoCampo(SpinEdit3, QStringLiteral("Número inicial não pode ser maior que o final !"));
 
     // The run takes its cheques once: the faces, the numbers and the list
     // of issued cheques are those of this choice.
@@ -589,7 +582,7 @@ void TF_Impressao_Cheque_Orvalis::B_PrintClick(QObject*)
 
     auto retira = consulta({QStringLiteral("UPDATE WORK_CHEQUE"), QStringLiteral("   SET IMPRIME = 0 "),
                             QStringLiteral("WHERE  sequencial_movimento_bancario = ANY(CAST(:chaves AS numeric[]))")});
-    retira->paramByName(QStringLiteral("chaves")).setAsString(u'{' + clausula_in_movimento + u'}');
+    retira->paramByName(QStringLiteral("chaves")).setAsString(ListaParaArray(numerados));
     retira->execSql();
 
     reabreLista();

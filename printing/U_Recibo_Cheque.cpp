@@ -197,14 +197,6 @@ QStringList sqlRecibo(bool obrigatorioBanco)
     return s;
 }
 
-QString listaNumerica(const QVector<qint64>& chaves)
-{
-    QStringList t;
-    for (qint64 c : chaves)
-        t << QString::number(c);
-    return u'{' + t.join(u',') + u'}';
-}
-
 } // namespace
 
 TF_Recibo_Cheque::TF_Recibo_Cheque(QObject* AOwner) : RelatorioBase(AOwner)
@@ -242,7 +234,7 @@ void TF_Recibo_Cheque::Abre(const QVector<qint64>& movimentos, qint64 conta)
     Q_Recibo->setSql(sqlRecibo(ValorConfiguracao(QStringLiteral("obrigatorio_banco_pagar")).toInt() == 1));
     Q_Recibo->paramByName(QStringLiteral("empresa")).setValue(EmpresaAtual());
     Q_Recibo->paramByName(QStringLiteral("SEQUENCIAl_conta_corrente")).setAsInteger(conta);
-    Q_Recibo->paramByName(QStringLiteral("movimentos")).setAsString(listaNumerica(movimentos));
+    Q_Recibo->paramByName(QStringLiteral("movimentos")).setAsString(ListaParaArray(movimentos));
     Q_Recibo->open();
 }
 

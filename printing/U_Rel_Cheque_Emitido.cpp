@@ -9,6 +9,7 @@
 #include "platform/report/shape.h"
 #include "platform/report/summaryfield.h"
 #include "platform/ui/messages.h"
+#include "printing/TextoImpressao.h"
 
 #include <memory>
 
@@ -108,14 +109,6 @@ const QStringList sqlRelacao = {
     QStringLiteral("ORDER BY Data, Codigo_Fornecedor, Documento "),
 };
 
-QString listaNumerica(const QVector<qint64>& chaves)
-{
-    QStringList t;
-    for (qint64 c : chaves)
-        t << QString::number(c);
-    return u'{' + t.join(u',') + u'}';
-}
-
 } // namespace
 
 TF_Rel_Cheque_Emitido::TF_Rel_Cheque_Emitido(QObject* AOwner) : TF_Relatorio_Default(AOwner, moldura())
@@ -159,7 +152,7 @@ void TF_Rel_Cheque_Emitido::Abre(const QVector<qint64>& movimentos, const QStrin
         linha->setText(banco);
     Q_Relatorio->close();
     Q_Relatorio->setSql(sqlRelacao);
-    Q_Relatorio->paramByName(QStringLiteral("movimentos")).setAsString(listaNumerica(movimentos));
+    Q_Relatorio->paramByName(QStringLiteral("movimentos")).setAsString(ListaParaArray(movimentos));
     Q_Relatorio->open();
 }
 

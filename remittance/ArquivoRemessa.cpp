@@ -103,6 +103,15 @@ void TArquivoRemessa::escreveBytes(const QByteArray& bytes)
         descarrega();
 }
 
+void TArquivoRemessa::escreveBytes(const char* bytes, qsizetype tamanho)
+{
+    if (!arquivo_.isOpen())
+        throw skorv::Exception(QStringLiteral("O arquivo de remessa não está aberto."));
+    pendente_.append(bytes, tamanho);
+    if (pendente_.size() >= kLote)
+        descarrega();
+}
+
 void TArquivoRemessa::fimDeLinha()
 {
     pendente_ += "\r\n";

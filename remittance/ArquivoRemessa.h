@@ -21,6 +21,7 @@ public:
     void escreve(const QString& texto);
     /// Bytes already in Windows-1252, written as they are.
     void escreveBytes(const QByteArray& bytes);
+    void escreveBytes(const char* bytes, qsizetype tamanho);
     void fimDeLinha();
     /// Writes out what is pending, makes it durable and closes the file;
     /// nothing happens when it is not open. Raises an error with the

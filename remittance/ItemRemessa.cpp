@@ -2,6 +2,8 @@
 
 #include "platform/db/dataset.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
@@ -22,7 +24,9 @@ ItemRemessa::Achado& ItemRemessa::achado(const char* coluna) const
 {
     // A record reads a few dozen columns many thousand times: a slot by the
     // name's address answers at once; the table behind it keeps them all.
-    Achado& achado = achados_[(reinterpret_cast<quintptr>(coluna) >> 3) % achados_.size()];
+    // Short names lie close together: the address is mixed before it picks a slot.
+    const quint64 mistura = quint64(reinterpret_cast<quintptr>(coluna)) * 0x9E3779B97F4A7C15ULL;
+    Achado& achado = achados_[size_t(mistura >> 56) % achados_.size()];
     if (achado.coluna == coluna)
         return achado;
     auto it = campos_.constFind(coluna);
@@ -61,8 +65,12 @@ QString ItemRemessa::texto(const char* coluna) const
         todos |= c;
         destino[k] = c;
     }
-    if (todos >= 0x80)
-        a.texto = QString::fromUtf8(t.data(), n);
+    if (todos >= 0x80) {
+        // UTF-8 gives at most one UTF-16 unit per byte: decoded in place too.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QChar* fim = utf8.appendToBuffer(a.texto.data(), QByteArrayView(t.data(), n));
+        a.texto.truncate(fim - a.texto.constData());
+    }
     return a.texto;
 }
 

@@ -1,27 +1,61 @@
 #include "remittance/RegistroRemessa.h"
 
+#include "platform/core/encoding.h"
+#include "platform/core/errors.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace remessa {
+
+RegistroRemessa::~RegistroRemessa()
+{
+    if (terminado_ || linha_.isEmpty())
+        return;
+    try {
+        arquivo_.escreveBytes(linha_);
+    } catch (...) {
+        // The record is given up because of an error already on its way.
+    }
+}
 
 RegistroRemessa& RegistroRemessa::operator()(const QString& valor)
 {
     if (proximo_ >= leiaute_.size())
         throw std::logic_error("record has more fields than its layout");
+    if (!arquivo_.aberto())
+        throw skorv::Exception(QStringLiteral("O arquivo de remessa não está aberto."));
     const Campo& c = leiaute_[proximo_++];
-    switch (c.preenche) {
-    case Preenche::Zeros:
-        arquivo_.escreve(ZerosEsquerda(valor, c.tamanho));
-        break;
-    case Preenche::Brancos:
-        arquivo_.escreve(EspacosDireita(valor, c.tamanho));
-        break;
-    case Preenche::Nada:
-        arquivo_.escreve(valor);
-        break;
+    // Z and B pad to the width in characters, then the field is encoded.
+    const qsizetype n = valor.size();
+    const qsizetype falta = c.preenche == Preenche::Nada ? 0 : std::max<qsizetype>(0, c.tamanho - n);
+    const qsizetype antes = linha_.size();
+    linha_.resize(antes + n + falta);
+    char* bytes = linha_.data() + antes;
+    const char16_t* u = reinterpret_cast<const char16_t*>(valor.constData());
+    char16_t todos = 0;
+    char* valorEm = c.preenche == Preenche::Zeros ? bytes + falta : bytes;
+    for (qsizetype k = 0; k < n; ++k) {
+        todos |= u[k];
+        valorEm[k] = char(u[k]);
+    }
+    std::fill_n(c.preenche == Preenche::Zeros ? bytes : bytes + n, falta, c.preenche == Preenche::Zeros ? '0' : ' ');
+    if (todos >= 0x80) {
+        // A character outside ASCII: the code page's own encoding.
+        linha_.truncate(antes);
+        switch (c.preenche) {
+        case Preenche::Zeros:
+            linha_ += skorv::encoding::toCp1252(ZerosEsquerda(valor, c.tamanho));
+            break;
+        case Preenche::Brancos:
+            linha_ += skorv::encoding::toCp1252(EspacosDireita(valor, c.tamanho));
+            break;
+        case Preenche::Nada:
+            linha_ += skorv::encoding::toCp1252(valor);
+            break;
+        }
     }
     return *this;
 }
@@ -30,7 +64,14 @@ void RegistroRemessa::fim()
 {
     if (proximo_ != leiaute_.size())
         throw std::logic_error(std::string("record ended before field ") + leiaute_[proximo_].nome);
+    terminado_ = true;
+    arquivo_.escreveBytes(linha_);
     arquivo_.fimDeLinha();
+}
+
+int LeiauteTamanho(std::span<const Campo> leiaute)
+{
+    return leiaute.empty() ? 0 : leiaute.back().inicio + leiaute.back().tamanho - 1;
 }
 
 const Campo* CampoNaPosicao(std::span<const Campo> leiaute, int posicao)

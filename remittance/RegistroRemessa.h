@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -40,16 +41,25 @@ constexpr bool LeiauteContiguo(const std::array<Campo, N>& campos, int total)
     return proximo == total + 1;
 }
 
+/// The record length of a layout: where its last field ends.
+int LeiauteTamanho(std::span<const Campo> leiaute);
+
 /// Writes one record of a layout into the remittance file, field by field in
-/// layout order, each field as soon as it is formatted, so that a record cut
-/// short by an error leaves in the file what was written before it.
+/// layout order, each field as soon as it is formatted: a record cut short by
+/// an error leaves in the file what was formatted before it. The record's
+/// bytes gather in the record and reach the file together, at its end or
+/// when the error unwinds it.
 class RegistroRemessa {
 public:
     template <std::size_t N>
     RegistroRemessa(TArquivoRemessa& arquivo, const std::array<Campo, N>& leiaute)
         : arquivo_(arquivo), leiaute_(leiaute.data(), N)
     {
+        linha_.reserve(LeiauteTamanho(leiaute_) + 2);
     }
+    ~RegistroRemessa();
+    RegistroRemessa(const RegistroRemessa&) = delete;
+    RegistroRemessa& operator=(const RegistroRemessa&) = delete;
 
     /// The next field's value, padded as its layout says.
     RegistroRemessa& operator()(const QString& valor);
@@ -61,6 +71,8 @@ private:
     TArquivoRemessa& arquivo_;
     std::span<const Campo> leiaute_;
     std::size_t proximo_ = 0;
+    QByteArray linha_;
+    bool terminado_ = false;
 };
 
 /// The field of a layout that holds a position (for messages about a line).

@@ -132,7 +132,9 @@ LeitorCNAB240::Acao LeitorCNAB240::le(const CamposLinha& linha, BuscaItem& busca
     if (!s)
         return Acao::Ignora;
     loteDoRegistro_.push_back(int(lotes_.size()) - 1);
-    busca = this->busca(linha, registro(linha, *s, lotes_.back()));
+    // Read once: the row is built from it after the lookups.
+    registros_.push_back(registro(linha, *s, lotes_.back()));
+    busca = this->busca(linha, registros_.back());
     return Acao::Conta;
 }
 
@@ -170,27 +172,29 @@ BuscaItem LeitorCNAB240::busca(const CamposLinha&, const Registro& registro) con
 {
     if (chaveNumerica_)
         return BuscaItem::numerica(BuscaItem::Tabela::Titulo, registro.chave);
-    return BuscaItem::numerica(BuscaItem::Tabela::Titulo, SomenteNumeros(registro.chave.toString()));
+    return BuscaItem::numerica(BuscaItem::Tabela::Titulo, SomenteNumeros(registro.chave));
 }
 
 QString LeitorCNAB240::numeroPagamento(const Registro& registro) const
 {
-    return chaveNumerica_ ? registro.chave.toString() : SomenteNumeros(registro.chave.toString());
+    return chaveNumerica_ ? registro.chave.toString() : SomenteNumeros(registro.chave);
 }
 
 std::optional<ValoresLinha> LeitorCNAB240::preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
                                                     const ItemEncontrado* item, EstadoTela& estado)
 {
-    const Lote& lote = lotes_[loteDoRegistro_[k]];
-    const Segmento& s = *segmentoContado(linha);
-    const Registro r = registro(linha, s, lote);
+    Registro& r = registros_[size_t(k)];
+    // The lotes may have moved in memory since the record was read.
+    r.lote = &lotes_[loteDoRegistro_[k]];
     registroContado(r, estado);
+    std::optional<ValoresLinha> v;
     if (!item)
-        return std::nullopt;
-    ValoresLinha v;
-    preencheColunas(r, busca, *item, v);
-    situacao(linha, r, v, estado);
-    v.numero(C::CODIGO_BANCO, r.codigoBanco);
+        return v;
+    // Built in place: a row's columns are not copied on their way out.
+    v.emplace();
+    preencheColunas(r, busca, *item, *v);
+    situacao(linha, r, *v, estado);
+    v->numero(C::CODIGO_BANCO, r.codigoBanco);
     return v;
 }
 

@@ -61,7 +61,7 @@ protected:
     struct Registro {
         const Segmento* segmento = nullptr;
         const Lote* lote = nullptr;
-        // Texts are views into the line, which outlives the record.
+        // Texts are views into the line, which the file keeps for the run.
         QStringView chave;
         QStringView fornecedor;
         QVariant banco;
@@ -109,6 +109,8 @@ private:
     std::vector<Segmento> segmentos_;
     std::vector<Lote> lotes_;
     std::vector<int> loteDoRegistro_;
+    /// Each counted record as `le` read it.
+    std::vector<Registro> registros_;
 };
 
 } // namespace skorv::retorno

@@ -29,6 +29,8 @@ inline const QString kConsistenciaArquivo = QStringLiteral("Consistência de Arq
 /// Every line is first read by `le`, in file order; then, once every key has
 /// been looked up, `preenche` is called for each counted record in the same
 /// order. A malformed line therefore stops the run before any row is posted.
+/// The lines' texts stay where they are for the whole run, so a reader may
+/// keep views into them from `le` to `preenche`.
 class LeitorRetorno {
 public:
     enum class Acao {
@@ -56,9 +58,9 @@ public:
     /// (left as Nenhuma when the record can match nothing).
     virtual Acao le(const CamposLinha& linha, BuscaItem& busca) = 0;
 
-    /// The row of the k-th counted record (from 0), read again from its line,
-    /// with the lookup that `le` gave for it and the item found (nullptr when
-    /// none); nothing when no row is added.
+    /// The row of the k-th counted record (from 0), from its line (or what
+    /// `le` kept of it), with the lookup that `le` gave for it and the item
+    /// found (nullptr when none); nothing when no row is added.
     /// ID is the run's business.
     virtual std::optional<ValoresLinha> preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
                                                  const ItemEncontrado* item, EstadoTela& estado) = 0;

@@ -13,7 +13,7 @@ bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, Localizador
 
     int indice = 0;
     if (leitor.leCabecalho()) {
-        const QString texto = arquivo.quantidadeLinhas() > 0 ? arquivo.linha(0) : QString();
+        const QStringView texto = arquivo.quantidadeLinhas() > 0 ? arquivo.linha(0) : QStringView();
         const CamposLinha cabecalho(texto, 1);
         indice = 1;
         if (!leitor.cabecalho(cabecalho, estado))
@@ -23,7 +23,7 @@ bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, Localizador
     std::vector<int> contados;
     std::vector<BuscaItem> buscas;
     for (; indice < arquivo.quantidadeLinhas(); ++indice) {
-        const QString texto = arquivo.linha(indice);
+        const QStringView texto = arquivo.linha(indice);
         const CamposLinha linha(texto, indice + 1);
         BuscaItem busca;
         const LeitorRetorno::Acao acao = leitor.le(linha, busca);
@@ -38,7 +38,7 @@ bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, Localizador
     localizador.localiza(buscas);
 
     for (size_t k = 0; k < contados.size(); ++k) {
-        const QString texto = arquivo.linha(contados[k]);
+        const QStringView texto = arquivo.linha(contados[k]);
         const CamposLinha linha(texto, contados[k] + 1);
         if (const auto v = leitor.preenche(linha, int(k), buscas[k], localizador.encontrado(buscas[k]), estado))
             recebe(int(k) + 1, *v);

@@ -72,8 +72,9 @@ public:
             if (c == TLinhaRetorno::ID || !v.definida(TLinhaRetorno::Coluna(c)))
                 continue;
             const QVariant& valor = v.valor(TLinhaRetorno::Coluna(c));
-            // Emptying a column that the new row holds empty changes nothing.
-            if (valor.isNull() && campos_[size_t(c)]->isNull())
+            // Emptying a column that the new row holds empty changes nothing
+            // (a row's empty column is an invalid value).
+            if (!valor.isValid() && campos_[size_t(c)]->isNull())
                 continue;
             campos_[size_t(c)]->setValue(valor);
         }

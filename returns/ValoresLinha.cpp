@@ -2,6 +2,9 @@
 
 #include "platform/core/formats.h"
 
+#include <array>
+#include <charconv>
+
 namespace skorv::retorno {
 
 void ValoresLinha::define(Coluna coluna, QVariant valor)
@@ -10,9 +13,57 @@ void ValoresLinha::define(Coluna coluna, QVariant valor)
     definidas_ |= 1u << coluna;
 }
 
+namespace {
+
+// The short texts that nearly every row carries (a check digit, the codes
+// of the bank's occurrences) are made once and shared by the rows.
+const QString* compartilhado(QStringView valor)
+{
+    static const auto umCaractere = [] {
+        std::array<QString, 128> t;
+        for (char16_t c = 0; c < 128; ++c)
+            t[c] = QString(QChar(c));
+        return t;
+    }();
+    static const auto doisCaracteres = [] {
+        std::array<QString, 36 * 36> t;
+        const auto simbolo = [](int i) { return char16_t(i < 10 ? u'0' + i : u'A' + i - 10); };
+        for (int i = 0; i < 36; ++i)
+            for (int j = 0; j < 36; ++j) {
+                const QChar par[2] = {QChar(simbolo(i)), QChar(simbolo(j))};
+                t[size_t(i * 36 + j)] = QString(par, 2);
+            }
+        return t;
+    }();
+    const auto indice = [](char16_t c) {
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : c >= u'A' && c <= u'Z' ? int(c - u'A') + 10 : -1;
+    };
+    if (valor.size() == 1 && valor[0].unicode() < 128)
+        return &umCaractere[valor[0].unicode()];
+    if (valor.size() == 2) {
+        const int i = indice(valor[0].unicode());
+        const int j = indice(valor[1].unicode());
+        if (i >= 0 && j >= 0)
+            return &doisCaracteres[size_t(i * 36 + j)];
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void ValoresLinha::texto(Coluna coluna, QStringView valor)
 {
-    define(coluna, valor.isEmpty() ? QVariant() : QVariant(valor.toString()));
+    if (valor.isEmpty()) {
+        define(coluna, QVariant());
+        return;
+    }
+    const QString* comum = compartilhado(valor);
+    define(coluna, QVariant(comum ? *comum : valor.toString()));
+}
+
+void ValoresLinha::texto(Coluna coluna, QString valor)
+{
+    define(coluna, valor.isEmpty() ? QVariant() : QVariant(std::move(valor)));
 }
 
 void ValoresLinha::numero(Coluna coluna, double valor)
@@ -35,41 +86,56 @@ void ValoresLinha::esvazia(Coluna coluna)
     define(coluna, QVariant());
 }
 
+void ValoresLinha::acrescentaColuna(QString& texto, Coluna coluna) const
+{
+    const QVariant& v = valor(coluna);
+    if (v.isNull())
+        return;
+    if (TLinhaRetorno::definicao(coluna).tipo != TLinhaRetorno::Tipo::Numero) {
+        texto += v.toString();
+        return;
+    }
+    // Whole numbers (banks, accounts) the short way; floatToStr writes them alike.
+    const double d = v.toDouble();
+    if (d == double(qint64(d)) && d > -9e15 && d < 9e15) {
+        char digitos[24];
+        const auto fim = std::to_chars(digitos, digitos + sizeof digitos, qint64(d)).ptr;
+        texto += QLatin1StringView(digitos, fim - digitos);
+        return;
+    }
+    texto += skorv::fmt::floatToStr(d);
+}
+
 QString ValoresLinha::textoColuna(Coluna coluna) const
 {
-    const QVariant v = valor(coluna);
-    if (v.isNull())
-        return {};
-    if (TLinhaRetorno::definicao(coluna).tipo == TLinhaRetorno::Tipo::Numero) {
-        // Whole numbers (banks, accounts) the short way; floatToStr writes them alike.
-        const double d = v.toDouble();
-        if (d == double(qint64(d)) && d > -9e15 && d < 9e15)
-            return QString::number(qint64(d));
-        return skorv::fmt::floatToStr(d);
-    }
-    return v.toString();
+    QString texto;
+    acrescentaColuna(texto, coluna);
+    return texto;
 }
 
 void ValoresLinha::campoTotalConta()
 {
     QString total;
-    total.reserve(40);
-    total += textoColuna(TLinhaRetorno::BANCO);
+    total.reserve(48);
+    acrescentaColuna(total, TLinhaRetorno::BANCO);
     total += u'/';
-    total += textoColuna(TLinhaRetorno::AGENCIA);
+    acrescentaColuna(total, TLinhaRetorno::AGENCIA);
     total += u'-';
-    total += textoColuna(TLinhaRetorno::DIGITO_AGENCIA);
+    acrescentaColuna(total, TLinhaRetorno::DIGITO_AGENCIA);
     total += u'/';
-    total += textoColuna(TLinhaRetorno::CONTA_CORRENTE);
+    acrescentaColuna(total, TLinhaRetorno::CONTA_CORRENTE);
     total += u'-';
-    total += textoColuna(TLinhaRetorno::DIGITO_CONTA_CORRENTE);
-    texto(TLinhaRetorno::CAMPO_TOTAL, total);
+    acrescentaColuna(total, TLinhaRetorno::DIGITO_CONTA_CORRENTE);
+    texto(TLinhaRetorno::CAMPO_TOTAL, std::move(total));
 }
 
 void ValoresLinha::campoTotalBoleto()
 {
-    texto(TLinhaRetorno::CAMPO_TOTAL,
-          textoColuna(TLinhaRetorno::BANCO) + u'/' + textoColuna(TLinhaRetorno::FORNECEDOR));
+    QString total;
+    acrescentaColuna(total, TLinhaRetorno::BANCO);
+    total += u'/';
+    acrescentaColuna(total, TLinhaRetorno::FORNECEDOR);
+    texto(TLinhaRetorno::CAMPO_TOTAL, std::move(total));
 }
 
 } // namespace skorv::retorno

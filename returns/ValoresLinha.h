@@ -18,6 +18,7 @@ public:
 
     /// Sets a text column; an empty text is null.
     void texto(Coluna coluna, QStringView valor);
+    void texto(Coluna coluna, QString valor);
     void numero(Coluna coluna, double valor);
     /// A number that may be null.
     void numero(Coluna coluna, const QVariant& valor);
@@ -39,6 +40,8 @@ public:
 
 private:
     void define(Coluna coluna, QVariant valor);
+    /// textoColuna appended to `texto`.
+    void acrescentaColuna(QString& texto, Coluna coluna) const;
 
     std::array<QVariant, TLinhaRetorno::QuantidadeColunas> valores_;
     quint32 definidas_ = 0;

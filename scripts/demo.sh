@@ -23,3 +23,12 @@ rm -rf "$out" && mkdir -p "$out"
 echo "== bankplug: remittance of the demo batch 1 into $out"
 host --library "$BUILD_DIR/bankplug/libbankplug.so" --date "14/12/2024 10:30:00" \
   --export ex_gera_pagamento_eletronico_bradesco --out "$out" -- 1
+# Boletos of the demo invoice titles on a print log, and the Quarnfield
+# duplicatas of invoices 42 and 43 into Dup.txt and a file standing in for
+# the printer port.
+echo "== bankplug: Bradesco boletos of the demo titles into $out/boletos.log"
+host --library "$BUILD_DIR/bankplug/libbankplug.so" --print-log "$out/boletos.log" \
+  --export ex_imprime_boletos_nota_saida_bradesco -- 1234 25301 25302 25303
+echo "== bankplug: Quarnfield duplicatas into $out/Dup.txt and $out/lp0"
+host --library "$BUILD_DIR/bankplug/libbankplug.so" --printer-port "$out/lp0" --out "$out" \
+  --export ex_impressao_duplicata_quarnfield -- 25201 25202

@@ -10,7 +10,7 @@ packages=(
   libpq-dev postgresql postgresql-15 postgresql-contrib postgresql-15-orafce
   libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  socat fonts-dejavu-core fonts-liberation2 poppler-utils locales tzdata
+  socat fonts-dejavu-core fonts-liberation2 poppler-utils locales tzdata unzip
 )
 
 # The tests run under C.UTF-8 and under the workstations' pt_BR.UTF-8.

@@ -11,7 +11,10 @@
 // items read and checked, the file written, checked and booked. Target:
 // 100,000 items under 3 s with TZ unset, and TZ=UTC (run the program again
 // under it) within 10 % of that. The counter server_ms is the server's own
-// time for the host's item query (EXPLAIN ANALYZE, median of three).
+// time for the host's item query (EXPLAIN ANALYZE, median of three); the
+// export runs again on the rows that query gives stored in a table
+// (ItensGuardados), which leaves the server's time out.
+#include "bench/remittance/remessa_bench.h"
 #include "host/remessa_host.h"
 #include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
@@ -21,19 +24,15 @@
 #include "remittance/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "tests/support/pgtest.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <libpq-fe.h>
 
-#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -108,55 +107,7 @@ INSERT INTO skorv_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequ
                                                 "ANALYZE skorv_fin.item_pagamento_eletronico; ANALYZE skorv_mat.fornecedor"));
 
     // The rows of the host's item query, stored once, for the writer alone.
-    TLotePagamentoEletronico base;
-    MontaLotePagamento(base, 1, QString());
-    skorv::test::execOrDie(conn, QStringLiteral("CREATE TABLE bench_itens AS SELECT 0 AS LOTE_BENCH, I.* FROM (")
-                                     + QString(base.SQLArquivo)
-                                           .replace(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), QStringLiteral("0"))
-                                           .replace(QStringLiteral(":DATA_PAGAMENTO"), QStringLiteral("CAST(NULL AS TIMESTAMP)"))
-                                     + QStringLiteral(") I WHERE FALSE"));
-    for (const auto& [lote, itens] : kLotesPagamento)
-        skorv::test::execOrDie(
-            conn, QStringLiteral("INSERT INTO bench_itens SELECT %1, I.* FROM (").arg(lote)
-                      + QString(base.SQLArquivo)
-                            .replace(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), QString::number(lote))
-                            .replace(QStringLiteral(":DATA_PAGAMENTO"), QStringLiteral("CAST('2024-12-16' AS TIMESTAMP)"))
-                      + QStringLiteral(") I"));
-    skorv::test::execOrDie(conn, QStringLiteral("ANALYZE bench_itens"));
-}
-
-// The server's own time for the host's item query of a batch, in ms.
-double tempoServidor(int lotePagamento)
-{
-    TLotePagamentoEletronico lote;
-    MontaLotePagamento(lote, lotePagamento, QString());
-    std::vector<double> tempos;
-    static const QRegularExpression execucao(QStringLiteral("Execution Time: ([0-9.]+) ms"));
-    for (int i = 0; i < 3; ++i) {
-        skorv::db::Query q;
-        q.setSqlText(QStringLiteral("EXPLAIN (ANALYZE, TIMING OFF) ") + lote.SQLArquivo);
-        q.paramByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).setAsFloat(lotePagamento);
-        q.paramByName(QStringLiteral("DATA_PAGAMENTO"))
-            .setAsDateTime(lote.Q_Pagamento.fieldByName(QStringLiteral("data_pagamento")).asDateTime());
-        q.open();
-        for (; !q.eof(); q.next()) {
-            const auto m = execucao.match(q.field(0).asString());
-            if (m.hasMatch())
-                tempos.push_back(m.captured(1).toDouble());
-        }
-    }
-    std::sort(tempos.begin(), tempos.end());
-    return tempos.empty() ? 0 : tempos[tempos.size() / 2];
-}
-
-void contadores(benchmark::State& state, int itens)
-{
-    const double iteracoes = double(state.iterations());
-    state.SetItemsProcessed(state.iterations() * itens);
-    state.counters["per_item"]
-        = benchmark::Counter(iteracoes * itens, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["per_line"] = benchmark::Counter(iteracoes * double(linhas(itens)),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    remessa_bench::guardaItens(conn, {1, 2, 3});
 }
 
 // The four lotes of a batch, their items read before the file is written.
@@ -206,16 +157,6 @@ private:
     int atual_ = -1;
 };
 
-// Confirms the message boxes of the run as soon as they are shown.
-void confirmaMensagens()
-{
-    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        const auto botoes = caixa->buttons();
-        if (!botoes.isEmpty())
-            botoes.first()->click();
-    }
-}
-
 void BM_Cnab240Escritor(benchmark::State& state)
 {
     const int itens = int(state.range(0));
@@ -243,20 +184,21 @@ void BM_Cnab240Escritor(benchmark::State& state)
         QFile::remove(ArquivoRemessa.nome());
         state.ResumeTiming();
     }
-    contadores(state, itens);
+    remessa_bench::contadores(state, itens, linhas(itens));
 }
 BENCHMARK(BM_Cnab240Escritor)->Arg(1000)->Iterations(50)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cnab240Escritor)->Arg(10000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cnab240Escritor)->Arg(100000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_Cnab240Exportacao(benchmark::State& state)
+// guardados: the batch's items come from bench_itens, without the host's query.
+void BM_Cnab240Exportacao(benchmark::State& state, bool guardados)
 {
     const int itens = int(state.range(0));
     const int chave = lotePagamento(itens);
     QTemporaryDir pasta;
     const QString arquivo = pasta.path() + QStringLiteral("/PG141200.REM");
     QTimer resposta;
-    QObject::connect(&resposta, &QTimer::timeout, confirmaMensagens);
+    QObject::connect(&resposta, &QTimer::timeout, remessa_bench::confirmaMensagens);
     resposta.start(0);
     for (auto _ : state) {
         state.PauseTiming();
@@ -265,6 +207,8 @@ void BM_Cnab240Exportacao(benchmark::State& state)
         QFile::remove(arquivo);
         TLotePagamentoEletronico lote;
         MontaLotePagamento(lote, chave, pasta.path() + u'/');
+        if (guardados)
+            lote.SQLArquivo = remessa_bench::sqlItensGuardados();
         TControleRemessa controle;
         TLotePagamentoEletronico* variavel = &lote;
         state.ResumeTiming();
@@ -281,12 +225,14 @@ void BM_Cnab240Exportacao(benchmark::State& state)
             state.SkipWithError("the batch was not booked");
         state.ResumeTiming();
     }
-    contadores(state, itens);
-    state.counters["server_ms"] = g_tempoServidor[itens];
+    remessa_bench::contadores(state, itens, linhas(itens));
+    if (!guardados)
+        state.counters["server_ms"] = g_tempoServidor[itens];
 }
-BENCHMARK(BM_Cnab240Exportacao)->Arg(1000)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cnab240Exportacao)->Arg(10000)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cnab240Exportacao)->Arg(100000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Cnab240Exportacao, ConsultaDoHost, false)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Cnab240Exportacao, ItensGuardados, true)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -300,7 +246,7 @@ int main(int argc, char** argv)
     base.attach(g_conn);
     carregaLotes(g_conn);
     for (const auto& [lote, itens] : kLotesPagamento)
-        g_tempoServidor[itens] = tempoServidor(lote);
+        g_tempoServidor[itens] = remessa_bench::tempoServidor(lote);
 
     void* biblioteca = dlopen(BANKPLUG_PATH, RTLD_NOW | RTLD_LOCAL);
     if (!biblioteca) {

@@ -459,3 +459,11 @@ CREATE OR REPLACE VIEW skorv_fin.v_titulo_pagar AS
     LEFT JOIN skorv_fin.especie_titulo es ON es.sequencial_especie_titulo = t.sequencial_especie_titulo
     LEFT JOIN skorv_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
     LEFT JOIN skorv_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor;
+
+-- Amount paid of a title up to today, in its own currency.
+CREATE OR REPLACE FUNCTION skorv_fin.pkg_titulo_pagar_valor_pago(p_sequencial_titulo_pagar numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT skorv_fin.pkg_titulo_pagar_valor_liquidado(t.sequencial_titulo_pagar, CAST(current_date AS timestamp),
+                                                    t.codigo_indice)
+    FROM skorv_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;

@@ -2,15 +2,8 @@
 -- the company's bank accounts with their remittance parameters, the batches
 -- with their title and transfer items, and the validation log.
 
-ALTER TABLE skorv.config_skorv
-  ADD COLUMN IF NOT EXISTS validar_cnpj_cpf numeric(1);
-
-ALTER TABLE skorv_fis.empresa
-  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
-  ADD COLUMN IF NOT EXISTS endereco           varchar(100),
-  ADD COLUMN IF NOT EXISTS cidade             varchar(60),
-  ADD COLUMN IF NOT EXISTS cep                varchar(9),
-  ADD COLUMN IF NOT EXISTS uf                 varchar(2);
+-- The CNPJ/CPF switch (skorv.config_skorv) comes from 100_payables.sql and the
+-- company's address (skorv_fis.empresa) from 105_payables_parte2.sql.
 
 -- INSS payment codes (the modality row points at one).
 CREATE TABLE IF NOT EXISTS skorv_rh.parametro_pagamento_inss (
@@ -20,16 +13,10 @@ ALTER TABLE skorv_rh.parametro_pagamento_inss
   ADD COLUMN IF NOT EXISTS codigo_parametro_pag_inss varchar(10),
   ADD COLUMN IF NOT EXISTS descricao                 varchar(1000);
 
--- The companies' own bank accounts.
-CREATE TABLE IF NOT EXISTS skorv_fin.conta_corrente (
-  sequencial_conta_corrente numeric(10) PRIMARY KEY
-);
+-- The companies' own bank accounts (skorv_fin.conta_corrente, defined in
+-- 100_payables.sql): the check digits and the description the files carry.
 ALTER TABLE skorv_fin.conta_corrente
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_banco   numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_agencia varchar(10),
   ADD COLUMN IF NOT EXISTS digito_agencia varchar(2),
-  ADD COLUMN IF NOT EXISTS numero_conta   varchar(20),
   ADD COLUMN IF NOT EXISTS digito_conta   varchar(2),
   ADD COLUMN IF NOT EXISTS descricao      varchar(60);
 
@@ -84,6 +71,7 @@ CREATE TABLE skorv_fin.item_pagamento_eletronico (
 );
 CREATE INDEX ON skorv_fin.item_pagamento_eletronico (sequencial_pagamento);
 CREATE INDEX ON skorv_fin.item_pagamento_eletronico (id_titulo_pagar_modalidade);
+CREATE INDEX ON skorv_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
 
 -- Transfers between the company's own accounts, paid in the same batch.
 CREATE SEQUENCE skorv_fin.sq_item_pagamento_transferencia;

@@ -4,39 +4,22 @@
 -- copy of a barcode type to another bank, and the dictionary view that the
 -- layout editor checks field names against.
 
--- Agencies and accounts (other parts of the stand-in create them as well;
--- each adds the columns it reads).
-CREATE TABLE IF NOT EXISTS skorv_fin.agencia (
-  sequencial_agencia numeric(10) PRIMARY KEY
-);
+-- Agencies and accounts (skorv_fin.agencia and skorv_fin.conta_corrente are
+-- defined in 100_payables.sql; the currencies, skorv_fin.indice, too): the
+-- register's own agency number, an account's agency, correspondent account,
+-- name, active flag and currency.
 ALTER TABLE skorv_fin.agencia
-  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_banco       numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_agencia     varchar(10),
-  ADD COLUMN IF NOT EXISTS nome               varchar(60);
+  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10);
 CREATE INDEX IF NOT EXISTS agencia_banco ON skorv_fin.agencia (codigo_banco);
 
-CREATE TABLE IF NOT EXISTS skorv_fin.conta_corrente (
-  sequencial_conta_corrente numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.conta_corrente
-  ADD COLUMN IF NOT EXISTS codigo_empresa           numeric(5),
   ADD COLUMN IF NOT EXISTS sequencial_agencia       numeric(10),
   ADD COLUMN IF NOT EXISTS seq_conta_correspondente numeric(10),
-  ADD COLUMN IF NOT EXISTS numero_conta             varchar(20),
   ADD COLUMN IF NOT EXISTS nome                     varchar(60),
   ADD COLUMN IF NOT EXISTS ativa                    varchar(1) DEFAULT 'S',
   ADD COLUMN IF NOT EXISTS codigo_indice            numeric(5);
 CREATE INDEX IF NOT EXISTS conta_corrente_agencia ON skorv_fin.conta_corrente (sequencial_agencia);
 CREATE INDEX IF NOT EXISTS conta_corrente_empresa_numero ON skorv_fin.conta_corrente (codigo_empresa, numero_conta);
-
--- Currencies.
-CREATE TABLE IF NOT EXISTS skorv_fin.indice (
-  codigo_indice numeric(5) PRIMARY KEY
-);
-ALTER TABLE skorv_fin.indice
-  ADD COLUMN IF NOT EXISTS descricao varchar(60),
-  ADD COLUMN IF NOT EXISTS cifra     varchar(5);
 
 -- Movement species: 'C' credit, 'D' debit.
 CREATE TABLE IF NOT EXISTS skorv_fin.especie_movimento (

@@ -4,41 +4,20 @@
 -- receipts, pre-dated cheques and their movements, and the link rows of an
 -- identification (titles, cheques, returns).
 
-ALTER TABLE skorv.config_skorv
-  ADD COLUMN IF NOT EXISTS plano_contas_unificado numeric(1);
+-- The unified-chart switch (skorv.config_skorv), the companies each user may
+-- work for (skorv.empresa_usuario, skorv.empresas_permitidas,
+-- skorv.permissao_empresa), commitments (skorv_ger.empenho) and title
+-- species (skorv_fin.especie_titulo) are defined in 100_payables.sql.
 
--- Companies each database user may work for (other parts create them too).
-CREATE TABLE IF NOT EXISTS skorv.empresa_usuario (
-  usuario        varchar(30) NOT NULL,
-  codigo_empresa numeric(5)  NOT NULL,
-  PRIMARY KEY (usuario, codigo_empresa)
-);
-CREATE OR REPLACE VIEW skorv.empresas_permitidas AS
-  SELECT codigo_empresa FROM skorv.empresa_usuario WHERE usuario = user;
-CREATE OR REPLACE FUNCTION skorv.permissao_empresa(p_codigo_empresa numeric) RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN EXISTS (SELECT 1 FROM skorv.empresa_usuario
-                            WHERE usuario = user AND codigo_empresa = p_codigo_empresa)
-              THEN 1 ELSE 0 END
-$$;
-
--- Branches: codigo_empresa_filial is a branch of codigo_empresa.
-CREATE TABLE IF NOT EXISTS skorv_fis.filial (
-  codigo_empresa        numeric(5) NOT NULL,
-  codigo_empresa_filial numeric(5) NOT NULL
-);
+-- Branches (skorv_fis.filial, defined in 105_payables_parte2.sql):
+-- codigo_empresa_filial is a branch of codigo_empresa.
 CREATE INDEX IF NOT EXISTS filial_filial ON skorv_fis.filial (codigo_empresa_filial);
 
--- Ledger accounts: users type the number (conta), rows store the internal code.
-CREATE TABLE IF NOT EXISTS skorv_fis.conta_contabil (
-  codigo_conta_contabil varchar(20) PRIMARY KEY
-);
+-- Ledger accounts (skorv_fis.conta_contabil, defined in
+-- 105_payables_parte2.sql): users type the number (conta), rows store the
+-- internal code; whether the account is active.
 ALTER TABLE skorv_fis.conta_contabil
-  ADD COLUMN IF NOT EXISTS conta                     varchar(20),
-  ADD COLUMN IF NOT EXISTS descricao                 varchar(100),
-  ADD COLUMN IF NOT EXISTS ativa                     numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_conta_contabil_pai varchar(20);
+  ADD COLUMN IF NOT EXISTS ativa numeric(1) DEFAULT 1;
 CREATE INDEX IF NOT EXISTS conta_contabil_conta ON skorv_fis.conta_contabil (conta);
 CREATE INDEX IF NOT EXISTS conta_contabil_pai ON skorv_fis.conta_contabil (codigo_conta_contabil_pai);
 
@@ -49,22 +28,9 @@ LANGUAGE sql STABLE AS $$
               THEN 1 ELSE 0 END
 $$;
 
--- Commitments (with the unified chart of accounts their codes are ledger
--- account numbers).
-CREATE TABLE IF NOT EXISTS skorv_ger.empenho (
-  codigo_empenho varchar(30) PRIMARY KEY
-);
-ALTER TABLE skorv_ger.empenho
-  ADD COLUMN IF NOT EXISTS descricao               varchar(100),
-  ADD COLUMN IF NOT EXISTS ativo                   numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS tipo_empenho_financeiro numeric(1) DEFAULT 1;
-
--- Per-company finance parameters: where the identification date comes from.
-CREATE TABLE IF NOT EXISTS skorv_fin.parametros (
-  id_parametro numeric(10) PRIMARY KEY
-);
+-- Per-company finance parameters (skorv_fin.parametros, defined in
+-- 100_payables.sql): where the identification date comes from.
 ALTER TABLE skorv_fin.parametros
-  ADD COLUMN IF NOT EXISTS codigo_empresa       numeric(5),
   ADD COLUMN IF NOT EXISTS data_identificacao_ci varchar(1);
 
 -- Export control of the sales side: credits of payment orders.
@@ -74,38 +40,20 @@ CREATE TABLE IF NOT EXISTS skorv_ven.parametro_exportacao (
 ALTER TABLE skorv_ven.parametro_exportacao
   ADD COLUMN IF NOT EXISTS ativa_controle_financeiro_op numeric(1);
 
--- Settlement types.
-CREATE TABLE IF NOT EXISTS skorv_fin.tipo_baixa (
-  codigo_tipo_baixa numeric(5) PRIMARY KEY
-);
+-- Settlement types (skorv_fin.tipo_baixa, defined in 100_payables.sql):
+-- whether a type settles receivables and whether it charges interest.
 ALTER TABLE skorv_fin.tipo_baixa
-  ADD COLUMN IF NOT EXISTS descricao     varchar(60),
-  ADD COLUMN IF NOT EXISTS tipo          varchar(1),
   ADD COLUMN IF NOT EXISTS receber       numeric(1),
-  ADD COLUMN IF NOT EXISTS pagar         numeric(1),
   ADD COLUMN IF NOT EXISTS calcular_juro numeric(1);
 
--- Customers; two customers with the same CNPJ root are one network.
-CREATE TABLE IF NOT EXISTS skorv_fin.cliente (
-  codigo_cliente numeric(10) PRIMARY KEY
-);
+-- Customers (skorv_fin.cliente, defined in 100_payables.sql); two customers
+-- with the same CNPJ root are one network.
 ALTER TABLE skorv_fin.cliente
-  ADD COLUMN IF NOT EXISTS razao_social  varchar(100),
   ADD COLUMN IF NOT EXISTS nome_fantasia varchar(60),
-  ADD COLUMN IF NOT EXISTS cgc           varchar(20),
   ADD COLUMN IF NOT EXISTS cgc_matriz    varchar(8);
 
-CREATE TABLE IF NOT EXISTS skorv_fin.especie_titulo (
-  sequencial_especie_titulo numeric(10) PRIMARY KEY
-);
-ALTER TABLE skorv_fin.especie_titulo
-  ADD COLUMN IF NOT EXISTS codigo_especie varchar(5),
-  ADD COLUMN IF NOT EXISTS descricao      varchar(60);
-
--- Receivable titles, as far as their identification reads them.
-CREATE TABLE IF NOT EXISTS skorv_fin.titulo_receber (
-  sequencial_titulo_receber numeric(10) PRIMARY KEY
-);
+-- Receivable titles (skorv_fin.titulo_receber, defined in
+-- 105_payables_parte2.sql), as far as their identification reads them.
 ALTER TABLE skorv_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS numero_titulo             varchar(30),
   ADD COLUMN IF NOT EXISTS numero_titulo_banco       varchar(30),
@@ -118,24 +66,14 @@ ALTER TABLE skorv_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS data_emissao              timestamp(0),
   ADD COLUMN IF NOT EXISTS data_vencimento           timestamp(0),
   ADD COLUMN IF NOT EXISTS data_vencimento_original  timestamp(0),
-  ADD COLUMN IF NOT EXISTS valor                     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS data_baixa                timestamp(0),
   ADD COLUMN IF NOT EXISTS situacao_aprovacao        varchar(1);
 
--- Bank movements of the companies' accounts.
+-- Bank movements of the companies' accounts (skorv_fin.movimento_bancario,
+-- defined in 100_payables.sql).
 CREATE SEQUENCE IF NOT EXISTS skorv_fin.sq_movimento_bancario;
-CREATE TABLE IF NOT EXISTS skorv_fin.movimento_bancario (
-  sequencial_movimento_bancario numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.movimento_bancario
-  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
-  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente     numeric(10),
   ADD COLUMN IF NOT EXISTS codigo_empresa                numeric(5),
-  ADD COLUMN IF NOT EXISTS data                          timestamp(0),
   ADD COLUMN IF NOT EXISTS codigo_historico              numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_especie_movimento      varchar(3),
-  ADD COLUMN IF NOT EXISTS documento                     varchar(30),
-  ADD COLUMN IF NOT EXISTS valor                         numeric(15,2),
   ADD COLUMN IF NOT EXISTS origem                        varchar(1),
   ADD COLUMN IF NOT EXISTS nominal                       varchar(40),
   ADD COLUMN IF NOT EXISTS codigo_empenho                varchar(30),

@@ -3,115 +3,46 @@
 -- receivable titles with their invoices, customers and observations, and the
 -- two database functions that receipts and copies call.
 
--- Cheque layout of a bank: print lines and character columns.
-ALTER TABLE skorv_fin.banco
-  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
-  ADD COLUMN IF NOT EXISTS impressao_oitavos         numeric(1),
-  ADD COLUMN IF NOT EXISTS largura                   numeric(4),
-  ADD COLUMN IF NOT EXISTS quantidade_cheques        numeric(2),
-  ADD COLUMN IF NOT EXISTS quantidade_linhas         numeric(4),
-  ADD COLUMN IF NOT EXISTS linha_valor               numeric(4),
-  ADD COLUMN IF NOT EXISTS coluna_valor              numeric(4),
-  ADD COLUMN IF NOT EXISTS linha_extenso1            numeric(4),
-  ADD COLUMN IF NOT EXISTS coluna_extenso1           numeric(4),
-  ADD COLUMN IF NOT EXISTS linha_extenso2            numeric(4),
-  ADD COLUMN IF NOT EXISTS coluna_extenso2           numeric(4),
-  ADD COLUMN IF NOT EXISTS linha_nominal             numeric(4),
-  ADD COLUMN IF NOT EXISTS coluna_nominal            numeric(4),
-  ADD COLUMN IF NOT EXISTS linha_data                numeric(4),
-  ADD COLUMN IF NOT EXISTS coluna_data               numeric(4),
-  ADD COLUMN IF NOT EXISTS linha_ano                 numeric(4),
-  ADD COLUMN IF NOT EXISTS coluna_ano                numeric(4);
+-- The cheque layout of a bank is part of skorv_fin.banco (030_skorv_fin.sql);
+-- commitments (skorv_ger.empenho, 100_payables.sql), on which public-sector
+-- clients may have a cheque drawn, and title species (skorv_fin.especie_titulo,
+-- 100_payables.sql) are read as defined there.
 
--- An agency is known by its bank and code, and by its own key.
-CREATE TABLE IF NOT EXISTS skorv_fin.agencia (
-  codigo_banco   numeric(5)  NOT NULL,
-  codigo_agencia varchar(10) NOT NULL,
-  PRIMARY KEY (codigo_banco, codigo_agencia)
-);
-ALTER TABLE skorv_fin.agencia
-  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
-  ADD COLUMN IF NOT EXISTS nome               varchar(60);
+-- An agency (skorv_fin.agencia, defined in 100_payables.sql) is known by its
+-- bank and code, and by its own key (added in 200_bank_register.sql).
 CREATE UNIQUE INDEX IF NOT EXISTS agencia_sequencial ON skorv_fin.agencia (sequencial_agencia);
-
-ALTER TABLE skorv_fin.conta_corrente
-  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
-  ADD COLUMN IF NOT EXISTS nome               varchar(60);
-
-ALTER TABLE skorv_fis.empresa
-  ADD COLUMN IF NOT EXISTS cidade varchar(60);
 
 ALTER TABLE skorv.config_skorv
   ADD COLUMN IF NOT EXISTS obrigatorio_banco_pagar  numeric(1),
   ADD COLUMN IF NOT EXISTS codigo_cooperativa       numeric(5),
   ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
 
--- Company parameters of the finance module.
-CREATE TABLE IF NOT EXISTS skorv_fin.parametros (
-  id_parametro numeric(10) PRIMARY KEY
-);
+-- Company parameters of the finance module (skorv_fin.parametros, defined in
+-- 100_payables.sql).
 ALTER TABLE skorv_fin.parametros
-  ADD COLUMN IF NOT EXISTS codigo_empresa         numeric(5),
   ADD COLUMN IF NOT EXISTS imprimir_valor_extenso numeric(1);
 
--- Commitments of public-sector clients: a cheque may be drawn on one.
-CREATE TABLE IF NOT EXISTS skorv_ger.empenho (
-  codigo_empenho varchar(30) PRIMARY KEY
-);
-ALTER TABLE skorv_ger.empenho
-  ADD COLUMN IF NOT EXISTS descricao varchar(100);
-
--- Bank movements; a cheque is species 'CHE' and its document stays "-"
--- until its face is printed.
-CREATE TABLE IF NOT EXISTS skorv_fin.movimento_bancario (
-  sequencial_movimento_bancario numeric(10) PRIMARY KEY
-);
+-- Bank movements (skorv_fin.movimento_bancario, defined in 100_payables.sql);
+-- a cheque is species 'CHE' and its document stays "-" until its face is
+-- printed.
 ALTER TABLE skorv_fin.movimento_bancario
-  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_especie_movimento  varchar(3),
-  ADD COLUMN IF NOT EXISTS documento                 varchar(30),
-  ADD COLUMN IF NOT EXISTS nominal                   varchar(40),
-  ADD COLUMN IF NOT EXISTS valor                     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS data                      timestamp(0),
-  ADD COLUMN IF NOT EXISTS imprime_recibo            numeric(1),
-  ADD COLUMN IF NOT EXISTS codigo_empenho            varchar(30);
+  ADD COLUMN IF NOT EXISTS imprime_recibo numeric(1);
 CREATE INDEX IF NOT EXISTS movimento_bancario_especie_documento
   ON skorv_fin.movimento_bancario (codigo_especie_movimento, documento);
 CREATE INDEX IF NOT EXISTS movimento_bancario_conta ON skorv_fin.movimento_bancario (sequencial_conta_corrente);
 
-CREATE TABLE IF NOT EXISTS skorv_fin.especie_titulo (
-  sequencial_especie_titulo numeric(10) PRIMARY KEY
-);
-ALTER TABLE skorv_fin.especie_titulo
-  ADD COLUMN IF NOT EXISTS codigo_especie varchar(5),
-  ADD COLUMN IF NOT EXISTS descricao      varchar(60);
-
-CREATE TABLE IF NOT EXISTS skorv_fis.conta_contabil (
-  codigo_conta_contabil varchar(20) PRIMARY KEY
-);
-ALTER TABLE skorv_fis.conta_contabil
-  ADD COLUMN IF NOT EXISTS descricao varchar(100);
-
+-- Suppliers (skorv_mat.fornecedor) and customers (skorv_fin.cliente), both
+-- defined in 100_payables.sql, get their ledger accounts (skorv_fis.conta_contabil,
+-- 105_payables_parte2.sql) and the customers their registration, district,
+-- postcode and collection address.
 ALTER TABLE skorv_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS numero                varchar(10),
   ADD COLUMN IF NOT EXISTS codigo_conta_contabil varchar(20);
 
-CREATE TABLE IF NOT EXISTS skorv_fin.cliente (
-  codigo_cliente numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.cliente
-  ADD COLUMN IF NOT EXISTS razao_social          varchar(100),
   ADD COLUMN IF NOT EXISTS codigo_conta_contabil varchar(20),
-  ADD COLUMN IF NOT EXISTS tipo_pessoa           varchar(1),
-  ADD COLUMN IF NOT EXISTS cgc                   varchar(20),
   ADD COLUMN IF NOT EXISTS inscricao_estadual    varchar(20),
-  ADD COLUMN IF NOT EXISTS endereco              varchar(100),
-  ADD COLUMN IF NOT EXISTS numero                varchar(10),
   ADD COLUMN IF NOT EXISTS bairro                varchar(60),
-  ADD COLUMN IF NOT EXISTS cidade                varchar(60),
   ADD COLUMN IF NOT EXISTS cep                   varchar(9),
-  ADD COLUMN IF NOT EXISTS uf                    varchar(2),
   ADD COLUMN IF NOT EXISTS endereco_cobranca     varchar(100),
   ADD COLUMN IF NOT EXISTS numero_cobranca       varchar(10),
   ADD COLUMN IF NOT EXISTS bairro_cobranca       varchar(60),
@@ -119,24 +50,13 @@ ALTER TABLE skorv_fin.cliente
   ADD COLUMN IF NOT EXISTS cep_cobranca          varchar(9),
   ADD COLUMN IF NOT EXISTS uf_cobranca           varchar(2);
 
--- Payments of payable titles by bank movements.
-CREATE SEQUENCE IF NOT EXISTS skorv_fin.sq_pagamento_titulo;
-CREATE TABLE IF NOT EXISTS skorv_fin.pagamento_titulo (
-  id_pagamento_titulo numeric(10) PRIMARY KEY
-);
+-- Payments of payable titles by bank movements (skorv_fin.pagamento_titulo,
+-- defined in 100_payables.sql): the accounts of additions and discounts.
 ALTER TABLE skorv_fin.pagamento_titulo
-  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar       numeric(10),
-  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
-  ADD COLUMN IF NOT EXISTS valor_bruto                   numeric(15,2),
-  ADD COLUMN IF NOT EXISTS acrescimo1                    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS acrescimo2                    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS desconto1                     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS desconto2                     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_liquido                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo1              varchar(20),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo2              varchar(20),
-  ADD COLUMN IF NOT EXISTS conta_desconto1               varchar(20),
-  ADD COLUMN IF NOT EXISTS conta_desconto2               varchar(20);
+  ADD COLUMN IF NOT EXISTS conta_acrescimo1 varchar(20),
+  ADD COLUMN IF NOT EXISTS conta_acrescimo2 varchar(20),
+  ADD COLUMN IF NOT EXISTS conta_desconto1  varchar(20),
+  ADD COLUMN IF NOT EXISTS conta_desconto2  varchar(20);
 CREATE INDEX IF NOT EXISTS pagamento_titulo_movimento ON skorv_fin.pagamento_titulo (sequencial_movimento_bancario);
 
 -- Receivable titles and what their duplicatas and boletos read.
@@ -155,27 +75,12 @@ ALTER TABLE skorv_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS taxa_adicional      numeric(15,2),
   ADD COLUMN IF NOT EXISTS observacao          varchar(100);
 
-CREATE TABLE IF NOT EXISTS skorv_fin.titulo_receber (
-  sequencial_titulo_receber numeric(10) PRIMARY KEY
-);
+-- skorv_fin.titulo_receber is defined in 105_payables_parte2.sql.
 ALTER TABLE skorv_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS numero_titulo            varchar(30),
-  ADD COLUMN IF NOT EXISTS numero_titulo_banco      varchar(30),
-  ADD COLUMN IF NOT EXISTS data_emissao             timestamp(0),
-  ADD COLUMN IF NOT EXISTS data_vencimento          timestamp(0),
-  ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0),
-  ADD COLUMN IF NOT EXISTS valor                    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS desconto                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS data_desconto            timestamp(0),
-  ADD COLUMN IF NOT EXISTS abatimento               numeric(15,2),
-  ADD COLUMN IF NOT EXISTS codigo_cliente           numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_representante     numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_banco             numeric(5),
-  ADD COLUMN IF NOT EXISTS id_especie_cobranca      numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_empresa           numeric(5),
-  ADD COLUMN IF NOT EXISTS data_baixa               timestamp(0),
-  ADD COLUMN IF NOT EXISTS situacao                 varchar(1),
-  ADD COLUMN IF NOT EXISTS situacao_duplicata       varchar(1);
+  ADD COLUMN IF NOT EXISTS codigo_representante numeric(10),
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca  numeric(10),
+  ADD COLUMN IF NOT EXISTS situacao             varchar(1),
+  ADD COLUMN IF NOT EXISTS situacao_duplicata   varchar(1);
 
 CREATE TABLE IF NOT EXISTS skorv_fin.titulo_receber_observacao (
   id_titulo_receber_observacao numeric(10) PRIMARY KEY
@@ -227,18 +132,15 @@ CREATE TABLE IF NOT EXISTS skorv_ven.item_pedido (
 ALTER TABLE skorv_ven.item_pedido
   ADD COLUMN IF NOT EXISTS desconto_contratual numeric(15,2);
 
--- What a receivable title came from: an invoice, an order, a point-of-sale sale.
-CREATE TABLE IF NOT EXISTS skorv_fin.relacionamento_titulo_receber (
-  sequencial_titulo_receber numeric(10) NOT NULL
-);
+-- What a receivable title came from (skorv_fin.relacionamento_titulo_receber,
+-- defined in 220_credit_items.sql): an invoice, an order, a point-of-sale sale.
 ALTER TABLE skorv_fin.relacionamento_titulo_receber
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_pedido     numeric(10),
   ADD COLUMN IF NOT EXISTS id_venda_pdv          numeric(10);
-CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_titulo
-  ON skorv_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
 
--- Collection instructions of a title; 'A' in campo_modificacao marks a
+-- Collection instructions of a title (their rows, skorv_fin.instrucao_titulo,
+-- are defined in 220_credit_items.sql); 'A' in campo_modificacao marks a
 -- commercial agreement.
 CREATE TABLE IF NOT EXISTS skorv_fin.instrucao_cobranca (
   codigo_instrucao_cobranca numeric(5) PRIMARY KEY
@@ -246,12 +148,8 @@ CREATE TABLE IF NOT EXISTS skorv_fin.instrucao_cobranca (
 ALTER TABLE skorv_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS descricao         varchar(60),
   ADD COLUMN IF NOT EXISTS campo_modificacao varchar(1);
-CREATE TABLE IF NOT EXISTS skorv_fin.instrucao_titulo (
-  sequencial_titulo_receber numeric(10) NOT NULL
-);
-ALTER TABLE skorv_fin.instrucao_titulo
-  ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca numeric(5);
 
+-- Replaces the first definition in 100_payables.sql.
 -- The party of a payable title: its supplier, else its customer, else the
 -- payee named on it.
 CREATE OR REPLACE FUNCTION skorv_fin.descricao_titulo(p_sequencial_titulo_pagar numeric) RETURNS varchar

@@ -19,4 +19,12 @@ ALTER ROLE "TESOURARIA" SET search_path = "$user", public, oracle;
 ALTER ROLE "TESOURARIA" SET datestyle = 'ISO, DMY';
 ALTER ROLE postgres SET search_path = "$user", public, oracle;
 ALTER ROLE postgres SET datestyle = 'ISO, DMY';
+-- Short transactional queries: compiling a plan to machine code costs far more
+-- than it saves once a listing touches a few thousand rows.
+ALTER ROLE "FINANCEIRO" SET jit = off;
+ALTER ROLE "TESOURARIA" SET jit = off;
+ALTER ROLE postgres SET jit = off;
 GRANT "SKORV_USER" TO "FINANCEIRO", "TESOURARIA";
+-- The lists sort many wide rows: in memory rather than on disk.
+ALTER ROLE "FINANCEIRO" SET work_mem = '64MB';
+ALTER ROLE "TESOURARIA" SET work_mem = '64MB';

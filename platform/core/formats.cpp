@@ -94,6 +94,10 @@ QString floatToStr(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
+    // Codes and counts are whole numbers: their digits are the same text,
+    // without the general conversion.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     QString s = QString::number(value, 'g', 15);
     if (s.contains(u'e')) {
         // Keep plain notation for the magnitudes that money and rates take.

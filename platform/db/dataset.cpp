@@ -656,8 +656,10 @@ void DataSet::startInsert(bool atEnd)
     try {
         fire(onNewRecord, *this);
     } catch (...) {
-        removeCurrent();
+        // Out of insert state first: a grid that moves its current row as
+        // the record goes must not post the record it is losing.
         setState(State::Browse);
+        removeCurrent();
         throw;
     }
     // Defaults set for a new record do not make it worth keeping on their own.
@@ -730,9 +732,9 @@ void DataSet::cancel()
         return;
     fire(beforeCancel, *this);
     const bool inserting = d->state == State::Insert;
+    setState(State::Browse);
     if (inserting)
         removeCurrent();
-    setState(State::Browse);
     fire(afterCancel, *this);
     if (inserting)
         notifyDataSet();
@@ -744,11 +746,12 @@ void DataSet::cancel()
 // current before the insert.
 void DataSet::removeCurrent()
 {
-    d->records.erase(d->records.begin() + d->cur);
-    notifyRow(false, d->cur);
+    const int removed = d->cur;
+    d->records.erase(d->records.begin() + removed);
     const int n = int(d->records.size());
     d->cur = n == 0 ? -1 : std::clamp(d->beforeInsert, 0, n - 1);
     d->eof = d->bof = n == 0;
+    notifyRow(false, removed);
 }
 
 void DataSet::deleteRecord()

@@ -281,11 +281,18 @@ QVariant valueFromText(std::string_view text, FieldType type, DateOrder order)
 
 QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fieldName)
 {
-    if (value.isNull() || !value.isValid())
+    if (!value.isValid())
         return {};
     const int id = value.metaType().id();
     const bool isText = id == QMetaType::QString;
-    if (isText && value.toString().isEmpty())
+    // A null text is an empty one; a double is never null.
+    if (isText && static_cast<const QString*>(value.constData())->isEmpty())
+        return {};
+    // A value already of the field's type is stored as it is.
+    if ((isText && (type == FieldType::String || type == FieldType::Memo))
+        || (id == QMetaType::Double && type == FieldType::Float))
+        return value;
+    if (value.isNull())
         return {};
     switch (type) {
     case FieldType::Unknown:

@@ -347,6 +347,22 @@ void setPopupMenu(QWidget* control, PopupMenu* menu)
                      [control, menu](const QPoint& pos) { menu->popup(control->mapToGlobal(pos)); });
 }
 
+KeyEvent lookupKey(QAbstractButton* button, bool whileEnabled)
+{
+    QPointer<QAbstractButton> target(button);
+    return [target, whileEnabled](QObject*, int& Key, ShiftState Shift) {
+        if (Key != VK_F3 || Shift != 0 || !target || (whileEnabled && !target->isEnabled()))
+            return;
+        Key = 0;
+        if (auto* speed = qobject_cast<SpeedButton*>(target))
+            speed->Click();
+        else if (auto* push = qobject_cast<Button*>(target))
+            push->Click();
+        else
+            target->click();
+    };
+}
+
 PopupMenu* popupMenu(const QWidget* control)
 {
     return qobject_cast<PopupMenu*>(control->property("popupMenu").value<QObject*>());
@@ -367,8 +383,10 @@ SpeedButton::SpeedButton(const QString& name, const QString& caption, QWidget* p
     QFont f = font();
     f.setBold(true);
     setFont(f);
+    // Navy while it can be pressed; a disabled button keeps the style's grey.
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::Active, QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     setPalette(p);
     setMinimumHeight(26);
     connect(this, &QToolButton::clicked, this, [this] { guard([this] { Click(); }); });

@@ -129,6 +129,12 @@ public:
     NotifyEvent OnClick;
 };
 
+/// A key-down handler for an edit with a lookup button beside it: F3 clicks
+/// the button (and is consumed); with `whileEnabled`, only while the button
+/// is enabled, otherwise the key goes on as any other.
+KeyEvent lookupKey(QAbstractButton* button, bool whileEnabled);
+
+
 class Panel : public QFrame {
     Q_OBJECT
 public:

@@ -99,10 +99,25 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     const QList<GridColumn*> cols = visibleColumns(columns());
     if (index.column() >= cols.size())
         return {};
+    GridColumn* column = cols[index.column()];
+    if (column->CheckBox) {
+        if (role == Qt::CheckStateRole)
+            return rowTexts(index.row()).value(index.column()) == column->ValueChecked ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return QString();
+    }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return rowTexts(index.row()).value(index.column());
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(cols[index.column()]->Alignment);
+        return QVariant::fromValue(column->Alignment);
+    if (role == Qt::BackgroundRole && column->Color.isValid())
+        return column->Color;
+    if (role == Qt::ForegroundRole && rowFontColor) {
+        QColor color;
+        guard([&] { color = rowFontColor(index.row()); });
+        if (color.isValid())
+            return color;
+    }
     return {};
 }
 
@@ -114,7 +129,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (section < 0 || section >= cols.size())
         return {};
     GridColumn* c = cols[section];
-    if (!c->Title.isEmpty())
+    if (!c->Title.isEmpty() || c->CheckBox)
         return c->Title;
     db::Field* f = c->Field();
     return f ? f->displayLabel() : c->FieldName;
@@ -123,10 +138,18 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (readOnly || !index.isValid())
+    if (!index.isValid())
         return f;
     const QList<GridColumn*> cols = visibleColumns(columns());
-    if (index.column() < cols.size())
+    if (index.column() < cols.size() && cols[index.column()]->CheckBox) {
+        if (db::Field* field = cols[index.column()]->Field();
+            field && !field->readOnly() && !cols[index.column()]->ReadOnly)
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    if (readOnly)
+        return f;
+    if (index.column() < cols.size() && !cols[index.column()]->ReadOnly)
         if (db::Field* field = cols[index.column()]->Field(); field && !field->readOnly())
             f |= Qt::ItemIsEditable;
     return f;
@@ -134,10 +157,16 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    if (role == Qt::CheckStateRole) {
+        const QList<GridColumn*> cols = visibleColumns(columns());
+        if (index.column() >= cols.size() || !cols[index.column()]->CheckBox)
+            return false;
+        return setChecked(cols[index.column()], index.row(), value.toInt() == Qt::Checked);
+    }
     if (role != Qt::EditRole || readOnly || !source_ || !source_->dataSet())
         return false;
     const QList<GridColumn*> cols = visibleColumns(columns());
-    if (index.column() >= cols.size())
+    if (index.column() >= cols.size() || cols[index.column()]->ReadOnly)
         return false;
     return guard([&] {
         db::DataSet* ds = source_->dataSet();
@@ -150,6 +179,39 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             ds->edit();
         f->setAsString(value.toString());
     });
+}
+
+bool DataSetModel::setChecked(GridColumn* column, int row, bool checked)
+{
+    db::DataSet* ds = dataSet();
+    if (!ds)
+        return false;
+    const bool done = guard([&] {
+        if (ds->recNo() != row + 1)
+            ds->setRecNo(row + 1);
+        db::Field* f = column->Field();
+        if (!f)
+            return;
+        ds->edit();
+        f->setAsString(checked ? column->ValueChecked : column->ValueUnchecked);
+        ds->post();
+    });
+    // A refused tick leaves the record as it was.
+    if (!done && ds->active() && ds->state() != db::DataSet::State::Browse)
+        guard([&] { ds->cancel(); });
+    refreshRow(row);
+    return done;
+}
+
+QVariant DataSetModel::rowValue(int row, const QString& fieldName) const
+{
+    db::DataSet* ds = dataSet();
+    db::Field* f = ds ? ds->findField(fieldName) : nullptr;
+    if (!f || row < 0 || row >= rows_)
+        return {};
+    QVariant v;
+    ds->readRow(row, [&] { v = f->value(); });
+    return v;
 }
 
 int DataSetModel::currentRow() const
@@ -359,6 +421,10 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
         if (OnDblClick)
             guard([&] { OnDblClick(this); });
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (OnCellClick && index.isValid())
+            guard([&] { OnCellClick(column(index.column())); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/datasource.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QStyleOptionViewItem>
@@ -26,6 +27,17 @@ struct GridColumn {
     int Width = -1;
     bool Visible = true;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    /// Shown as a check box: checked when the field holds ValueChecked. A
+    /// click stores ValueChecked or ValueUnchecked and posts the record at
+    /// once, also in a read-only grid (a refusal cancels the edit); without
+    /// a title its header stays empty.
+    bool CheckBox = false;
+    QString ValueChecked = QStringLiteral("1");
+    QString ValueUnchecked = QStringLiteral("0");
+    /// Takes no typing even when the grid does.
+    bool ReadOnly = false;
+    /// Background of the column's cells; invalid keeps the grid's.
+    QColor Color;
     /// The field of the grid's data set (null while it is closed).
     db::Field* Field() const;
     QPointer<DataSource> source;
@@ -69,6 +81,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     bool readOnly = false;
+    /// The font colour of a row (from 0); an invalid colour keeps the grid's.
+    std::function<QColor(int row)> rowFontColor;
     /// Row of the data set's current record (-1 when none).
     int currentRow() const;
     /// Value of a column of a row as shown.
@@ -77,6 +91,8 @@ public:
     QList<QVariant> values(int column) const;
     /// Reads every row anew.
     void reload();
+    /// A field's value in a row, read without moving the data set.
+    QVariant rowValue(int row, const QString& fieldName) const;
 
 signals:
     void currentRowChanged(int row);
@@ -84,6 +100,7 @@ signals:
 private:
     db::DataSet* dataSet() const;
     const QStringList& rowTexts(int row) const;
+    bool setChecked(GridColumn* column, int row, bool checked);
     void refreshRow(int row);
     void insertRow(int row);
     void removeRow(int row);
@@ -137,6 +154,8 @@ public:
         OnDrawColumnCell;
     bool DefaultDrawing = true;
     NotifyEvent OnDblClick;
+    /// A click on a cell, once its row is the current one.
+    std::function<void(GridColumn* Column)> OnCellClick;
 
     /// Draws the cell as the grid would, from inside OnDrawColumnCell; a
     /// valid `fontColor` gives its text that colour, selected or not.

@@ -91,6 +91,9 @@ public:
     /// Finds a component of the form by name.
     QObject* FindComponent(const QString& name) const;
 
+    /// An integer free for the form's callers (a mode, a counter).
+    int Tag = 0;
+
     NotifyEvent OnCreate;
     NotifyEvent OnShow;
     NotifyEvent OnActivate;

@@ -6,6 +6,7 @@
 #include "platform/ui/grouprowsmodel.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -24,6 +25,36 @@ QString formatSummary(const QString& picture, double value)
     const QString number = picture.mid(start);
     return caption + (number.isEmpty() ? fmt::floatToStr(value) : fmt::formatFloat(number, value));
 }
+
+// Cells of memo and hyperlink columns: a memo's lines on one line, a
+// hyperlink underlined in the link colour.
+class KindDelegate : public QStyledItemDelegate {
+public:
+    KindDelegate(CxGridTableView* view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QList<ViewColumn*> shown = visibleColumns(view_->columns());
+        if (index.column() >= shown.size())
+            return;
+        switch (shown[index.column()]->Kind) {
+        case ViewColumn::Properties::Memo:
+            option->text = option->text.simplified();
+            break;
+        case ViewColumn::Properties::HyperLink:
+            option->font.setUnderline(true);
+            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Link));
+            break;
+        case ViewColumn::Properties::Text:
+            break;
+        }
+    }
+
+private:
+    CxGridTableView* view_;
+};
 
 } // namespace
 
@@ -170,6 +201,17 @@ ViewColumn* CxGridTableView::addColumn(const QString& name, const QString& field
     return c;
 }
 
+void CxGridTableView::setRowFontColor(std::function<QColor(int row)> color)
+{
+    grid_->model_->rowFontColor = std::move(color);
+    grid_->table_->viewport()->update();
+}
+
+QVariant CxGridTableView::rowValue(int row, const QString& fieldName) const
+{
+    return grid_->model_->rowValue(row, fieldName);
+}
+
 ViewColumn* CxGridTableView::columnByName(const QString& name) const
 {
     for (const auto& c : columns_)
@@ -237,6 +279,25 @@ void CxGridTableView::addFooterSummary(const QString& columnName, FooterSummary:
     grid_->layoutView();
 }
 
+void CxGridTableView::setFooterFormat(const QString& columnName, const QString& format)
+{
+    for (FooterSummary& s : footer_)
+        if (s.ColumnName == columnName)
+            s.Format = format;
+    grid_->layoutView();
+}
+
+void CxGridTableView::setColumnCaption(const QString& columnName, const QString& caption)
+{
+    ViewColumn* c = columnByName(columnName);
+    if (!c)
+        return;
+    c->Title = caption;
+    const int section = int(visibleColumns(columns()).indexOf(c));
+    if (section >= 0)
+        emit grid_->model_->headerDataChanged(Qt::Horizontal, section, section);
+}
+
 QString CxGridTableView::footerText(const QString& columnName) const
 {
     const QList<ViewColumn*> visible = visibleColumns(columns());
@@ -299,6 +360,15 @@ CxGrid::CxGrid(const QString& name, QWidget* parent, const QString& viewName, bo
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setAlternatingRowColors(true);
     setFocusProxy(table_);
+    table_->setItemDelegate(new KindDelegate(view_, this));
+    connect(table_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        const QList<ViewColumn*> shown = visibleColumns(view_->columns());
+        if (!index.isValid() || rows_->sourceRow(index.row()) < 0 || index.column() >= shown.size())
+            return;
+        ViewColumn* c = shown[index.column()];
+        if (c->Kind == ViewColumn::Properties::HyperLink && c->OnStartClick)
+            guard([&] { c->OnStartClick(view_); });
+    });
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         int s = 0;
         for (ViewColumn* c : view_->columns()) {
@@ -405,6 +475,8 @@ void CxGrid::layoutView()
     bands_->setVisible(view_->banded() && !view_->bands().isEmpty());
     footer_->setVisible(!view_->footerSummaries().isEmpty());
     const QList<ViewColumn*> visible = visibleColumns(view_->columns());
+    table_->horizontalHeader()->setSectionResizeMode(view_->ColumnAutoWidth ? QHeaderView::Stretch
+                                                                           : QHeaderView::Interactive);
     for (int section = 0; section < visible.size(); ++section)
         if (visible[section]->Width > 0 && section < model_->columnCount())
             table_->setColumnWidth(section, visible[section]->Width);

@@ -16,6 +16,13 @@ struct ViewColumn : GridColumn {
     int GroupIndex = -1;
     Qt::SortOrder SortOrder = Qt::AscendingOrder;
     bool Sorted = false;
+    /// How the cells show: plain text, a memo's text on one line, or a
+    /// hyperlink the user can click.
+    enum class Properties { Text, Memo, HyperLink };
+    Properties Kind = Properties::Text;
+    /// A click on a hyperlink cell, once its row is the current one; the
+    /// sender is the view.
+    NotifyEvent OnStartClick;
 };
 
 /// A summary under a column of a grid view's footer.
@@ -54,6 +61,13 @@ public:
     void setFocusedColumn(ViewColumn* column);
     /// A click on a column title, before the view changes its order.
     std::function<void(ViewColumn* Column)> OnColumnHeaderClick;
+    /// The font colour of a row's cells, asked with the row (from 0) each
+    /// time it is painted; an invalid colour keeps the grid's.
+    void setRowFontColor(std::function<QColor(int row)> color);
+    /// A field's value in a row, read without moving the data set.
+    QVariant rowValue(int row, const QString& fieldName) const;
+    /// The columns share the grid's width instead of keeping their own.
+    bool ColumnAutoWidth = false;
 
     /// Groups of a view grouped by a column: how many, their texts, and
     /// whether their rows show. Groups start collapsed.
@@ -66,6 +80,10 @@ public:
     void FullCollapse();
 
     void addFooterSummary(const QString& columnName, FooterSummary::Kind kind, const QString& format);
+    /// Gives the summaries under a column another picture.
+    void setFooterFormat(const QString& columnName, const QString& format);
+    /// Gives a column another caption.
+    void setColumnCaption(const QString& columnName, const QString& caption);
     QList<FooterSummary> footerSummaries() const { return footer_; }
     /// The footer text under a column ("" when it has none).
     QString footerText(const QString& columnName) const;

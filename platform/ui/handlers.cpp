@@ -172,12 +172,24 @@ const char* eventName(Event event)
     case Event::CloseQuery: return "OnCloseQuery";
     case Event::TitleClick: return "OnTitleClick";
     case Event::Packet: return "OnPacket";
+    case Event::CellClick: return "OnCellClick";
+    case Event::StartClick: return "OnStartClick";
     }
     return "?";
 }
 
 void bindEvent(QObject* root, const char* n, Event event, NotifyEvent handler)
 {
+    if (event == Event::StartClick) {
+        // Grid-view columns are no components of their own: found by name in the views.
+        const QString wanted = name(n);
+        for (CxGridTableView* view : root->findChildren<CxGridTableView*>())
+            if (ViewColumn* c = view->columnByName(wanted)) {
+                c->OnStartClick = std::move(handler);
+                return;
+            }
+        throw Exception(QStringLiteral("Tela: componente '%1' não encontrado").arg(wanted));
+    }
     QObject* o = component(root, n);
     NotifyEvent* slot = notifySlot(o, event);
     if (!slot)
@@ -224,6 +236,13 @@ void bindEvent(QObject* root, const char* n, Event event, CloseQueryEvent handle
 void bindEvent(QObject* root, const char* n, Event event, TitleClickEvent handler)
 {
     QObject* o = component(root, n);
+    if (event == Event::CellClick) {
+        auto* grid = qobject_cast<DBGrid*>(o);
+        if (!grid)
+            fail(o, eventName(event));
+        grid->OnCellClick = std::move(handler);
+        return;
+    }
     if (event != Event::TitleClick)
         fail(o, eventName(event));
     if (auto* grid = qobject_cast<DBGrid*>(o))

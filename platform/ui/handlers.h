@@ -29,6 +29,10 @@ enum class Event {
     TitleClick,
     /// A packet of a serial packet component ("TComDataPacket").
     Packet,
+    /// A click on a cell of a data grid (the handler gets the column).
+    CellClick,
+    /// A click on a hyperlink column of a grid view, named by the column.
+    StartClick,
 };
 
 using TitleClickEvent = std::function<void(GridColumn* Column)>;

@@ -52,11 +52,25 @@ public:
             if (row.popup)
                 setPopupMenu(need<QWidget>(row, controls_.find(text(row.name))),
                              need<PopupMenu>(row, controls_.find(text(row.popup))));
+        for (const Control& row : table_)
+            if (row.lookup)
+                bindLookup(row);
         applyTabOrder();
         return controls_;
     }
 
 private:
+    void bindLookup(const Control& row)
+    {
+        auto* events = dynamic_cast<FocusEvents*>(controls_.find(text(row.name)));
+        if (!events)
+            fail(row, QStringLiteral("não recebe teclas"));
+        auto* button = qobject_cast<QAbstractButton*>(controls_.find(text(row.lookup)));
+        if (!button)
+            fail(row, QStringLiteral("botão de pesquisa '%1' não encontrado").arg(text(row.lookup)));
+        events->OnKeyDown = lookupKey(button, row.lookupWhileEnabled);
+    }
+
     QObject* parentOf(const Control& row) const
     {
         if (!row.parent)
@@ -434,12 +448,15 @@ private:
     {
         if (auto* grid = qobject_cast<DBGrid*>(o))
             addColumns(grid, row.gridColumns);
-        else if (auto* view = qobject_cast<CxGridTableView*>(o))
+        else if (auto* view = qobject_cast<CxGridTableView*>(o)) {
+            view->ColumnAutoWidth = row.columnAutoWidth;
             addColumns(view, row.gridColumns);
-        else if (auto* cx = qobject_cast<CxGrid*>(o))
+        } else if (auto* cx = qobject_cast<CxGrid*>(o)) {
+            cx->view()->ColumnAutoWidth = row.columnAutoWidth;
             addColumns(cx->view(), row.gridColumns);
-        else
+        } else {
             fail(row, QStringLiteral("não tem colunas"));
+        }
     }
 
     // The original tab order: each container's controls in their TabOrder
@@ -523,6 +540,10 @@ void addColumns(DBGrid* grid, std::span<const Column> columns)
         GridColumn* g = grid->addColumn(text(c.field), text(c.caption), c.width);
         g->Alignment = c.alignment | Qt::AlignVCenter;
         g->Visible = !c.hidden;
+        g->CheckBox = c.checkBox;
+        g->ReadOnly = c.readOnly;
+        if (c.color >= 0)
+            g->Color = QColor::fromRgb(QRgb(c.color));
     }
     grid->dataModel()->setColumns(grid->Columns());
 }
@@ -534,7 +555,9 @@ void addColumns(CxGridTableView* view, std::span<const Column> columns)
         ViewColumn* v = view->addColumn(name, text(c.field), text(c.caption), c.width, c.band);
         v->Alignment = c.alignment | Qt::AlignVCenter;
         v->Visible = !c.hidden;
+        v->CheckBox = c.checkBox;
         v->GroupIndex = c.groupIndex;
+        v->Kind = ViewColumn::Properties(int(c.kind));
         if (c.footer != Summary::None)
             view->addFooterSummary(name, FooterSummary::Kind(int(c.footer) - 1), text(c.format));
     }

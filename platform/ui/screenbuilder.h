@@ -54,6 +54,9 @@ struct ListSource {
     int shown = 0;
 };
 
+/// How a grid view's column shows its cells (grid views only).
+enum class ColumnKind { Text, Memo, HyperLink };
+
 /// The summary under a column of a grid view's footer.
 enum class Summary { None, Count, Sum, Min, Max, Average };
 
@@ -73,8 +76,21 @@ struct Column {
     Summary footer = Summary::None;
     /// Picture of the footer summary (",0.00", "Total:,0").
     const char* format = nullptr;
+    /// A check box storing "1" checked and "0" unchecked (empty shows
+    /// unchecked); a click stores and posts the record at once, also in a
+    /// read-only grid.
+    bool checkBox = false;
     /// Grid views: 0 groups the rows by this column's text.
     int groupIndex = -1;
+    /// Data grids: the column takes no typing even in an editable grid (so
+    /// one column can be the only editable one).
+    bool readOnly = false;
+    /// Data grids: background colour of the column's cells as 0xRRGGBB; -1
+    /// keeps the grid's.
+    int color = -1;
+    /// Grid views: plain text, a memo on one line, or a hyperlink whose
+    /// click is the column's StartClick event.
+    ColumnKind kind = ColumnKind::Text;
 };
 
 /// One control of a screen, as the original form declares it. `cls` is the
@@ -154,6 +170,13 @@ struct Control {
     /// Another component this one works with, by name: the serial port of
     /// a LED ("TComLed") or of a packet component ("TComDataPacket").
     const char* link = nullptr;
+    /// Edits: the lookup button (anywhere in the table) that F3 clicks,
+    /// through the edit's key-down handler; with `lookupWhileEnabled` only
+    /// while the button is enabled.
+    const char* lookup = nullptr;
+    bool lookupWhileEnabled = false;
+    /// Grid views: the columns share the grid's width.
+    bool columnAutoWidth = false;
 };
 
 /// The window of a screen: form name, original class name, caption, size,

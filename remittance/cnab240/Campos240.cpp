@@ -42,7 +42,12 @@ QString Data(const ItemRemessa& item, const char* coluna)
     return Data(item.data(coluna), coluna);
 }
 
-QString Texto(const QString& texto, int largura)
+TextoDeCampo Texto(const QString& texto, int largura)
+{
+    return {texto, largura};
+}
+
+TextoDeCampo::operator QString() const
 {
     return MaiusculasAZ(RetiraAcentos(texto.left(largura)));
 }

@@ -24,8 +24,15 @@ QString Data(const ItemRemessa& item, const char* coluna);
 
 /// A name or free text of a record: its first n characters, accents removed,
 /// then upper-cased (the record pads it). Accents go first so that "Ação"
-/// becomes "ACAO" and not "AcAO".
-QString Texto(const QString& texto, int largura);
+/// becomes "ACAO" and not "AcAO". A record field takes it as it is and does
+/// the work while it copies the characters; anywhere else it becomes that
+/// text.
+struct TextoDeCampo {
+    QString texto;
+    int largura;
+    operator QString() const;
+};
+TextoDeCampo Texto(const QString& texto, int largura);
 
 /// A numeric code column (bank, agency, item key) as its digits; empty when
 /// null.

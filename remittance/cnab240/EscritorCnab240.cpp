@@ -26,6 +26,7 @@ EscritorCnab240::EscritorCnab240(TLotePagamentoEletronico& lote, TControleRemess
     : run_(lote, controle, tagPrograma)
     , controle_(controle)
     , dataPagamento_(run_.DataPagamento())
+    , dataPagamentoTexto_(Data(dataPagamento_))
     , agora_(skorv::clock::now())
 {
 }

@@ -1,6 +1,7 @@
 #include "remittance/cnab240/Registro240.h"
 
 #include "platform/core/encoding.h"
+#include "frame/Rotinas.h"
 #include "platform/core/errors.h"
 
 #include <charconv>
@@ -45,7 +46,10 @@ std::size_t Registro240::indice(std::string_view campo)
     const std::size_t n = leiaute_.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = (proximo_ + k) % n;
-        if (leiaute_[i].name == campo && leiaute_[i].kind != Kind::Constant) {
+        const std::string_view nome = leiaute_[i].name;
+        // The linker merges equal names, so the address mostly decides.
+        if (nome.size() == campo.size() && (nome.data() == campo.data() || nome == campo)
+            && leiaute_[i].kind != Kind::Constant) {
             proximo_ = i + 1;
             return i;
         }
@@ -117,6 +121,30 @@ bool Registro240::Reescreve(char* linha, std::span<const Field> leiaute, std::st
         return true;
     }
     return false;
+}
+
+Registro240& Registro240::operator()(std::string_view campo, const TextoDeCampo& texto)
+{
+    // Accents out and a to z up while copying; a character that stays
+    // outside ASCII takes the text's own way.
+    const char16_t* u = reinterpret_cast<const char16_t*>(texto.texto.constData());
+    // As QString::left: a width beyond the text (or below zero) takes all of it.
+    const qsizetype tamanho = texto.texto.size();
+    const qsizetype n = size_t(texto.largura) >= size_t(tamanho) ? tamanho : texto.largura;
+    char bytes[kTamanhoRegistro];
+    if (n <= kTamanhoRegistro) {
+        char16_t todos = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            char16_t c = SemAcento(u[k]);
+            if (c >= u'a' && c <= u'z')
+                c = char16_t(c - (u'a' - u'A'));
+            todos |= c;
+            bytes[k] = char(c);
+        }
+        if (todos < 0x80)
+            return define(indice(campo), bytes, n);
+    }
+    return (*this)(campo, QString(texto));
 }
 
 Registro240& Registro240::operator()(std::string_view campo, qint64 numero)

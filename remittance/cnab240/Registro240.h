@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/fixedwidth.h"
+#include "remittance/cnab240/Campos240.h"
 #include "remittance/cnab240/Problemas.h"
 
 #include <QByteArray>
@@ -74,6 +75,8 @@ public:
     Registro240& operator()(std::string_view campo, const QString& valor);
     /// A whole number's decimal digits (a negative one with its sign).
     Registro240& operator()(std::string_view campo, qint64 numero);
+    /// Texto(x, n) of Campos240.h.
+    Registro240& operator()(std::string_view campo, const TextoDeCampo& texto);
 
     /// The finished line, without its line end. A field that was never set is
     /// a program error (std::logic_error).

@@ -203,7 +203,7 @@ void EscritorHSBC::SegmentoJ()
         ("valor_nominal", EmCentavos(nominal))
         ("valor_desconto", deducoes ? Centavos(valores_.deducoes) : QStringLiteral("0"))
         ("valor_acrescimo", !deducoes && valores_.acrescimos > 0 ? Centavos(valores_.acrescimos) : QStringLiteral("0"))
-        ("data_pagamento", Data(DataPagamento()))
+        ("data_pagamento", DataPagamentoTexto())
         ("valor_pagamento", EmCentavos(i.valor("valor_documento")))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20));
     GravaDetalhe(r);

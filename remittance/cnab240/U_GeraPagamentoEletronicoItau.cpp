@@ -206,7 +206,7 @@ void EscritorItau::SegmentoJ()
         ("valor_titulo", EmCentavos(valor))
         ("valor_desconto", EmCentavos(valores_.deducoes))
         ("valor_acrescimo", EmCentavos(i.valor("VALOR_MORA") + i.valor("MULTA")))
-        ("data_pagamento", Data(DataPagamento()))
+        ("data_pagamento", DataPagamentoTexto())
         ("valor_pagamento", EmCentavos(valor))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20));
     GravaDetalhe(r);
@@ -238,7 +238,7 @@ void EscritorItau::SegmentoO()
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_titulo", EmCentavos(valor))
         ("valor_pagamento", EmCentavos(valor))
-        ("data_pagamento", Data(DataPagamento()))
+        ("data_pagamento", DataPagamentoTexto())
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"));
     GravaDetalhe(r);
 }
@@ -264,7 +264,7 @@ void EscritorItau::SegmentoN()
         r("codigo_parametro_pag_inss", i.texto("codigo_parametro_pag_inss").left(4))
             ("exercicio", i.texto("exercicio").left(6))("id_contribuinte", id)("valor_tributo", EmCentavos(bruto))
             ("valor_acrescimo", EmCentavos(valores_.acrescimos))("valor_pagamento", EmCentavos(valor))
-            ("data_pagamento", Data(DataPagamento()));
+            ("data_pagamento", DataPagamentoTexto());
         final(r);
     } else if (m == u"16") {
         Registro240 r = Novo(itau::SegmentoNDarf, "Segmento N (DARF)");
@@ -274,7 +274,7 @@ void EscritorItau::SegmentoN()
             ("numero_referencia_tributo", i.texto("numero_referencia_tributo").left(17))
             ("valor_principal", EmCentavos(bruto))("valor_acrescimo", EmCentavos(valores_.acrescimos))
             ("valor_pagamento", EmCentavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
-            ("data_pagamento", Data(DataPagamento()));
+            ("data_pagamento", DataPagamentoTexto());
         final(r);
     } else if (m == u"18") {
         const double receitaBruta = i.valor("valor_receita_bruta_acumulada");
@@ -286,7 +286,7 @@ void EscritorItau::SegmentoN()
             ("percentual_receita_bruta", PercentualReceitaBruta(valor, receitaBruta))
             ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
             ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_pagamento", EmCentavos(valor))
-            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", Data(DataPagamento()));
+            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", DataPagamentoTexto());
         final(r);
     } else if (m == u"22") {
         Registro240 r = Novo(itau::SegmentoNGare, "Segmento N (GARE)");
@@ -299,7 +299,7 @@ void EscritorItau::SegmentoN()
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
             ("valor_receita", EmCentavos(bruto))("valor_juros", EmCentavos(i.valor("VALOR_MORA")))
             ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_pagamento", EmCentavos(valor))
-            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", Data(DataPagamento()));
+            ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", DataPagamentoTexto());
         final(r);
     } else {
         Registro240 r = Novo(itau::SegmentoNVeiculo, "Segmento N (IPVA/DPVAT)");
@@ -312,7 +312,7 @@ void EscritorItau::SegmentoN()
             ("numero_parcela_notificacao", i.texto("numero_parcela_notificacao").left(1))
             ("valor_tributo", EmCentavos(valor))("valor_desconto", EmCentavos(valores_.deducoes))
             ("valor_pagamento", EmCentavos(valor))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))
-            ("data_pagamento", Data(DataPagamento()));
+            ("data_pagamento", DataPagamentoTexto());
         final(r);
     }
 }

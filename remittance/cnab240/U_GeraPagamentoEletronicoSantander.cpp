@@ -160,7 +160,7 @@ void EscritorSantander::SegmentoI()
     PreencheDetalhe(r, "I");
     r("razao_social_empresa", Texto(par().texto("razao_social_empresa"), 40))
         ("valor_pagamento", EmCentavos(Nominal()))
-        ("data_pagamento", Data(DataPagamento()))
+        ("data_pagamento", DataPagamentoTexto())
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("identificacao_empresa", par().texto("identificacao_empresa"))
         ("codigo_convenio_santander", par().texto("codigo_convenio_santander"));
@@ -196,7 +196,7 @@ void EscritorSantander::SegmentoO()
     r("CODIGO_BARRA_BOLETO", i.texto("CODIGO_BARRA_BOLETO").left(44))
         ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("data_pagamento", Data(DataPagamento()))
+        ("data_pagamento", DataPagamentoTexto())
         ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("identificacao_empresa", par().texto("identificacao_empresa"));
@@ -214,7 +214,7 @@ void EscritorSantander::SegmentoN()
         r("seu_numero", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
             ("identificacao_empresa", par().texto("identificacao_empresa"))
             ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
-            ("data_pagamento", Data(DataPagamento()))
+            ("data_pagamento", DataPagamentoTexto())
             ("valor_pagamento", EmCentavos(bruto))
             ("codigo_receita_tributo", i.texto("codigo_receita_tributo").left(6))
             ("tipo_contribuinte", (m == u"17" ? Digitos(i.texto("tipo_contribuinte"), 2)
@@ -230,7 +230,7 @@ void EscritorSantander::SegmentoN()
     } else if (m == u"16") {
         Registro240 r = Novo(santander::SegmentoNDarf, "Segmento N (DARF)");
         comum(r);
-        r("codigo_tributo", m)("exercicio", Data(DataPagamento()))
+        r("codigo_tributo", m)("exercicio", DataPagamentoTexto())
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
             ("valor_principal", EmCentavos(bruto))("valor_multa", QStringLiteral("0"))
             ("valor_juros", EmCentavos(valores_.acrescimos))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
@@ -239,7 +239,7 @@ void EscritorSantander::SegmentoN()
         const double receita = i.valor("valor_receita_bruta_acumulada");
         Registro240 r = Novo(santander::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
         comum(r);
-        r("codigo_tributo", m)("exercicio", Data(DataPagamento()))
+        r("codigo_tributo", m)("exercicio", DataPagamentoTexto())
             ("valor_receita_bruta_acumulada", EmCentavos(receita))
             ("percentual_receita_bruta", PercentualReceitaBruta(Nominal(), receita))
             ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))

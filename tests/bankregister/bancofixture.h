@@ -1,19 +1,9 @@
 #pragma once
 
-// The bank register's fixture: "Data_Base" attached to this program's
-// database, a second session that reads what was committed, scripted
-// message boxes, and a few banks with their agencies, accounts, barcode
-// types, histories and products.
+// The bank register's fixture: DataBaseTest with a few banks and their
+// agencies, accounts, barcode types, histories and products.
 
-#include "platform/core/errors.h"
-#include "platform/db/database.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
-#include "tests/support/pgtest.h"
-
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
-#include <memory>
+#include "tests/support/databasetest.h"
 
 namespace skorv::test {
 
@@ -52,48 +42,9 @@ INSERT INTO skorv_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_
   (701, 1, 104);
 )";
 
-class BancoTest : public ::testing::Test {
+class BancoTest : public DataBaseTest {
 protected:
-    void SetUp() override
-    {
-        conn = connectTestDatabase();
-        other = connectTestDatabase();
-        execOrDie(conn, QString::fromUtf8(kBancosFixture));
-        base = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        base->attach(conn);
-        previousPresenter = ui::setMessagePresenter(script);
-        previousHandler = ui::setErrorHandler([this](const std::exception& e) {
-            auto* s = dynamic_cast<const Exception*>(&e);
-            errors << (s ? s->message() : QString::fromUtf8(e.what()));
-        });
-    }
-    void TearDown() override
-    {
-        ui::setErrorHandler(previousHandler);
-        ui::setMessagePresenter(previousPresenter);
-        base.reset();
-        PQfinish(other);
-        PQfinish(conn);
-    }
-
-    /// Committed state, as another session sees it.
-    QString gravado(const QString& sql) { return scalar(other, sql); }
-    /// The texts of the messages shown so far.
-    QStringList mensagens() const
-    {
-        QStringList textos;
-        for (const auto& r : script->requests())
-            textos << r.text;
-        return textos;
-    }
-
-    pg_conn* conn = nullptr;
-    pg_conn* other = nullptr;
-    std::unique_ptr<db::Database> base;
-    std::shared_ptr<ui::ScriptedPresenter> script = std::make_shared<ui::ScriptedPresenter>();
-    std::shared_ptr<ui::MessagePresenter> previousPresenter;
-    ui::ErrorHandler previousHandler;
-    QStringList errors;
+    QStringList dadosDoTeste() const override { return {QString::fromUtf8(kBancosFixture)}; }
 };
 
 } // namespace skorv::test

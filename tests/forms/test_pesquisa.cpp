@@ -154,6 +154,13 @@ TEST_F(Pesquisa, AlternaOrdemGridAlternaADirecaoEVoltaAtrasQuandoOBancoRecusa)
     f.DBGrid1TitleClick(id());
     EXPECT_TRUE(f.Query->sqlText().contains(QStringLiteral("order by \"id\" ASC /* ORDER ASC */")));
 
+    // A column that spells its field in capitals sorts by the field as the server names it.
+    GridColumn* nome = f.DBGrid1->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"));
+    f.DBGrid1TitleClick(nome);
+    EXPECT_TRUE(f.Query->sqlText().contains(QStringLiteral("order by \"nome\" ASC /* ORDER ASC */")))
+        << f.Query->sqlText().toStdString();
+    EXPECT_TRUE(script->requests().isEmpty());
+
     const QString antes = f.Query->sqlText();
     GridColumn inexistente;
     inexistente.FieldName = QStringLiteral("naoexiste");

@@ -247,4 +247,29 @@ TEST(Rotinas, ArredondaDecimaisTiesToEven)
     }
 }
 
+TEST(Rotinas, TruncaDecimaisCutsTowardZeroKeepingExactAmounts)
+{
+    const struct {
+        quint8 casas;
+        double valor;
+        double expected;
+    } cases[] = {
+        {2, 0.57, 0.57},
+        {2, 1.15, 1.15},
+        {2, 100.0 / 3, 33.33},
+        {2, -100.0 / 3, -33.33},
+        {2, 1.999, 1.99},
+        {2, 0.1 + 0.2, 0.3},
+        {2, 33.339999999, 33.33},
+        {0, 2.9, 2},
+        {0, -2.9, -2},
+        {3, 1234567.8919, 1234567.891},
+        {2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.valor << " to " << int(c.casas));
+        EXPECT_DOUBLE_EQ(TruncaDecimais(c.casas, c.valor), c.expected);
+    }
+}
+
 } // namespace

@@ -26,7 +26,7 @@ struct Library {
 };
 
 const Library kLibraries[] = {
-    {"payplug", PAYPLUG_PATH, {QStringLiteral("DBSync"), QStringLiteral("LibExit")}},
+    {"payplug", PAYPLUG_PATH, {QStringLiteral("DBSync"), QStringLiteral("LibExit"), QStringLiteral("Ex_F_ContratoCambio")}},
     {"bankplug", BANKPLUG_PATH,
      {QStringLiteral("DBSync"), QStringLiteral("LibExit"),
       QStringLiteral("ex_gera_pagamento_eletronico_bradesco"), QStringLiteral("ex_gera_pagamento_eletronico_safra"),
@@ -44,7 +44,7 @@ const Library kLibraries[] = {
       QStringLiteral("ex_imprime_boletos_nota_saida_bradesco"), QStringLiteral("ex_imprime_boletos_nota_saida_credinosp"),
       QStringLiteral("ex_imprime_boletos_nota_saida_real"), QStringLiteral("ex_impressao_boleto_molvera"),
       QStringLiteral("ex_impressao_duplicata_quarnfield"), QStringLiteral("ex_impressao_duplicata_tremadina"),
-      QStringLiteral("ex_impressao_cheque_orvalis")}},
+      QStringLiteral("ex_impressao_cheque_orvalis"), QStringLiteral("Ex_F_Identificacao_Credito")}},
 };
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.name; }

@@ -3,6 +3,8 @@
 // transaction around the duplicatas.
 #include "tests/printing/impressaofixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -102,6 +104,7 @@ TEST_F(HostImpressao, TremadinaAnswersTheQuestionUnattended)
 TEST_F(HostImpressao, TheChequeScreenOpensFromTheCommandLineAndLeavesNoTable)
 {
     const QString foto = QStringLiteral(SKORV_BINARY_DIR "/screenshots/ex_impressao_cheque_orvalis.png");
+    QDir().mkpath(QFileInfo(foto).path());
     QFile::remove(foto);
     ASSERT_EQ(host({QStringLiteral("--export"), QStringLiteral("ex_impressao_cheque_orvalis"), QStringLiteral("--modal"),
                     QStringLiteral("0"), QStringLiteral("--screenshot"), foto}),

@@ -117,7 +117,9 @@ TEST_F(ImpressaoTela, NoToTheFacesIssuesNothingYetTheRunGoesOn)
         script->answer(r);
     quandoModal(QStringLiteral("F_Impressao_Cheque_Orvalis_Numero"), [](QWidget* w) {
         auto* d = static_cast<TF_Impressao_Cheque_Orvalis_Numero*>(w);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Informe o número da cópia cheque..."));
         d->SpinEdit1->setValue(20);
+        fotografa(d, QStringLiteral("F_Impressao_Cheque_Orvalis_Numero"));
         d->B_OK->Click();
     });
     focaSemSair(t->DBGrid1);
@@ -221,13 +223,17 @@ TEST_F(ImpressaoTela, ReceiptsOfTheSelectionThroughTheirDialog)
 
     // 1001 of the current company and 1004 whose title is of company 2: one receipt.
     execOrDie(conn, QStringLiteral("UPDATE skorv_fin.titulo_pagar SET codigo_empresa = 2 WHERE sequencial_titulo_pagar = 4"));
+    QList<int> linhas;
     for (int linha = 0; linha < t->TB_Work_Cheque->recordCount(); ++linha) {
         t->TB_Work_Cheque->setRecNo(linha + 1);
         const qint64 m = t->TB_Work_Cheque->fieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).asInteger();
         if (m == 1001 || m == 1004)
-            t->DBGrid1->selectionModel()->select(t->DBGrid1->model()->index(linha, 0),
-                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            linhas << linha;
     }
+    t->DBGrid1->clearSelection();
+    for (int linha : linhas)
+        t->DBGrid1->selectionModel()->select(t->DBGrid1->model()->index(linha, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_EQ(t->DBGrid1->selectedRecords().size(), 2);
     script->clear();
     int recibos = -1;

@@ -9,9 +9,7 @@
 --   scripts/demo.sh --library build/bankplug/libbankplug.so --printer-port /tmp/lp0 --out /tmp \
 --     --export ex_impressao_duplicata_quarnfield -- 25201 25202
 UPDATE skorv_fis.empresa SET cidade = COALESCE(cidade, 'São Paulo') WHERE codigo_empresa = 1;
-INSERT INTO skorv_fin.parametros (id_parametro, codigo_empresa, imprimir_valor_extenso)
-SELECT x.id, x.empresa, x.valor FROM (VALUES (25001, 1, 0), (25002, 2, 1)) AS x(id, empresa, valor)
- WHERE NOT EXISTS (SELECT 1 FROM skorv_fin.parametros p WHERE p.codigo_empresa = x.empresa);
+-- The finance parameters of both companies come from 210_credits_demo.sql.
 UPDATE skorv_fin.parametros SET imprimir_valor_extenso = COALESCE(imprimir_valor_extenso, 0);
 
 -- Cheque layouts: the bank register's (Bradesco two cheques of 76 columns

@@ -30,3 +30,57 @@ INSERT INTO skorv_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titu
   (9002, 20, '3.1.02', 'FAB', 400.00, NULL, 7),
   (9003, 21, '3.1.01', 'ADM', 300.00, 'NE', NULL),
   (9004, 21, '3.1.02', 'FAB', 100.00, 'NE', NULL);
+
+-- Receipts: the company's address, the payees' addresses, and titles of two
+-- suppliers and a customer, settled and not, with their payments.
+UPDATE skorv_fis.empresa SET endereco = 'Rua das Indústrias', numero = '450', cidade = 'Londrina', cep = '86010-000',
+       uf = 'PR', fone = '(43) 3321-4455', inscricao_estadual = '9012345678', tipo_pessoa = 'J'
+ WHERE codigo_empresa = 1;
+UPDATE skorv_mat.fornecedor SET endereco = 'Av. Brasil', numero = '1200', cidade = 'Maringá', uf = 'PR',
+       fone = '(44) 3025-1000' WHERE codigo_fornecedor = 10;
+UPDATE skorv_mat.fornecedor SET endereco = 'Rua Sete de Setembro', numero = '88', cidade = 'Curitiba', uf = 'PR',
+       fone = '(41) 3333-2211' WHERE codigo_fornecedor IN (14, 15);
+UPDATE skorv_fin.cliente SET endereco = 'Rua XV de Novembro', numero = '10', cidade = 'Cascavel', uf = 'PR',
+       fone = '(45) 3222-0000' WHERE codigo_cliente = 50;
+INSERT INTO skorv_fin.tipo_baixa (codigo_tipo_baixa, descricao, pagar, tipo) VALUES (3, 'Estorno interno', 0, 'E')
+  ON CONFLICT DO NOTHING;
+
+INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+    codigo_cliente, numero_titulo, numero_titulo_banco, sequencial_especie_titulo, codigo_indice, data_emissao,
+    data_vencimento_original, data_vencimento, valor, data_baixa, valor_pago, origem, usuario_criacao,
+    situacao_aprovacao, multa, mora_diaria, abatimento, despesas, desconto, desconto_diario, juros_multa, juros_mora,
+    valor_juros, taxa_boleto, tipo_desconto, observacao) VALUES
+  (30, 1, 1, 10, NULL, 'DUP 300', '.', 1, 1, current_date - 20, current_date - 5, current_date - 5, 1200.00,
+   current_date - 3, 1220.00, 'D', 'FINANCEIRO', 'N', 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'P', 'Serviço de frete'),
+  (31, 1, 1, 10, 50, 'DEV 31', '.', 1, 1, current_date - 15, current_date - 3, current_date - 3, 640.50,
+   current_date - 3, 640.50, 'D', 'FINANCEIRO', 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'P', NULL),
+  (32, 1, 1, 10, NULL, 'DUP 320', '.', 1, 1, current_date - 20, current_date + 5, current_date + 5, 1000.00,
+   NULL, NULL, 'D', 'FINANCEIRO', 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'P', NULL),
+  (33, 1, 1, 15, NULL, 'NF 3300', '.', 1, 1, current_date - 30, current_date - 3, current_date - 3, 1000.00,
+   current_date - 3, 1000.00, 'D', 'FINANCEIRO', 'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'P', 'Entrega parcelada');
+INSERT INTO skorv_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data,
+                                          codigo_especie_movimento, documento, situacao, valor) VALUES
+  (30, 1, current_date - 3, 'TED', '5001', NULL, 1220.00), (31, 1, current_date - 3, 'TED', '5002', NULL, 640.50),
+  (32, 1, current_date - 3, 'CHQ', '5003', NULL, 250.00), (33, 2, current_date - 5, 'TED', '5004', NULL, 400.00),
+  (34, 2, current_date - 3, 'TED', '5005', NULL, 600.00);
+INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, sequencial_movimento_bancario,
+    data, codigo_tipo_baixa, codigo_indice, valor_bruto, valor_liquido, usuario, data_criacao, observacao) VALUES
+  (30, 30, 30, current_date - 3, 1, 1, 1200.00, 1220.00, 'FINANCEIRO', current_date - 3, 'Pago com multa'),
+  (31, 31, 31, current_date - 3, 1, 1, 640.50, 640.50, 'FINANCEIRO', current_date - 3, NULL),
+  (32, 32, 32, current_date - 3, 1, 1, 250.00, 250.00, 'FINANCEIRO', current_date - 3, 'Adiantamento parcial'),
+  (33, 33, 33, current_date - 5, 1, 1, 400.00, 400.00, 'FINANCEIRO', current_date - 5, 'Primeira entrega'),
+  (34, 33, 34, current_date - 3, 1, 1, 600.00, 600.00, 'FINANCEIRO', current_date - 3, 'Segunda entrega');
+
+-- Occurrence kinds: a due-date extension that updates the title, a note, the
+-- title's number as complement, a kind restricted to granted users, and an
+-- amount-changing one.
+DELETE FROM skorv_fin.ocorrencia_pagar_usuario;
+DELETE FROM skorv_fin.ocorrencia_pagar;
+INSERT INTO skorv_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+                                        campo_modificacao, atualiza_titulo, restrita) VALUES
+  (1, 'Prorrogação de vencimento', 1, 'D', 'V', 1, 0),
+  (2, 'Observação', 0, 'N', NULL, 0, 0),
+  (3, 'Número do título', 1, 'C', 'U', 0, 0),
+  (4, 'Protesto', 0, 'N', NULL, 0, 1),
+  (5, 'Abatimento', 1, 'N', 'A', 1, 0);
+UPDATE skorv_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE username = 'FINANCEIRO';

@@ -61,6 +61,9 @@ TEST(Conversions, DatesAndNumbers)
     EXPECT_EQ(fmt::floatToStr(1234.5), QStringLiteral("1234,5"));
     EXPECT_EQ(fmt::floatToStr(0.1 + 0.2), QStringLiteral("0,3"));
     EXPECT_EQ(fmt::floatToStr(-3), QStringLiteral("-3"));
+    // Whole numbers as the general conversion writes them, at the edge of 15 digits too.
+    for (const double v : {7.0, -100000.0, 123456789012345.0, -999999999999999.0, 1e15, 1e16, 12345678.0})
+        EXPECT_EQ(fmt::floatToStr(v), QString::number(v, 'g', 15).replace(u'e', u'E').replace(u'.', u',')) << v;
 }
 
 TEST(Errors, AbortIsAnExceptionOfItsOwnType)

@@ -2,6 +2,7 @@
 #include "platform/db/memdataset.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/gridview.h"
+#include "platform/ui/screenbuilder.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -223,6 +224,48 @@ TEST(Grids, AColumnOutlivesItsDataSource)
     }
     EXPECT_EQ(id->Field(), nullptr);
     EXPECT_EQ(grid.dataModel()->rowCount(), 0);
+}
+
+// A grid that takes typing in one column only: that column is editable and
+// painted in its own colour, the others refuse a typed value.
+TEST(Grids, OneColumnAloneIsEditableWithItsOwnBackground)
+{
+    GradeFixture g;
+    constexpr Column kColunas[] = {
+        {.field = "ID", .caption = "Chave", .readOnly = true},
+        {.field = "NOME", .caption = "Nome", .readOnly = true},
+        {.field = "VALOR", .caption = "Valor", .color = 0xFFFFE1},
+    };
+    DBGrid grade(QStringLiteral("DBGrid2"), nullptr);
+    addColumns(&grade, kColunas);
+    grade.setDataSource(&g.source);
+    DataSetModel* m = grade.dataModel();
+    EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(1, 2)) & Qt::ItemIsEditable);
+    EXPECT_EQ(m->data(m->index(1, 2), Qt::BackgroundRole).value<QColor>(), QColor(0xFF, 0xFF, 0xE1));
+    EXPECT_FALSE(m->data(m->index(1, 1), Qt::BackgroundRole).isValid());
+
+    EXPECT_FALSE(m->setData(m->index(1, 1), QStringLiteral("Outro"), Qt::EditRole));
+    EXPECT_EQ(g.ds.state(), db::DataSet::State::Browse);
+    EXPECT_TRUE(m->setData(m->index(1, 2), QStringLiteral("12,34"), Qt::EditRole));
+    g.ds.post();
+    EXPECT_EQ(g.linhas().at(1), QStringLiteral("2:R2:12,34"));
+}
+
+// The record moving under a multi-select grid leaves the user's choice of
+// rows alone.
+TEST(Grids, MovingTheRecordKeepsTheRowsChosenInAMultiSelectGrid)
+{
+    GradeFixture g;
+    g.grid.setMultiSelect(true);
+    g.grid.selectRow(3);
+    g.vaiPara(2);
+    g.vaiPara(5);
+    g.ds.first();
+    EXPECT_EQ(g.grid.selectedRecords(), QList<int>({4}));
+    g.grid.selectRow(1);
+    EXPECT_EQ(g.grid.selectedRecords(), QList<int>({2, 4}));
 }
 
 } // namespace
