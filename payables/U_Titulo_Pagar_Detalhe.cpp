@@ -4,6 +4,7 @@
 #include "frame/U_SKORV_Controles.h"
 #include "payables/AbasTitulo.h"
 #include "payables/CabecalhoTitulo.h"
+#include "payables/RateioTitulo.h"
 #include "payables/CustoTitulo.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/Recusa.h"
@@ -65,7 +66,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
       custo_(std::make_unique<payables::CustoTitulo>(*this)),
       valores_(std::make_unique<payables::ValoresTituloDetalhe>(*this)),
       historico_(std::make_unique<payables::HistoricoPagamentoTitulo>(*this)),
-      abas_(std::make_unique<payables::AbasTitulo>(*this))
+      abas_(std::make_unique<payables::AbasTitulo>(*this)), rateio_(std::make_unique<payables::RateioTitulo>(*this))
 {
     setUpWindow(this, {.name = "F_Titulo_Pagar_Detalhe", .cls = "TF_Titulo_Pagar_Detalhe",
                        .caption = "Título Pagar Detalhe", .width = 900, .height = 560});
@@ -107,6 +108,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     valores_->liga();
     cabecalho_->liga();
     abas_->prepara();
+    rateio_->prepara();
     bindEvent(this, nullptr, Event::KeyDown, KeyEvent([this](QObject* s, int& k, ShiftState sh) { FormKeyDown(s, k, sh); }));
     bindEvent(this, "PageControl1", Event::Change, NotifyEvent([this](QObject* s) { PageControl1Change(s); }));
 }

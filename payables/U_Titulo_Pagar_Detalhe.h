@@ -14,6 +14,7 @@ class TF_Titulo_Pagar;
 
 namespace skorv::payables {
 class AbasTitulo;
+class RateioTitulo;
 class CabecalhoTitulo;
 class CustoTitulo;
 class HistoricoPagamentoTitulo;
@@ -236,6 +237,7 @@ public:
 
 private:
     friend class skorv::payables::AbasTitulo;
+    friend class skorv::payables::RateioTitulo;
     friend class skorv::payables::CabecalhoTitulo;
     friend class skorv::payables::CustoTitulo;
     friend class skorv::payables::HistoricoPagamentoTitulo;
@@ -255,4 +257,5 @@ private:
     std::unique_ptr<skorv::payables::ValoresTituloDetalhe> valores_;
     std::unique_ptr<skorv::payables::HistoricoPagamentoTitulo> historico_;
     std::unique_ptr<skorv::payables::AbasTitulo> abas_;
+    std::unique_ptr<skorv::payables::RateioTitulo> rateio_;
 };
