@@ -133,6 +133,35 @@ void ModalidadeTest::confere(const QString& espera)
     }
 }
 
+void ModalidadeTest::define(const QString& campos)
+{
+    for (const QString& a : campos.split(u'|', Qt::SkipEmptyParts)) {
+        if (a.startsWith(QLatin1String("L:")))
+            c<QLabel>(a.mid(2).section(u'=', 0, 0).toLatin1().constData())->setText(a.section(u'=', 1));
+        else if (db::Field& f = campo(a.section(u'=', 0, 0).toLatin1().constData());
+                 f.dataType() == db::FieldType::Date || f.dataType() == db::FieldType::DateTime)
+            f.setAsDate(QDate::fromString(a.section(u'=', 1), Qt::ISODate));
+        else
+            f.setAsString(a.section(u'=', 1));
+    }
+}
+
+void ModalidadeTest::abreBanco(int banco, const char* leiaute)
+{
+    campo("CODIGO_BANCO_MODALIDADE").setAsInteger(banco);
+    if (leiaute)
+        editor->setLeiaute_pagfor(QString::fromLatin1(leiaute));
+    editor->MostraTabBanco();
+}
+
+void ModalidadeTest::ajusta(const char* codigo, const char* antes)
+{
+    if (antes)
+        define(QString::fromUtf8(antes));
+    campo("MODALIDADE_PAGAMENTO").setAsString(QLatin1String(codigo));
+    editor->AjustaTelaModalidade();
+}
+
 void ModalidadeTest::escolhe(const char* lista, int posicao)
 {
     auto* combo = c<ComboBox>(lista);

@@ -208,21 +208,7 @@ const Lista kListas[] = {
     {745, nullptr, "dbFormaLancamentoCtb", "CODIGO_FILIAL=010|FINALIDADE_DOC=20|CODIGO_COMPENSACAO=700", kCitibank},
 };
 
-class Formas : public test::ModalidadeTest {
-protected:
-    void define(const QString& campos)
-    {
-        for (const QString& a : campos.split(u'|', Qt::SkipEmptyParts))
-            campo(a.section(u'=', 0, 0).toLatin1().constData()).setAsString(a.section(u'=', 1));
-    }
-    void abreBanco(int banco, const char* leiaute)
-    {
-        campo("CODIGO_BANCO_MODALIDADE").setAsInteger(banco);
-        if (leiaute)
-            editor->setLeiaute_pagfor(QString::fromLatin1(leiaute));
-        editor->MostraTabBanco();
-    }
-};
+using Formas = test::ModalidadeTest;
 
 TEST_F(Formas, EveryPositionOfEveryListGivesItsCodeAndExtras)
 {
