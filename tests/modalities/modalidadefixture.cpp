@@ -7,6 +7,7 @@
 #include "tests/platform/ui/guitest.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace skorv::test {
 
@@ -167,6 +168,27 @@ void ModalidadeTest::escolhe(const char* lista, int posicao)
     auto* combo = c<ComboBox>(lista);
     combo->setCurrentIndex(posicao);
     emit combo->activated(posicao);
+}
+
+void ModalidadeTest::escolheCodigo(const char* lista, const char* codigo)
+{
+    auto* combo = c<DBLookupComboBox>(lista);
+    int i = 0;
+    while (i < combo->count() && combo->itemData(i).toString() != QLatin1String(codigo))
+        ++i;
+    ASSERT_LT(i, combo->count()) << lista << " lists no " << codigo;
+    escolhe(lista, i);
+}
+
+void ModalidadeTest::digita(const char* nome, const QString& texto, const char* proximo)
+{
+    auto* e = c<QLineEdit>(nome);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, texto);
+    c<QWidget>(proximo)->setFocus();
+    QApplication::processEvents();
 }
 
 bool ModalidadeTest::sai(const char* nome)

@@ -53,6 +53,10 @@ protected:
     void ajusta(const char* codigo, const char* antes = nullptr);
     /// Chooses an entry of a list as the user does.
     void escolhe(const char* lista, int posicao);
+    /// Chooses the entry of a database list that stores `codigo`.
+    void escolheCodigo(const char* lista, const char* codigo);
+    /// Types into edit `nome` and moves the focus to `proximo`, as the user does.
+    void digita(const char* nome, const QString& texto, const char* proximo);
     /// Leaves control `nome` (its value handed over, its exit handler run);
     /// false when the exit refused.
     bool sai(const char* nome);

@@ -251,12 +251,7 @@ TEST_F(Formas, ListsOfTheDatabaseStoreTheCodeAndCopyTheirText)
         novaLinha([&] {
             campo("CODIGO_BANCO_MODALIDADE").setAsInteger(caso.banco);
             editor->MostraTabBanco();
-            auto* combo = c<DBLookupComboBox>(caso.combo);
-            int i = 0;
-            while (i < combo->count() && combo->itemData(i).toString() != QLatin1String(caso.codigo))
-                ++i;
-            ASSERT_LT(i, combo->count());
-            escolhe(caso.combo, i);
+            escolheCodigo(caso.combo, caso.codigo);
             EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").asString(), QLatin1String(caso.codigo));
             EXPECT_EQ(campo("DESCRICAO_MODALIDADE").asString(), QString::fromUtf8(caso.descricao));
         });
