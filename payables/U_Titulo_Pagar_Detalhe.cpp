@@ -4,6 +4,7 @@
 #include "frame/U_SKORV_Controles.h"
 #include "payables/AbasTitulo.h"
 #include "payables/CabecalhoTitulo.h"
+#include "payables/OrigemTitulo.h"
 #include "payables/RateioTitulo.h"
 #include "payables/CustoTitulo.h"
 #include "payables/HistoricoPagamentoTitulo.h"
@@ -66,7 +67,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
       custo_(std::make_unique<payables::CustoTitulo>(*this)),
       valores_(std::make_unique<payables::ValoresTituloDetalhe>(*this)),
       historico_(std::make_unique<payables::HistoricoPagamentoTitulo>(*this)),
-      abas_(std::make_unique<payables::AbasTitulo>(*this)), rateio_(std::make_unique<payables::RateioTitulo>(*this))
+      abas_(std::make_unique<payables::AbasTitulo>(*this)), rateio_(std::make_unique<payables::RateioTitulo>(*this)),
+      origem_(std::make_unique<payables::OrigemTitulo>(*this))
 {
     setUpWindow(this, {.name = "F_Titulo_Pagar_Detalhe", .cls = "TF_Titulo_Pagar_Detalhe",
                        .caption = "Título Pagar Detalhe", .width = 900, .height = 560});
@@ -109,6 +111,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     cabecalho_->liga();
     abas_->prepara();
     rateio_->prepara();
+    origem_->prepara();
     bindEvent(this, nullptr, Event::KeyDown, KeyEvent([this](QObject* s, int& k, ShiftState sh) { FormKeyDown(s, k, sh); }));
     bindEvent(this, "PageControl1", Event::Change, NotifyEvent([this](QObject* s) { PageControl1Change(s); }));
 }
@@ -240,8 +243,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     historico_->mostra();
     custo_->reabre();
     abas_->reabre();
-    // The cancellations of electronic payments are shown with the origin links.
-    TabSheet7->setTabVisible(false);
 
     if (editandoTitulo() && t.fieldByName(QStringLiteral("ORIGEM")).isNull())
         t.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
@@ -297,9 +298,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         habilita({b_adiciona, b_parcela, b_exclui}, false);
     }
 
-    // The conversion and advance-title tabs show only the links a title has.
-    tbs_Conversao->setTabVisible(false);
-    tabTitulosAdiantamento->setTabVisible(false);
+    origem_->mostra();
 
     const QString origem = t.fieldByName(QStringLiteral("ORIGEM")).asString();
     if (origem == QLatin1String("T")) {
@@ -492,8 +491,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& Action)
         switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), MsgDlgType::Confirmation,
                            mbYesNoCancel)) {
         case mrYes: Grava(); break;
-        case mrNo: Cancela(); break;
-        default: Action = CloseAction::None; Abort();
+        case mrNo:
+            origem_->descartaLiberacao();
+            Cancela();
+            break;
+        default:
+            origem_->descartaLiberacao();
+            Action = CloseAction::None;
+            Abort();
         }
     }
     if (AtivaOuDesativa) {

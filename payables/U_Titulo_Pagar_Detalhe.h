@@ -15,6 +15,7 @@ class TF_Titulo_Pagar;
 namespace skorv::payables {
 class AbasTitulo;
 class RateioTitulo;
+class OrigemTitulo;
 class CabecalhoTitulo;
 class CustoTitulo;
 class HistoricoPagamentoTitulo;
@@ -238,6 +239,7 @@ public:
 private:
     friend class skorv::payables::AbasTitulo;
     friend class skorv::payables::RateioTitulo;
+    friend class skorv::payables::OrigemTitulo;
     friend class skorv::payables::CabecalhoTitulo;
     friend class skorv::payables::CustoTitulo;
     friend class skorv::payables::HistoricoPagamentoTitulo;
@@ -258,4 +260,5 @@ private:
     std::unique_ptr<skorv::payables::HistoricoPagamentoTitulo> historico_;
     std::unique_ptr<skorv::payables::AbasTitulo> abas_;
     std::unique_ptr<skorv::payables::RateioTitulo> rateio_;
+    std::unique_ptr<skorv::payables::OrigemTitulo> origem_;
 };

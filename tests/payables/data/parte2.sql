@@ -120,3 +120,29 @@ DELETE FROM skorv_ger.tabela_rateio;
 INSERT INTO skorv_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'Rateio administrativo');
 INSERT INTO skorv_ger.tabela_rateio_item (id_tabela_rateio, codigo_empenho, codigo_objeto_custo, percentual) VALUES
   (1, '3.1.01', 'ADM', 60), (1, '3.1.02', 'FAB', 40);
+
+-- Origins: a contract of another supplier, a conversion of title 20 into
+-- title 21, and an advance (title 40) compensated by an invoice's due date
+-- and by a settlement.
+DELETE FROM skorv_fin.item_conversao_pagar;
+DELETE FROM skorv_fin.conversao_titulo_pagar;
+DELETE FROM skorv_fin.pagamento_tit_com_adiantamento;
+DELETE FROM skorv_fin.contrato;
+DELETE FROM skorv_fin.tipo_contrato;
+INSERT INTO skorv_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (1, 'Fornecimento', 'FO');
+INSERT INTO skorv_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, codigo_fornecedor, valor) VALUES
+  (1, 1, 1, 14, 5000), (2, 1, 1, 10, 8000);
+INSERT INTO skorv_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, usuario) VALUES
+  (1, 1, DATE '2025-01-20', 'FINANCEIRO');
+INSERT INTO skorv_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,
+                                            sequencial_titulo_destino, valor) VALUES (1, 1, 20, 21, 400);
+INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+    numero_titulo, numero_titulo_banco, sequencial_especie_titulo, codigo_indice, data_emissao, data_vencimento_original,
+    data_vencimento, valor, origem, usuario_criacao, situacao_aprovacao, tipo_desconto, valor_carteira) VALUES
+  (40, 1, 1, 10, 'ADT 40', '.', 1, 1, current_date - 10, current_date + 20, current_date + 20, 1000.00, 'A',
+   'FINANCEIRO', 'N', 'P', 1000.00);
+INSERT INTO skorv_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)
+  VALUES (40, 500, 40, 200);
+INSERT INTO skorv_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar,
+                                                      sequencial_titulo_adiantamento, data, valor_pago) VALUES
+  (1, 30, 40, current_date - 3, 300);
