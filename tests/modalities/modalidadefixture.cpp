@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "tests/platform/ui/guitest.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QTest>
 
@@ -168,6 +169,19 @@ void ModalidadeTest::escolhe(const char* lista, int posicao)
     auto* combo = c<ComboBox>(lista);
     combo->setCurrentIndex(posicao);
     emit combo->activated(posicao);
+}
+
+void ModalidadeTest::escolheTexto(const char* lista, const char* texto)
+{
+    const int i = c<ComboBox>(lista)->findText(QString::fromUtf8(texto));
+    ASSERT_GE(i, 0) << lista << " lists no " << texto;
+    escolhe(lista, i);
+}
+
+void ModalidadeTest::marca(const char* grupo, int item)
+{
+    QAbstractButton* b = c<RadioGroup>(grupo)->findChildren<QAbstractButton*>().at(item);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
 
 void ModalidadeTest::escolheCodigo(const char* lista, const char* codigo)

@@ -53,6 +53,10 @@ protected:
     void ajusta(const char* codigo, const char* antes = nullptr);
     /// Chooses an entry of a list as the user does.
     void escolhe(const char* lista, int posicao);
+    /// Chooses the entry of a list by its text.
+    void escolheTexto(const char* lista, const char* texto);
+    /// Chooses an item of an option group as the user does.
+    void marca(const char* grupo, int item);
     /// Chooses the entry of a database list that stores `codigo`.
     void escolheCodigo(const char* lista, const char* codigo);
     /// Types into edit `nome` and moves the focus to `proximo`, as the user does.
