@@ -156,6 +156,15 @@ void ModalidadeTest::abreBanco(int banco, const char* leiaute)
     editor->MostraTabBanco();
 }
 
+void ModalidadeTest::digitaBanco(int banco, const char* leiaute)
+{
+    if (leiaute)
+        executa(QStringLiteral("update skorv_fin.banco set leiaute_pagfor = '%1' where codigo_banco = %2")
+                    .arg(QLatin1String(leiaute))
+                    .arg(banco));
+    digita("DBEdit2", QString::number(banco), "DBEdit1");
+}
+
 void ModalidadeTest::ajusta(const char* codigo, const char* antes)
 {
     if (antes)

@@ -49,6 +49,9 @@ protected:
     void define(const QString& campos);
     /// Chooses the paying bank's tab (with its file layout) as the editor does.
     void abreBanco(int banco, const char* leiaute = nullptr);
+    /// Types the paying bank and leaves it, as the user does; `leiaute` is
+    /// first written to the bank register.
+    void digitaBanco(int banco, const char* leiaute = nullptr);
     /// Sets the fields `antes`, then the code, and runs the rules.
     void ajusta(const char* codigo, const char* antes = nullptr);
     /// Chooses an entry of a list as the user does.

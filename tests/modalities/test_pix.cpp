@@ -39,11 +39,7 @@ protected:
     // The paying bank typed and left, then the PIX transfer chosen.
     void transferencia(const AbaPix& aba)
     {
-        if (aba.leiaute)
-            executa(QStringLiteral("update skorv_fin.banco set leiaute_pagfor = '%1' where codigo_banco = %2")
-                        .arg(QLatin1String(aba.leiaute))
-                        .arg(aba.banco));
-        digita("DBEdit2", QString::number(aba.banco), "DBEdit1");
+        digitaBanco(aba.banco, aba.leiaute);
         if (aba.codigo)
             escolheCodigo(aba.lista, aba.codigo);
         else
