@@ -84,6 +84,7 @@ TEST_F(Pix, EachKeyTypeTakesItsDigitsAndLength)
         SCOPED_TRACE(aba.chave);
         novaLinha([&] {
             transferencia(aba);
+            test::salvaTela(editor, QStringLiteral("modalidade_pix_") + QLatin1String(aba.chave));
             for (const auto& caso : casos) {
                 if (caso.tipo >= c<RadioGroup>(aba.tipo)->items().size())
                     continue;
