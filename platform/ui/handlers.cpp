@@ -152,6 +152,19 @@ NotifyEvent* notifySlot(QObject* o, Event event)
     return event == Event::Click ? &mouse->OnClick : &mouse->OnDblClick;
 }
 
+// Events that live in one member of one kind of component: the component must be of that kind
+// and the event the one the member holds.
+template <typename Target, typename Handler>
+void bindMember(QObject* root, const char* n, Event event, Event expected, Handler Target::*member,
+                Handler handler)
+{
+    QObject* o = component(root, n);
+    auto* target = dynamic_cast<Target*>(o);
+    if (!target || event != expected)
+        fail(o, eventName(event));
+    target->*member = std::move(handler);
+}
+
 } // namespace
 
 const char* eventName(Event event)
@@ -199,38 +212,22 @@ void bindEvent(QObject* root, const char* n, Event event, NotifyEvent handler)
 
 void bindEvent(QObject* root, const char* n, Event event, KeyEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* keys = dynamic_cast<KeyEvents*>(o);
-    if (!keys || event != Event::KeyDown)
-        fail(o, eventName(event));
-    keys->OnKeyDown = std::move(handler);
+    bindMember(root, n, event, Event::KeyDown, &KeyEvents::OnKeyDown, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, KeyPressEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* keys = dynamic_cast<KeyEvents*>(o);
-    if (!keys || event != Event::KeyPress)
-        fail(o, eventName(event));
-    keys->OnKeyPress = std::move(handler);
+    bindMember(root, n, event, Event::KeyPress, &KeyEvents::OnKeyPress, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, CloseEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* form = qobject_cast<Form*>(o);
-    if (!form || event != Event::Close)
-        fail(o, eventName(event));
-    form->OnClose = std::move(handler);
+    bindMember(root, n, event, Event::Close, &Form::OnClose, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, CloseQueryEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* form = qobject_cast<Form*>(o);
-    if (!form || event != Event::CloseQuery)
-        fail(o, eventName(event));
-    form->OnCloseQuery = std::move(handler);
+    bindMember(root, n, event, Event::CloseQuery, &Form::OnCloseQuery, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, TitleClickEvent handler)
@@ -255,11 +252,7 @@ void bindEvent(QObject* root, const char* n, Event event, TitleClickEvent handle
 
 void bindEvent(QObject* root, const char* n, Event event, PacketEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* packet = qobject_cast<ComDataPacket*>(o);
-    if (!packet || event != Event::Packet)
-        fail(o, eventName(event));
-    packet->OnPacket = std::move(handler);
+    bindMember(root, n, event, Event::Packet, &ComDataPacket::OnPacket, std::move(handler));
 }
 
 void nameHandler(QObject* root, const char* n, Event event, const char* method)

@@ -6,7 +6,9 @@
 #include "platform/ui/controls.h"
 #include "tests/platform/ui/guitest.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QTest>
 
 namespace skorv::test {
 
@@ -133,11 +135,83 @@ void ModalidadeTest::confere(const QString& espera)
     }
 }
 
+void ModalidadeTest::define(const QString& campos)
+{
+    for (const QString& a : campos.split(u'|', Qt::SkipEmptyParts)) {
+        if (a.startsWith(QLatin1String("L:")))
+            c<QLabel>(a.mid(2).section(u'=', 0, 0).toLatin1().constData())->setText(a.section(u'=', 1));
+        else if (db::Field& f = campo(a.section(u'=', 0, 0).toLatin1().constData());
+                 f.dataType() == db::FieldType::Date || f.dataType() == db::FieldType::DateTime)
+            f.setAsDate(QDate::fromString(a.section(u'=', 1), Qt::ISODate));
+        else
+            f.setAsString(a.section(u'=', 1));
+    }
+}
+
+void ModalidadeTest::abreBanco(int banco, const char* leiaute)
+{
+    campo("CODIGO_BANCO_MODALIDADE").setAsInteger(banco);
+    if (leiaute)
+        editor->setLeiaute_pagfor(QString::fromLatin1(leiaute));
+    editor->MostraTabBanco();
+}
+
+void ModalidadeTest::digitaBanco(int banco, const char* leiaute)
+{
+    if (leiaute)
+        executa(QStringLiteral("update skorv_fin.banco set leiaute_pagfor = '%1' where codigo_banco = %2")
+                    .arg(QLatin1String(leiaute))
+                    .arg(banco));
+    digita("DBEdit2", QString::number(banco), "DBEdit1");
+}
+
+void ModalidadeTest::ajusta(const char* codigo, const char* antes)
+{
+    if (antes)
+        define(QString::fromUtf8(antes));
+    campo("MODALIDADE_PAGAMENTO").setAsString(QLatin1String(codigo));
+    editor->AjustaTelaModalidade();
+}
+
 void ModalidadeTest::escolhe(const char* lista, int posicao)
 {
     auto* combo = c<ComboBox>(lista);
     combo->setCurrentIndex(posicao);
     emit combo->activated(posicao);
+}
+
+void ModalidadeTest::escolheTexto(const char* lista, const char* texto)
+{
+    const int i = c<ComboBox>(lista)->findText(QString::fromUtf8(texto));
+    ASSERT_GE(i, 0) << lista << " lists no " << texto;
+    escolhe(lista, i);
+}
+
+void ModalidadeTest::marca(const char* grupo, int item)
+{
+    QAbstractButton* b = c<RadioGroup>(grupo)->findChildren<QAbstractButton*>().at(item);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void ModalidadeTest::escolheCodigo(const char* lista, const char* codigo)
+{
+    auto* combo = c<DBLookupComboBox>(lista);
+    int i = 0;
+    while (i < combo->count() && combo->itemData(i).toString() != QLatin1String(codigo))
+        ++i;
+    ASSERT_LT(i, combo->count()) << lista << " lists no " << codigo;
+    escolhe(lista, i);
+}
+
+void ModalidadeTest::digita(const char* nome, const QString& texto, const char* proximo)
+{
+    auto* e = c<QLineEdit>(nome);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, texto);
+    c<QWidget>(proximo)->setFocus();
+    QApplication::processEvents();
 }
 
 bool ModalidadeTest::sai(const char* nome)

@@ -208,21 +208,7 @@ const Lista kListas[] = {
     {745, nullptr, "dbFormaLancamentoCtb", "CODIGO_FILIAL=010|FINALIDADE_DOC=20|CODIGO_COMPENSACAO=700", kCitibank},
 };
 
-class Formas : public test::ModalidadeTest {
-protected:
-    void define(const QString& campos)
-    {
-        for (const QString& a : campos.split(u'|', Qt::SkipEmptyParts))
-            campo(a.section(u'=', 0, 0).toLatin1().constData()).setAsString(a.section(u'=', 1));
-    }
-    void abreBanco(int banco, const char* leiaute)
-    {
-        campo("CODIGO_BANCO_MODALIDADE").setAsInteger(banco);
-        if (leiaute)
-            editor->setLeiaute_pagfor(QString::fromLatin1(leiaute));
-        editor->MostraTabBanco();
-    }
-};
+using Formas = test::ModalidadeTest;
 
 TEST_F(Formas, EveryPositionOfEveryListGivesItsCodeAndExtras)
 {
@@ -265,12 +251,7 @@ TEST_F(Formas, ListsOfTheDatabaseStoreTheCodeAndCopyTheirText)
         novaLinha([&] {
             campo("CODIGO_BANCO_MODALIDADE").setAsInteger(caso.banco);
             editor->MostraTabBanco();
-            auto* combo = c<DBLookupComboBox>(caso.combo);
-            int i = 0;
-            while (i < combo->count() && combo->itemData(i).toString() != QLatin1String(caso.codigo))
-                ++i;
-            ASSERT_LT(i, combo->count());
-            escolhe(caso.combo, i);
+            escolheCodigo(caso.combo, caso.codigo);
             EXPECT_EQ(campo("MODALIDADE_PAGAMENTO").asString(), QLatin1String(caso.codigo));
             EXPECT_EQ(campo("DESCRICAO_MODALIDADE").asString(), QString::fromUtf8(caso.descricao));
         });

@@ -14,6 +14,7 @@ struct Caso {
     const char* codigo;
     const char* espera;
     const char* antes = nullptr;
+    bool nova = false;
 };
 
 const char* const kDescricao = "Forma da linha";
@@ -171,44 +172,133 @@ const Caso kPagFor[] = {
     {237, "31", "@TabDDA|+TabSheet_terceiro|+TabDDA|-TabSheet_cc|-TabSheet_doc|-TabSheet_ChequeOp"},
 };
 
+// The field rules of a new row of the banks whose lists come from the
+// database, code after code; `nova` starts a new row.
+const Caso kCamposNovos[] = {
+    // Banrisul: a boleto code, then a credit code, forgets the barcode type.
+    // The contributor type every new row gets is a tax field: the boleto clears it.
+    {41, "31", "F:FINALIDADE_DOC=3|F:TIPO_PESSOA_FAVORECIDO=F|F:TIPO_CONTRIBUINTE=|F:CODIGO_BANCO_FORNECEDOR=|"
+               "F:CODIGO_COMPENSACAO=|F:FINALIDADE_TED=|F:ID_FGTS=|F:CODIGO_RECEITA_TRIBUTO=|F:ID_PARAMETRO_PAGAMENTO_INSS=|"
+               "F:CODIGO_BARRA_BOLETO=",
+     "CODIGO_BANCO_FORNECEDOR=0|TIPO_PESSOA_FAVORECIDO=J|TIPO_CONTRIBUINTE=1|CODIGO_COMPENSACAO=700|FINALIDADE_TED=7|"
+     "ID_FGTS=5|CODIGO_RECEITA_TRIBUTO=6106|ID_PARAMETRO_PAGAMENTO_INSS=71|CODIGO_BARRA_BOLETO=123",
+     true},
+    {41, "01", "F:ID_TIPO_CODBAR=|L:LblBancoFornBanrisul=|L:LblTipoCodigoBarraBanrisul=|F:FINALIDADE_TED=5|"
+               "F:FINALIDADE_DOC=20|F:COMP_TIPO_SERVICO=01|F:INDICATIVO_FORMA_PAGAMENTO=01|F:CODIGO_COMPENSACAO=|"
+               "F:VALOR_DOCUMENTO=|F:LINHA_DIGITAVEL_BLOCO1=|E:rgpBanrisulCamaraCompensacao",
+     "ID_TIPO_CODBAR=1001|L:LblBancoFornBanrisul=Itau Unibanco S.A.|L:LblTipoCodigoBarraBanrisul=Itaú Padrão|"
+     "FINALIDADE_DOC=|INDICATIVO_FORMA_PAGAMENTO= |VALOR_DOCUMENTO=12.5|LINHA_DIGITAVEL_BLOCO1=123"},
+    // A credit code after a credit code keeps it; what the user entered stays.
+    {41, "03", "F:CODIGO_COMPENSACAO=700|D:rgpBanrisulCamaraCompensacao", "ID_TIPO_CODBAR=1001", true},
+    {41, "01", "F:ID_TIPO_CODBAR=1001|F:CODIGO_COMPENSACAO=|E:rgpBanrisulCamaraCompensacao"},
+    {41, "41", "F:FINALIDADE_TED=7|F:FINALIDADE_DOC=01|F:COMP_TIPO_SERVICO=03|F:CODIGO_COMPENSACAO=018|"
+               "D:rgpBanrisulCamaraCompensacao",
+     "FINALIDADE_TED=7|FINALIDADE_DOC=01|COMP_TIPO_SERVICO=03"},
+    // The page rule names no clearing house for "10"; the field rule does.
+    {41, "10", "F:CODIGO_COMPENSACAO=018|D:rgpBanrisulCamaraCompensacao"},
+    // A new PIX row: the key type is cleared first, so the account goes and
+    // the key comes from the supplier.
+    {41, "45", "F:CODIGO_COMPENSACAO=009|F:CONTA_CORRENTE_FORNECEDOR=|F:CODIGO_BANCO_FORNECEDOR=|F:TIPO_CHAVE=02|"
+               "F:CHAVE_PIX=financeiro@acao.com.br|F:PIX_QRCODE=|F:LINHA_DIGITAVEL_BLOCO4=|F:DATA_PAGAMENTO_BOLETO=|"
+               "E:pnlBanrisulPix|E:ckb_Banrisul_tipo_chave_pix|W:edt_Banrisul_chave_pix|R:edtBanrisulContaCorrenteFornecedor",
+     "TIPO_CHAVE=05|CODIGO_BANCO_FORNECEDOR=341|CONTA_CORRENTE_FORNECEDOR=98765|CHAVE_PIX=|PIX_QRCODE=000201|"
+     "LINHA_DIGITAVEL_BLOCO4=9|DATA_PAGAMENTO_BOLETO=2025-03-01"},
+    {41, "17", "F:NUMERO_REFERENCIA_TRIBUTO=|F:ID_PARAMETRO_PAGAMENTO_INSS=|F:ID_TIPO_CODBAR=|F:FINALIDADE_DOC=3|"
+               "F:FINALIDADE_TED=|M:edtExercicioBanrisul=6|-edtBanrisulTributoNumeroReferencia|-PnlBanrisulFavorecido",
+     "NUMERO_REFERENCIA_TRIBUTO=42|ID_PARAMETRO_PAGAMENTO_INSS=71|ID_TIPO_CODBAR=1001|FINALIDADE_TED=5", true},
+    {41, "16", "F:NUMERO_REFERENCIA_TRIBUTO=42|F:ID_PARAMETRO_PAGAMENTO_INSS=71|M:edtExercicioBanrisul=8|"
+               "+edtBanrisulTributoNumeroReferencia",
+     "NUMERO_REFERENCIA_TRIBUTO=42|ID_PARAMETRO_PAGAMENTO_INSS=71"},
+    // Sofisa and Sicoob set the purposes whatever they held.
+    {637, "01", "F:FINALIDADE_TED=5|F:FINALIDADE_DOC=20|F:COMP_TIPO_SERVICO=01|F:CODIGO_COMPENSACAO=|"
+                "E:rgpSofisaCamaraCompensacao",
+     "FINALIDADE_TED=7|FINALIDADE_DOC=01|COMP_TIPO_SERVICO=03|CODIGO_COMPENSACAO=700", true},
+    {637, "44", "F:CODIGO_COMPENSACAO=018|D:rgpSofisaCamaraCompensacao"},
+    {637, "16", "F:NUMERO_REFERENCIA_TRIBUTO=42|F:ID_PARAMETRO_PAGAMENTO_INSS=71|F:FINALIDADE_DOC=3|M:edtExercicioSofisa=8|"
+                "+edtSofisaTributoNumeroReferencia",
+     "NUMERO_REFERENCIA_TRIBUTO=42|ID_PARAMETRO_PAGAMENTO_INSS=71"},
+    {637, "18", "F:NUMERO_REFERENCIA_TRIBUTO=|F:ID_PARAMETRO_PAGAMENTO_INSS=|M:edtExercicioSofisa=8|"
+                "-edtSofisaTributoNumeroReferencia"},
+    {637, "24", "M:edtExercicioSofisa=6"},
+    {637, "45", "F:CONTA_CORRENTE_FORNECEDOR=|F:CODIGO_BANCO_FORNECEDOR=|F:CHAVE_PIX=|F:TIPO_CHAVE=|F:PIX_QRCODE=|"
+                "F:LINHA_DIGITAVEL_BLOCO2=|@tabSofisaPIX|E:edt_Sofisa_chave_pix|D:edt_sofisa_pix_qrcode",
+     "CONTA_CORRENTE_FORNECEDOR=98765|CODIGO_BANCO_FORNECEDOR=341|CHAVE_PIX=x@y.com|TIPO_CHAVE=02|PIX_QRCODE=0002|"
+     "LINHA_DIGITAVEL_BLOCO2=1"},
+    {756, "01", "F:CODIGO_COMPENSACAO=|E:cxDBRadioGroup28", "CODIGO_COMPENSACAO=700", true},
+    {756, "03", "F:CODIGO_COMPENSACAO=700|D:cxDBRadioGroup28"},
+    {756, "05", "F:CODIGO_COMPENSACAO=|E:cxDBRadioGroup28"},
+    {756, "41", "F:CODIGO_COMPENSACAO=018"},
+    {756, "43", "F:CODIGO_COMPENSACAO=018|F:FINALIDADE_DOC=20", "FINALIDADE_DOC=01"},
+    // Safra's new rows.
+    {422, "CC", "F:INDICATIVO_FORMA_PAGAMENTO=01|F:TIPO_DOCUMENTO=OUT|F:FINALIDADE_DOC=|F:VALOR_DOCUMENTO=|F:TIPO_CHAVE=",
+     "INDICATIVO_FORMA_PAGAMENTO=|TIPO_DOCUMENTO=|FINALIDADE_DOC=20|VALOR_DOCUMENTO=10|TIPO_CHAVE=02", true},
+    {422, "CAB", "F:CODIGO_COMPENSACAO=|F:COMP_TIPO_SERVICO=|F:FINALIDADE_TED=|F:ID_TIPO_CODBAR=|F:FINALIDADE_DOC=|"
+                 "L:LblBancoFornSafra=|L:LblTipoCodigoBarraSafra=",
+     "CODIGO_COMPENSACAO=03|COMP_TIPO_SERVICO=01|FINALIDADE_TED=5|ID_TIPO_CODBAR=1001|FINALIDADE_DOC=20|"
+     "L:LblBancoFornSafra=Banco Safra S.A.|L:LblTipoCodigoBarraSafra=Safra"},
+    // A code no group names: the page control is hidden, the fields stay.
+    {756, "99", "-PgCSicoob|-TbSCreditoCCSicoob|+PnlFavorecidoCPF_CNPJSicoob|F:CODIGO_COMPENSACAO=700|F:FINALIDADE_DOC=01|"
+                "F:FINALIDADE_TED=7",
+     "CODIGO_COMPENSACAO=700|FINALIDADE_DOC=01|FINALIDADE_TED=7", true},
+    {637, "99", "-pgcSofisaTipoDocumentos|F:CODIGO_COMPENSACAO=700|F:FINALIDADE_DOC=01",
+     "CODIGO_COMPENSACAO=700|FINALIDADE_DOC=01"},
+};
+
+// The favoured party and payer defaults of every bank.
+const Caso kFavorecido[] = {
+    // The supplier's name and document where the panels show.
+    {1, "01", "F:RAZAO_SOCIAL_FAVORECIDO=Fornecedora Ação Ltda|F:TIPO_PESSOA_FAVORECIDO=J|"
+              "F:CNPJ_CPF_FAVORECIDO=12345678000195",
+     "RAZAO_SOCIAL_FAVORECIDO=|CNPJ_CPF_FAVORECIDO=|TIPO_PESSOA_FAVORECIDO="},
+    // Person data hidden: the document goes, the name stays.
+    {1, "11", "F:RAZAO_SOCIAL_FAVORECIDO=Fornecedora Ação Ltda|F:TIPO_PESSOA_FAVORECIDO=|F:CNPJ_CPF_FAVORECIDO=",
+     "PAGAMENTO_FGTS=0"},
+    // No favoured panel: the name goes too.
+    {1, "16", "F:RAZAO_SOCIAL_FAVORECIDO=|F:CNPJ_CPF_FAVORECIDO=", "RAZAO_SOCIAL_FAVORECIDO=Outro|CNPJ_CPF_FAVORECIDO=1"},
+    // Itaú: drawer from the favoured party, payer from the company.
+    {341, "01", "F:RAZAO_SOCIAL_SACADOR=Fulano de Tal|F:TIPO_PESSOA_SACADOR=F|F:CNPJ_CPF_SACADOR=52998224725|"
+                "F:RAZAO_SOCIAL_PAGADOR=Orvalis Alimentos Ltda|F:TIPO_PESSOA_PAGADOR=J|F:CNPJ_CPF_PAGADOR=11222333000181|"
+                "F:RAZAO_SOCIAL_FAVORECIDO=Fulano de Tal",
+     "RAZAO_SOCIAL_FAVORECIDO=Fulano de Tal|TIPO_PESSOA_FAVORECIDO=F|CNPJ_CPF_FAVORECIDO=52998224725|"
+     "RAZAO_SOCIAL_SACADOR=|CNPJ_CPF_SACADOR=|RAZAO_SOCIAL_PAGADOR=|CNPJ_CPF_PAGADOR=",
+     true},
+    // What is there already stays.
+    {341, "30", "F:RAZAO_SOCIAL_SACADOR=Sacador|F:CNPJ_CPF_SACADOR=1|F:RAZAO_SOCIAL_PAGADOR=Pagador|F:CNPJ_CPF_PAGADOR=2",
+     "RAZAO_SOCIAL_SACADOR=Sacador|CNPJ_CPF_SACADOR=1|RAZAO_SOCIAL_PAGADOR=Pagador|CNPJ_CPF_PAGADOR=2"},
+    {756, "01", "F:RAZAO_SOCIAL_FAVORECIDO=Fornecedora Ação Ltda|F:TIPO_PESSOA_FAVORECIDO=J|"
+                "F:CNPJ_CPF_FAVORECIDO=12345678000195",
+     "RAZAO_SOCIAL_FAVORECIDO=|CNPJ_CPF_FAVORECIDO=", true},
+};
+
 class Regras : public test::ModalidadeTest {
 protected:
     void aplica(const Caso& caso)
     {
-        const QString contexto = QStringLiteral("%1/%2").arg(caso.banco).arg(QLatin1String(caso.codigo));
-        SCOPED_TRACE(contexto.toStdString());
-        if (caso.antes)
-            for (const QString& a : QString::fromUtf8(caso.antes).split(u'|'))
-                campo(a.section(u'=', 0, 0).toLatin1().constData()).setAsString(a.section(u'=', 1));
-        campo("MODALIDADE_PAGAMENTO").setAsString(QLatin1String(caso.codigo));
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(caso.banco).arg(QLatin1String(caso.codigo)).toStdString());
         campo("DESCRICAO_MODALIDADE").setAsString(QLatin1String(kDescricao));
-        editor->AjustaTelaModalidade();
-        ModalidadeTest::confere(QString::fromUtf8(caso.espera));
+        ajusta(caso.codigo, caso.antes);
+        confere(QString::fromUtf8(caso.espera));
     }
 
-    // A new row of the paying bank, shown; then each case of that bank.
-    void percorre(std::span<const Caso> casos, const QString& leiaute = QString())
+    // A new row of the paying bank, shown; then each case of that bank up
+    // to the next bank or the next case that asks for a new row.
+    void percorre(std::span<const Caso> casos, const char* leiaute = nullptr)
     {
-        int banco = -1;
-        std::vector<const Caso*> doBanco;
+        std::vector<const Caso*> daLinha;
         const auto roda = [&] {
-            if (doBanco.empty())
+            if (daLinha.empty())
                 return;
             novaLinha([&] {
-                campo("CODIGO_BANCO_MODALIDADE").setAsInteger(banco);
-                if (!leiaute.isEmpty())
-                    editor->setLeiaute_pagfor(leiaute);
-                editor->MostraTabBanco();
-                for (const Caso* c : doBanco)
+                abreBanco(daLinha.front()->banco, leiaute);
+                for (const Caso* c : daLinha)
                     aplica(*c);
             });
-            doBanco.clear();
+            daLinha.clear();
         };
         for (const Caso& c : casos) {
-            if (c.banco != banco)
+            if (!daLinha.empty() && (c.banco != daLinha.front()->banco || c.nova))
                 roda();
-            banco = c.banco;
-            doBanco.push_back(&c);
+            daLinha.push_back(&c);
         }
         roda();
     }
@@ -218,8 +308,58 @@ TEST_F(Regras, EveryBankAndCodeShowsItsPagesPanelsCaptionsAndItems)
 {
     abreTitulo(1);
     percorre(kCasos);
-    percorre(kBradesco240, QStringLiteral("CNAB 240"));
-    percorre(kPagFor, QStringLiteral("CNAB 500"));
+    percorre(kBradesco240, "CNAB 240");
+    percorre(kPagFor, "CNAB 500");
+}
+
+TEST_F(Regras, NewRowsOfTheBanksWithDatabaseListsGetTheirFieldsByCodeGroup)
+{
+    abreTitulo(1);
+    percorre(kCamposNovos);
+}
+
+TEST_F(Regras, NewRowsTakeTheFavouredPartyAndPayerWhereTheirPanelsShow)
+{
+    abreTitulo(1);
+    percorre(kFavorecido);
+}
+
+TEST_F(Regras, ATitlesFavouredPartyGivesANewRowItsAccountAndLocksIt)
+{
+    executa(QStringLiteral("update skorv_fin.titulo_pagar set codigo_favorecido = 15, id_conta_corrente_entidade = 70 "
+                           "where sequencial_titulo_pagar = 1"));
+    abreTitulo(1);
+    novaLinha([&] {
+        abreBanco(1);
+        ajusta("01");
+        confere(QStringLiteral("F:TIPO_PESSOA_FAVORECIDO=J|F:CNPJ_CPF_FAVORECIDO=55666777000140|F:CODIGO_BANCO_FORNECEDOR=1|"
+                               "F:CODIGO_AGENCIA_FORNECEDOR=4321|F:DIGITO_AGENCIA_FORNECEDOR=0|"
+                               "F:CONTA_CORRENTE_FORNECEDOR=445566|F:DIGITO_CONTA_FORNECEDOR=1|"
+                               "F:RAZAO_SOCIAL_FAVORECIDO=Favorecida O'Brien Ltda|R:dbAgFornBB|R:dbeCodBancoForn|"
+                               "D:psqBancoBB1|D:B_AtualizaCadForn"));
+    });
+}
+
+TEST_F(Regras, ARowNotBeingEditedIsShownButNotWritten)
+{
+    // Codes whose rules write fields: Banrisul "03" its clearing house, Real "11" its purpose.
+    linhaGravada(702, QStringLiteral("41"), QStringLiteral("03"));
+    linhaGravada(703, QStringLiteral("356"), QStringLiteral("11"));
+    abreTitulo(1);
+    for (const auto& [id, pagina] : {std::pair{702, "@tabBanrisulContaCorrente"}, std::pair{703, "@TabDupBancariaReal"}}) {
+        SCOPED_TRACE(id);
+        alteraLinha(id, [&] {
+            linhas.cancel();
+            ASSERT_EQ(linhas.state(), db::DataSet::State::Browse);
+            QVariantList antes;
+            for (int i = 0; i < linhas.fieldCount(); ++i)
+                antes << linhas.field(i).value();
+            editor->AjustaTelaModalidade();
+            confere(QString::fromLatin1(pagina));
+            for (int i = 0; i < linhas.fieldCount(); ++i)
+                EXPECT_EQ(linhas.field(i).value(), antes[i]) << linhas.field(i).fieldName().toStdString();
+        });
+    }
 }
 
 } // namespace
