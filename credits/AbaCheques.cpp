@@ -34,8 +34,8 @@ constexpr Column kCheques[] = {
 
 constexpr Control kAba[] = {
     {.name = "LabelCriterioCheque", .cls = "TLabel", .parent = "Panel_Cheques", .caption = "Pesquisa por",
-     .at = {120, 4, 120, 16}},
-    {.name = "ComboBox2", .cls = "TComboBox", .parent = "Panel_Cheques", .at = {120, 20, 124, 22},
+     .at = {128, 4, 116, 16}},
+    {.name = "ComboBox2", .cls = "TComboBox", .parent = "Panel_Cheques", .at = {128, 20, 116, 22},
      .items = {{"Chave"}, {"Numero Cheque"}, {"Código Barra"}}},
     {.name = "LabelBco", .cls = "TLabel", .parent = "Panel_Cheques", .caption = "Bco", .at = {250, 4, 40, 16},
      .hidden = true},

@@ -42,8 +42,8 @@ constexpr Column kTitulos[] = {
 
 constexpr Control kAba[] = {
     {.name = "LabelCriterioTitulo", .cls = "TLabel", .parent = "Panel_Titulos", .caption = "Pesquisa por",
-     .at = {120, 4, 120, 16}},
-    {.name = "ComboBox1", .cls = "TComboBox", .parent = "Panel_Titulos", .at = {120, 20, 120, 22},
+     .at = {128, 4, 112, 16}},
+    {.name = "ComboBox1", .cls = "TComboBox", .parent = "Panel_Titulos", .at = {128, 20, 112, 22},
      .items = {{"Chave"}, {"Número Título"}, {"Código Barras"}}},
     {.name = "edPesquisa", .cls = "TEdit", .parent = "Panel_Titulos", .at = {246, 20, 290, 22}, .popup = "PopupMenu4"},
     {.name = "b_titulos", .cls = "TSpeedButton", .parent = "Panel_Titulos", .caption = "...", .at = {538, 20, 24, 22},

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace skorv::ui {
@@ -358,6 +359,15 @@ void DBGrid::DefaultDrawColumnCell(QPainter* painter, const QRect& rect, const Q
     plainDelegate_->paint(painter, option, state.index);
 }
 
+int titleWidth(const QHeaderView* header, int section)
+{
+    const QString title = header->model() ? header->model()->headerData(section, Qt::Horizontal).toString() : QString();
+    if (title.isEmpty())
+        return 0;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(title) + 2 * margin;
+}
+
 DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
     : QTableView(parent), model_(new DataSetModel(this)), plainDelegate_(new QStyledItemDelegate(this))
 {
@@ -398,7 +408,7 @@ DBGrid::DBGrid(const QString& name, QWidget* parent, const QString& className)
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         for (int i = 0; i < model_->columnCount(); ++i)
             if (GridColumn* c = column(i); c && c->Width > 0)
-                setColumnWidth(i, c->Width);
+                setColumnWidth(i, qMax(c->Width, titleWidth(horizontalHeader(), i)));
     });
     // Rows the model adds or removes shift the view's current index, also
     // after the model is done; that is the data set's own doing and must not

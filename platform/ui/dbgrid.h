@@ -118,6 +118,11 @@ private:
     bool loading_ = false;
 };
 
+/// Width a column needs to show its title whole at the header's font: the
+/// widths the screens give were chosen for a narrower font, and a title
+/// must still read whole.
+int titleWidth(const QHeaderView* header, int section);
+
 /// Plain data grid ("TDBGrid"): read-only or editable, optional
 /// multi-select, title clicks, owner drawing, a selected column.
 class DBGrid : public QTableView, public FocusEvents {

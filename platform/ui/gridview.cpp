@@ -479,7 +479,8 @@ void CxGrid::layoutView()
                                                                            : QHeaderView::Interactive);
     for (int section = 0; section < visible.size(); ++section)
         if (visible[section]->Width > 0 && section < model_->columnCount())
-            table_->setColumnWidth(section, visible[section]->Width);
+            table_->setColumnWidth(section,
+                                   qMax(visible[section]->Width, titleWidth(table_->horizontalHeader(), section)));
     bands_->update();
     footer_->update();
 }

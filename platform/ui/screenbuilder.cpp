@@ -119,6 +119,8 @@ private:
         if (auto* w = qobject_cast<QWidget*>(made); w && !w->isWindow())
             place(row, w, parent);
         apply(row, made);
+        if (auto* label = qobject_cast<Label*>(made); label && !qobject_cast<DBText*>(made))
+            fitLabel(row, label);
         if (row.tabOrder >= 0)
             made->setProperty("tabOrder", row.tabOrder);
     }
@@ -210,6 +212,21 @@ private:
             grid->setColumnStretch(row.cell.column, row.stretch);
         if (row.rowStretch > 0)
             grid->setRowStretch(row.cell.row, row.rowStretch);
+    }
+
+    // A label placed by hand is at least as wide as its caption, as the
+    // original's labels size themselves to theirs: the widths the tables
+    // give were measured at a narrower font. One given no size takes its
+    // text's size.
+    static void fitLabel(const Control& row, Label* label)
+    {
+        QWidget* parent = label->parentWidget();
+        if (label->text().isEmpty() || row.dock != Align::None || qobject_cast<ToolBar*>(parent)
+            || (parent && parent->layout() && parent->layout()->indexOf(label) >= 0))
+            return;
+        const QSize hint = label->sizeHint();
+        label->resize(row.at.width > 0 ? qMax(label->width(), hint.width()) : hint.width(),
+                      row.at.height > 0 ? label->height() : hint.height());
     }
 
     // In a laid-out parent a given size is fixed.

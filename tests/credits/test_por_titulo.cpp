@@ -5,12 +5,13 @@
 #include "credits/U_Identificacao_Credito_Por_Titulo.h"
 #include "credits/U_Identificacao_Credito_Por_Titulo_Detalhe.h"
 #include "frame/U_SKORV.h"
+#include "platform/core/errors.h"
 #include "platform/db/query.h"
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/editors.h"
-#include "platform/core/errors.h"
 #include "tests/credits/telasfixture.h"
+#include "tests/support/leiaute.h"
 
 #include <QRadioButton>
 
@@ -354,6 +355,7 @@ TEST_F(PorTitulo, TitleEditorGrossCheckDecimalsAccountsSuggestionAndEscape)
         digita(e->EditLiquido, QStringLiteral("1030"));
         EXPECT_EQ(e->LegendaSugestao->text(), QStringLiteral("Acréscimo Sugerido"));
         EXPECT_EQ(e->ValorSugestao->text(), QStringLiteral("30,00"));
+        skorv::test::confereLeiaute(e);
         e->grab().save(QStringLiteral(SKORV_BINARY_DIR "/F_Identificacao_Credito_Por_Titulo_Detalhe.png"));
         QTest::keyClick(e, Qt::Key_Escape);
     });
@@ -388,6 +390,7 @@ TEST_F(PorTitulo, ChequeEditorNeedsAnAccountForEachAmount)
         e->B_Grava->click();
         EXPECT_EQ(novasMensagens(), QStringList({"Falta Conta Acréscimo 2 !"}));
         digita(e->EditContas[1], QStringLiteral("4.1.02"));
+        skorv::test::confereLeiaute(e);
         e->grab().save(QStringLiteral(SKORV_BINARY_DIR "/F_Identificacao_Credito_Por_Cheque_Detalhe.png"));
         e->B_Grava->click();
     });
@@ -405,6 +408,7 @@ TEST_F(PorTitulo, Screenshot)
 {
     escolheTitulo(QStringLiteral("502"));
     anexa({10, 11});
+    skorv::test::confereLeiaute(tela);
     tela->grab().save(QStringLiteral(SKORV_BINARY_DIR "/F_Identificacao_Credito_Por_Titulo.png"));
     EXPECT_TRUE(errors.isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "forms/U_Preview.h"
 #include "payables/AbasTitulo.h"
 #include "payables/EditorModalidade.h"
 #include "payables/U_GerarParcelasContasPagar.h"
@@ -5,8 +6,8 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/gridview.h"
-#include "forms/U_Preview.h"
 #include "tests/payables/telafixture.h"
+#include "tests/support/leiaute.h"
 
 #include <QTest>
 
@@ -88,13 +89,16 @@ TEST_F(Abas, ModalidadeOcorrenciasAnexosNaTelaDoTitulo)
         d->SpeedButton2->click();
         d->SpeedButton3->click();
         EXPECT_EQ(editor, (QStringList{QStringLiteral("novo"), QStringLiteral("altera"), QStringLiteral("exclui")}));
+        skorv::test::confereLeiaute(d);
         d->grab().save(imagem(QStringLiteral("payables_detalhe_modalidade")));
         d->PageControl1->setActivePage(d->TabSheet5);
+        skorv::test::confereLeiaute(d);
         d->grab().save(imagem(QStringLiteral("payables_detalhe_ocorrencias")));
         d->PageControl1->setActivePage(d->tabAnexos);
         EXPECT_TRUE(d->findChild<SpeedButton*>(QStringLiteral("B_AdicionaAnexos"))->isEnabled());
         EXPECT_FALSE(d->findChild<SpeedButton*>(QStringLiteral("B_ModificaAnexos"))->isEnabled())
             << "the title has no attachment";
+        skorv::test::confereLeiaute(d);
         d->grab().save(imagem(QStringLiteral("payables_detalhe_anexos")));
         script->answer(mrNo);
         d->B_Sair->Click();

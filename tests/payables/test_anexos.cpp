@@ -7,6 +7,7 @@
 #include "platform/ui/filedialog.h"
 #include "tests/payables/payablesfixture.h"
 #include "tests/platform/ui/guitest.h"
+#include "tests/support/leiaute.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,7 @@ TEST_F(Anexos, ConteudoGravadoEDevolvidoByteAByte)
         editor->B_Anexo->click();
         EXPECT_EQ(editor->edtArquivo->text(), QStringLiteral("nota fiscal.pdf")) << "the name without its folder";
         anexos.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Nota fiscal digitalizada"));
+        skorv::test::confereLeiaute(editor.get());
         editor->grab().save(QDir(QStringLiteral(SKORV_BINARY_DIR)).filePath(QStringLiteral("payables_anexo.png")));
         editor->B_Grava->click();
     });
@@ -164,6 +166,7 @@ TEST_F(Anexos, AnexosEVencimentosDaNota)
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     EXPECT_EQ(xml.readAll(), QByteArray("<nfe/>"));
     visualizador.show();
+    skorv::test::confereLeiaute(&visualizador);
     EXPECT_TRUE(visualizador.grab().save(
         QDir(QStringLiteral(SKORV_BINARY_DIR)).filePath(QStringLiteral("payables_anexos_nota.png"))));
     visualizador.hide();
@@ -188,6 +191,7 @@ TEST_F(Anexos, AnexosEVencimentosDaNota)
     vencimentos.Q_VencimentosNotaEntrada->first();
     EXPECT_EQ(vencimentos.Q_VencimentosNotaEntrada->fieldByName(QStringLiteral("VALOR")).displayText(),
               QStringLiteral("1.000,00"));
+    skorv::test::confereLeiaute(&vencimentos);
     EXPECT_TRUE(vencimentos.grab().save(
         QDir(QStringLiteral(SKORV_BINARY_DIR)).filePath(QStringLiteral("payables_vencimentos_nota.png"))));
     vencimentos.hide();

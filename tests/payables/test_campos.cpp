@@ -1,4 +1,5 @@
 #include "tests/payables/telafixture.h"
+#include "tests/support/leiaute.h"
 #include "tests/support/modais.h"
 
 #include <QTest>
@@ -164,6 +165,7 @@ TEST_F(Campos, FavouredPartyThroughTheSuppliersAccounts)
         EXPECT_EQ(f("RAZAO_FAVORECIDO").asString(), QStringLiteral("Favorecida O'Brien Ltda"));
         EXPECT_EQ(d->lblCNPJ->text(), QStringLiteral("CNPJ"));
         EXPECT_EQ(d->txtCNPJ->editMask(), QStringLiteral("99.999.999/9999-99;0;_"));
+        skorv::test::confereLeiaute(d);
         EXPECT_TRUE(d->grab().save(imagem(QStringLiteral("detalhe_favorecido"))));
 
         // A party that has no account of the title's supplier.

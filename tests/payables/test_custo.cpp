@@ -1,5 +1,6 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "tests/payables/telafixture.h"
+#include "tests/support/leiaute.h"
 
 #include <QTest>
 
@@ -179,6 +180,7 @@ TEST_F(Custo, TelaDaLinha)
         });
         d.b_modifica->click();
         d.PageControl1->setActivePage(d.TabSheet2);
+        skorv::test::confereLeiaute(&d);
         d.grab().save(imagem(QStringLiteral("payables_detalhe_distribuicao")));
     });
 }

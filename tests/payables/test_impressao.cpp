@@ -1,4 +1,5 @@
 #include "tests/payables/telafixture.h"
+#include "tests/support/leiaute.h"
 
 #include "forms/U_Preview.h"
 #include "payables/RelatorioHistoricoPagamento.h"
@@ -88,6 +89,7 @@ TEST_F(Impressao, EachTabOfTheTitleAsTheClerkSeesIt)
                             Aba{d.tbHistoricoCancelamentoBaixa, "detalhe_historico_cancelamento"}}) {
             d.PageControl1->setActivePage(a.pagina);
             QApplication::processEvents();
+            skorv::test::confereLeiaute(&d);
             EXPECT_TRUE(d.grab().save(imagem(QLatin1String(a.arquivo)))) << a.arquivo;
         }
         EXPECT_EQ(d.Q_Custo_Titulo_Pagar->recordCount(), 2);

@@ -1,4 +1,5 @@
 #include "tests/payables/telafixture.h"
+#include "tests/support/leiaute.h"
 
 #include "platform/ui/dbgrid.h"
 
@@ -225,6 +226,7 @@ TEST_F(Lista, OverdueTitlesRedOpenOnesBlueAndTheirPagForGlyph)
     QApplication::processEvents();
     EXPECT_EQ(lista->Q_TituloPagar->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asInteger(), 12);
     const QImage img = grade->viewport()->grab().toImage();
+    skorv::test::confereLeiaute(lista);
     EXPECT_TRUE(lista->grab().save(imagem(QStringLiteral("lista_titulos_pagar"))));
     EXPECT_GT(pixels(img, celula(2, numero), vermelho), 5) << "overdue and open";
     EXPECT_EQ(pixels(img, celula(2, numero), azul), 0);

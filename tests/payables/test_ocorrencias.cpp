@@ -6,6 +6,7 @@
 #include "platform/db/updatesql.h"
 #include "tests/payables/payablesfixture.h"
 #include "tests/platform/ui/guitest.h"
+#include "tests/support/leiaute.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,6 +137,7 @@ TEST_F(Ocorrencias, AdicionarProrrogacaoReleOTituloSemGravaLo)
         dialogo->MaskEditComplemento->setFocus();
         QTest::keyClicks(dialogo->MaskEditComplemento, QStringLiteral("15032030"));
         historico.fieldByName(QStringLiteral("OBSERVACAO")).setAsString(QStringLiteral("Pedido do fornecedor"));
+        skorv::test::confereLeiaute(dialogo.get());
         dialogo->grab().save(QDir(QStringLiteral(SKORV_BINARY_DIR)).filePath(QStringLiteral("payables_ocorrencia.png")));
         dialogo->B_Grava->click();
     });
@@ -230,6 +232,7 @@ TEST_F(Ocorrencias, ObservacaoNaoMudaOEstadoDaOcorrencia)
         timer->stop();
         abriu = true;
         mostrado = janela->mObservacao->toPlainText();
+        skorv::test::confereLeiaute(janela);
         janela->grab().save(QDir(QStringLiteral(SKORV_BINARY_DIR)).filePath(QStringLiteral("payables_observacao.png")));
         janela->B_Sair->click();
     });

@@ -1,5 +1,6 @@
 #include "platform/ui/dbgrid.h"
 #include "tests/payables/telafixture.h"
+#include "tests/support/leiaute.h"
 
 #include <QTest>
 
@@ -8,16 +9,6 @@ using namespace skorv::ui;
 using skorv::test::whenModal;
 
 namespace {
-
-// Labels of a panel whose text does not fit them: a clipped caption.
-QStringList cortados(QWidget* painel)
-{
-    QStringList nomes;
-    for (Label* l : painel->findChildren<Label*>())
-        if (l->isVisibleTo(painel) && l->width() < l->fontMetrics().horizontalAdvance(l->text()))
-            nomes << l->objectName();
-    return nomes;
-}
 
 class Origem : public test::TelaTest {
 protected:
@@ -130,8 +121,9 @@ TEST_F(Origem, ItensContratoConversaoEAdiantamento)
             for (int x = 0; x < figura.width(); ++x)
                 marinho += figura.pixelColor(x, y) == QColor(0, 0, 128) ? 1 : 0;
         EXPECT_GT(marinho, 0);
+        skorv::test::confereLeiaute(&d);
         d.grab().save(imagem(QStringLiteral("payables_detalhe_conversao")));
-        EXPECT_EQ(cortados(d.findChild<QWidget*>(QStringLiteral("Panel18"))), QStringList());
+        EXPECT_EQ(test::legendasCortadas(d.findChild<QWidget*>(QStringLiteral("Panel18"))), QStringList());
     });
 
     // The advance's compensation: 200 by the invoice's due date and 300 by a settlement.
@@ -141,9 +133,10 @@ TEST_F(Origem, ItensContratoConversaoEAdiantamento)
         EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText43"))->text(), QStringLiteral("500,00"));
         EXPECT_FALSE(d.RG_Origem->isEnabled());
         d.PageControl1->setActivePage(d.TabSheet6);
+        skorv::test::confereLeiaute(&d);
         d.grab().save(imagem(QStringLiteral("payables_detalhe_compensacao")));
         auto* total = d.findChild<QWidget*>(QStringLiteral("p_Total"));
-        EXPECT_EQ(cortados(total), QStringList());
+        EXPECT_EQ(test::legendasCortadas(total), QStringList());
         // Invoices on top, the totals under them, the settlements below.
         const QRect notas = d.findChild<QWidget*>(QStringLiteral("gbNotaEntrada"))->geometry();
         const QRect baixas = d.findChild<QWidget*>(QStringLiteral("gbTipoBaixa"))->geometry();
@@ -154,6 +147,7 @@ TEST_F(Origem, ItensContratoConversaoEAdiantamento)
     naTela(30, [&](TF_Titulo_Pagar_Detalhe& d) {
         ASSERT_TRUE(d.tabTitulosAdiantamento->tabVisible());
         d.PageControl1->setActivePage(d.tabTitulosAdiantamento);
+        skorv::test::confereLeiaute(&d);
         d.grab().save(imagem(QStringLiteral("payables_detalhe_adiantamentos")));
     });
 }

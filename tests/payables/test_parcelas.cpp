@@ -1,6 +1,7 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "platform/db/query.h"
 #include "tests/payables/payablesfixture.h"
+#include "tests/support/leiaute.h"
 
 #include <QDir>
 
@@ -230,6 +231,7 @@ TEST_F(Parcelas, Tela)
     dialogo->cxRadioGroup1->setItemIndex(1);
     dialogo->cxRadioGroup1Click(dialogo->cxRadioGroup1);
     const QString caminho = QDir(QStringLiteral(SKORV_BINARY_DIR)).filePath(QStringLiteral("payables_parcelas.png"));
+    skorv::test::confereLeiaute(dialogo.get());
     EXPECT_TRUE(dialogo->grab().save(caminho));
     dialogo->hide();
 }

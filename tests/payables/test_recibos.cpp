@@ -4,6 +4,7 @@
 #include "platform/report/report.h"
 #include "tests/payables/payablesfixture.h"
 #include "tests/platform/ui/guitest.h"
+#include "tests/support/leiaute.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,6 +170,7 @@ TEST_F(Recibos, TelaDaData)
 {
     dialogo->data_pagamento->setDate(QDate(2025, 3, 14));
     dialogo->show();
+    skorv::test::confereLeiaute(dialogo.get());
     EXPECT_TRUE(dialogo->grab().save(QDir(QStringLiteral(SKORV_BINARY_DIR))
                                          .filePath(QStringLiteral("payables_recibo_data.png"))));
     dialogo->hide();

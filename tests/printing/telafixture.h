@@ -14,6 +14,7 @@
 #include "platform/ui/spinedit.h"
 #include "printing/U_Impressao_Cheque_Orvalis.h"
 #include "tests/printing/impressaofixture.h"
+#include "tests/support/leiaute.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -132,6 +133,7 @@ protected:
     static void fotografa(QWidget* janela, const QString& nome)
     {
         QDir().mkpath(QStringLiteral(SKORV_BINARY_DIR "/screenshots"));
+        skorv::test::confereLeiaute(janela);
         janela->grab().save(QStringLiteral(SKORV_BINARY_DIR "/screenshots/") + nome + QStringLiteral(".png"));
     }
 };

@@ -5,6 +5,8 @@
 // screen in the build folder, and close whatever modal window a failing test
 // left open so that the program never hangs.
 
+#include "tests/support/leiaute.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -43,13 +45,15 @@ inline void quandoModal(const QString& nome, std::function<void(QWidget*)> acao)
 }
 
 /// Saves a picture of the window as <build>/telas/<nome>.png, after its
-/// pending layout, and answers the file.
+/// pending layout, and answers the file; the picture's captions, controls
+/// and names are checked as its user would read them.
 inline QString salvaTela(QWidget* janela, const QString& nome)
 {
     const QString pasta = QStringLiteral(SKORV_BINARY_DIR "/telas");
     QDir().mkpath(pasta);
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
+    confereLeiaute(janela);
     const QString arquivo = pasta + u'/' + nome + QStringLiteral(".png");
     EXPECT_TRUE(janela->grab().save(arquivo, "PNG")) << arquivo.toStdString();
     return arquivo;
