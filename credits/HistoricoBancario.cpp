@@ -62,3 +62,15 @@ void RecusaCredito(const QString& mensagem)
     ui::MessageDlg(mensagem, ui::MsgDlgType::Error, ui::mbOK);
     Abort();
 }
+
+QString HistoricoBancario::SqlPesquisa(QChar tipoEspecie)
+{
+    return QStringLiteral("SELECT /*PRG # 6359*/ H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\","
+                          " H.CODIGO_ESPECIE_MOVIMENTO \"Espécie Movimento\""
+                          " FROM SKORV_FIN.HISTORICO_BANCARIO H JOIN SKORV_FIN.ESPECIE_MOVIMENTO E"
+                          " ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO"
+                          " WHERE NVL(H.TRANSFERENCIA, 0) = 0 AND NVL(H.GERA_CREDITO_INDEFINIDO, 0) = 0"
+                          " AND NVL(H.TRANSFERENCIA_AUTOMATICA, 0) = 0 AND E.TIPO = '%1'"
+                          " AND UPPER(H.DESCRICAO) LIKE :WordSearch ORDER BY H.DESCRICAO")
+        .arg(tipoEspecie);
+}

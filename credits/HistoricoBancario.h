@@ -21,6 +21,9 @@ struct HistoricoBancario {
     static HistoricoBancario Le(const QVariant& codigo);
     /// Type of a movement species; nothing when there is no such species.
     static std::optional<QString> TipoDaEspecie(const QVariant& especie);
+    /// The history search of the credit forms: histories open to manual
+    /// movements whose species has that type ('C' or 'D').
+    static QString SqlPesquisa(QChar tipoEspecie);
 };
 
 /// The refusals that every manual movement of the credit forms shares: a

@@ -135,15 +135,7 @@ void TF_Identificacao_Credito_Detalhe_Devolucao::DBEdit3Exit(QObject*)
 
 void TF_Identificacao_Credito_Detalhe_Devolucao::b_historicoClick(QObject*)
 {
-    const QVariant codigo = PesquisaGlobal(
-        QStringLiteral("SELECT /*PRG # 6359*/ H.DESCRICAO \"Descrição\", H.CODIGO_HISTORICO_BANCARIO \"Código\","
-                       " H.CODIGO_ESPECIE_MOVIMENTO \"Espécie Movimento\""
-                       " FROM SKORV_FIN.HISTORICO_BANCARIO H JOIN SKORV_FIN.ESPECIE_MOVIMENTO E"
-                       " ON E.CODIGO_ESPECIE_MOVIMENTO = H.CODIGO_ESPECIE_MOVIMENTO"
-                       " WHERE NVL(H.TRANSFERENCIA, 0) = 0 AND NVL(H.GERA_CREDITO_INDEFINIDO, 0) = 0"
-                       " AND NVL(H.TRANSFERENCIA_AUTOMATICA, 0) = 0 AND E.TIPO = 'D'"
-                       " AND UPPER(H.DESCRICAO) LIKE :WordSearch ORDER BY H.DESCRICAO"),
-        2, true);
+    const QVariant codigo = PesquisaGlobal(HistoricoBancario::SqlPesquisa(QLatin1Char('D')), 2, true);
     if (codigo.isNull())
         return;
     escreve(QStringLiteral("CODIGO_HISTORICO"), codigo);

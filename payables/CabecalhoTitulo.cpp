@@ -296,6 +296,8 @@ void CabecalhoTitulo::edtFavorecidoExit(QObject*)
         Recusa(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"), MsgDlgType::Warning);
     }
     auto v = [&](int i) { return q.field(i).asString(); };
+    // The mask first, so that the tax id shows through the right one.
+    mascaraFavorecido(v(10));
     t.fieldByName(QStringLiteral("RAZAO_FAVORECIDO")).setAsString(v(1));
     t.fieldByName(QStringLiteral("CGC_FAVORECIDO")).setAsString(v(2));
     t.fieldByName(QStringLiteral("BANCO_FAV")).setAsString(v(4) + u'-' + v(9));
@@ -307,7 +309,6 @@ void CabecalhoTitulo::edtFavorecidoExit(QObject*)
     t.fieldByName(QStringLiteral("CONTA_FAVORECIDO_CCE")).setValue(q.field(7).value());
     t.fieldByName(QStringLiteral("DIGITO_CONTA_FAVORECIDO_CCE")).setValue(q.field(8).value());
     t.fieldByName(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE")).setValue(q.field(10).value());
-    mascaraFavorecido(v(10));
 }
 
 void CabecalhoTitulo::mascaraFavorecido(const QString& tipoPessoa)
@@ -317,8 +318,12 @@ void CabecalhoTitulo::mascaraFavorecido(const QString& tipoPessoa)
     aux.close();
     aux.paramByName(QStringLiteral("TIPO_ENTIDADE")).setAsString(tipoPessoa);
     aux.open();
-    tela_.Titulo().fieldByName(QStringLiteral("CGC_FAVORECIDO")).setEditMask(aux.isEmpty() ? QString() : aux.field(0).asString());
-    tela_.txtCNPJ->setEditMask(tela_.Titulo().fieldByName(QStringLiteral("CGC_FAVORECIDO")).editMask());
+    db::Field& documento = tela_.Titulo().fieldByName(QStringLiteral("CGC_FAVORECIDO"));
+    documento.setEditMask(aux.isEmpty() ? QString() : aux.field(0).asString());
+    // A mask laid over the text another mask formatted would garble it: the
+    // stored digits are shown again through the new one.
+    tela_.txtCNPJ->setEditMask(documento.editMask());
+    tela_.txtCNPJ->setText(documento.asString());
 }
 
 } // namespace skorv::payables

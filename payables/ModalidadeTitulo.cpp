@@ -84,8 +84,10 @@ void ModalidadeTitulo::Q_Titulo_ModalidadeAfterOpen(db::DataSet& d)
         // Opening the rows writes nothing: a title being edited takes the
         // value for its own save, a browsed one only shows it.
         const auto estado = titulo.state();
-        if (estado == db::DataSet::State::Edit || estado == db::DataSet::State::Insert) {
-            titulo.fieldByName(QStringLiteral("valor_carteira")).setAsFloat(carteira);
+        db::Field& valorCarteira = titulo.fieldByName(QStringLiteral("valor_carteira"));
+        const bool muda = valorCarteira.isNull() || ArredondaCentavos(valorCarteira.asFloat()) != ArredondaCentavos(carteira);
+        if ((estado == db::DataSet::State::Edit || estado == db::DataSet::State::Insert) && muda) {
+            valorCarteira.setAsFloat(carteira);
             if (tela_.calculaValorLiquido)
                 tela_.calculaValorLiquido();
         } else if (tela_.mostraValorCarteira) {

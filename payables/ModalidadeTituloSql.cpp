@@ -114,6 +114,14 @@ void PreparaModalidadeTitulo(db::Query& linhas, db::UpdateSql& gravacao)
     linhas.setUpdateObject(&gravacao);
 }
 
+bool ColunaModalidade(const QString& nome)
+{
+    for (const char* c : kColunas)
+        if (nome.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 void PreparaTotalModalidade(db::Query& total)
 {
     total.setSqlText(QStringLiteral(

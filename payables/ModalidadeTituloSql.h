@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace skorv::db {
 class Query;
 class UpdateSql;
@@ -19,5 +21,9 @@ void PreparaModalidadeTitulo(db::Query& linhas, db::UpdateSql& gravacao);
 /// One identical row per modality row of the title: VALOR_TOTAL (launched
 /// less rejected) and VALOR_MODALIDADE_BAIXADA (rows already settled).
 void PreparaTotalModalidade(db::Query& total);
+
+/// Whether a name (any letter case) is one of the stored columns of a
+/// modality row, which the barcode layouts may fill.
+bool ColunaModalidade(const QString& nome);
 
 } // namespace skorv::payables

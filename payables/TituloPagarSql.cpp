@@ -80,27 +80,12 @@ QStringList SqlTituloPagar()
     for (const QString& c : colunas)
         sql << QStringLiteral("       T.%1,").arg(c);
     // The rate of a foreign title: the contract's for origin "T", else the index's of the day.
-    const QString indice = QStringLiteral("SKORV_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE)");
+    // The host's functions run once per title (subquery PKG below), however many columns use them.
+    const QString indice = QStringLiteral("PKG.VALOR_INDICE");
     const QString taxa = QStringLiteral("CASE WHEN T.ORIGEM = 'T' THEN NVL(CC.VALOR_CAMBIO, %1) ELSE %1 END").arg(indice);
     const QString estrangeiro = QStringLiteral("T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL");
-    const QString liquidado = QStringLiteral(
-        "ROUND(SKORV_FIN.PKG_TITULO_PAGAR_VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2)");
-    const QString atualizado = QStringLiteral("SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)");
-    auto aprovacao = [](const char* tipo, bool usuario) {
-        return usuario ? QStringLiteral("(SELECT A.USUARIO FROM SKORV_FIN.TITULO_PAGAR_APROVACAO A WHERE "
-                                        "A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1' "
-                                        "ORDER BY A.DATA DESC LIMIT 1)")
-                             .arg(QLatin1String(tipo))
-                       : QStringLiteral("(SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM "
-                                        "SKORV_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = "
-                                        "T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1')")
-                             .arg(QLatin1String(tipo));
-    };
-    auto existe = [](const char* tipo) {
-        return QStringLiteral("(SELECT COUNT(*) FROM SKORV_FIN.TITULO_PAGAR_APROVACAO A WHERE "
-                              "A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '%1')")
-            .arg(QLatin1String(tipo));
-    };
+    const QString liquidado = QStringLiteral("PKG.VALOR_LIQUIDADO");
+    const QString atualizado = QStringLiteral("PKG.VALOR_ATUALIZADO");
     // From the customer when the title names one, else from the supplier.
     auto doCliente = [](const char* cliente, const char* fornecedor) {
         return QStringLiteral("CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN %1 ELSE %2 END")
@@ -115,13 +100,12 @@ QStringList SqlTituloPagar()
         << QStringLiteral("       CASE WHEN %1 THEN T.VALOR - %2 ELSE %3 / NULLIF(%4, 0) END VALOR_ATUALIZADO_DOLAR,")
                .arg(estrangeiro, liquidado, atualizado, indice)
         << QStringLiteral("       %1 VALOR_LIQUIDO_DOLAR,").arg(liquidado)
-        << QStringLiteral("       SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO,")
+        << QStringLiteral("       PKG.VALOR_ABERTO,")
         << QStringLiteral("       %1 CGC_FORNECEDOR,").arg(doCliente("L.CGC", "F.CGC"))
         << QStringLiteral("       %1 RAZAO_SOCIAL_FORNECEDOR,").arg(doCliente("L.RAZAO_SOCIAL", "F.RAZAO_SOCIAL"))
         << QStringLiteral("       %1 TIPO_PESSOA_FORNECEDOR,").arg(doCliente("L.TIPO_PESSOA", "F.TIPO_PESSOA"))
         << QStringLiteral("       %1 CODIGO_CLIENTE_FORNECEDOR,").arg(doCliente("L.CODIGO_CLIENTE", "F.CODIGO_FORNECEDOR"))
-        << QStringLiteral("       %1 USUARIO_VISTO, %2 DATA_VISTO,").arg(aprovacao("V", true), aprovacao("V", false))
-        << QStringLiteral("       %1 USUARIO_APROVACAO, %2 DATA_APROVACAO,").arg(aprovacao("A", true), aprovacao("A", false))
+        << QStringLiteral("       AP.USUARIO_VISTO, AP.DATA_VISTO, AP.USUARIO_APROVACAO, AP.DATA_APROVACAO,")
         << QStringLiteral("       F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F, F.DIGITO_AGENCIA DIGITO_AGENCIA_F,")
         << QStringLiteral("       F.CONTA_CORRENTE_FORNECEDOR CONTA_CORRENTE_F, F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,")
         << QStringLiteral("       F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,")
@@ -130,7 +114,7 @@ QStringList SqlTituloPagar()
         << QStringLiteral("       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado' WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END SITUACAO,")
         << QStringLiteral("       CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 WHEN EXISTS (SELECT 1 FROM SKORV_FIN.ITEM_PAGAMENTO_ELETRONICO IPE")
         << QStringLiteral("            WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) THEN 1 ELSE 0 END RETORNO,")
-        << QStringLiteral("       %1 EXISTE_APROVACAO, %2 EXISTE_VISTO,").arg(existe("A"), existe("V"))
+        << QStringLiteral("       AP.EXISTE_APROVACAO, AP.EXISTE_VISTO,")
         << QStringLiteral("       TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS') DATA_HORA_REDIRECIONAMENTO,")
         << QStringLiteral("       CASE T.TIPO_DESCONTO WHEN 'P' THEN '%' WHEN 'V' THEN '$' END DESC_TIPO_DESCONTO,")
         << QStringLiteral("       (SELECT CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS' ELSE MAX(M.DESCRICAO_MODALIDADE) END")
@@ -174,6 +158,21 @@ QStringList SqlTituloPagar()
         << QStringLiteral("  LEFT JOIN SKORV_MAT.FORNECEDOR F_FAV_CCE ON F_FAV_CCE.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO")
         << QStringLiteral("  LEFT JOIN SKORV_FIN.BANCO BFAV ON BFAV.CODIGO_BANCO = FAVORECIDO.CODIGO_BANCO")
         << QStringLiteral("  LEFT JOIN SKORV_FIN.BANCO BFAV_CCE ON BFAV_CCE.CODIGO_BANCO = CCE.CODIGO_BANCO")
+        // Visa and approval: the latest user and date of each kind and how many there are.
+        << QStringLiteral("  LEFT JOIN LATERAL (SELECT (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = 'V'))[1] USUARIO_VISTO,")
+        << QStringLiteral("                            TO_CHAR(MAX(A.DATA) FILTER (WHERE A.TIPO = 'V'), 'DD/MM/YYYY HH24:MI:SS') DATA_VISTO,")
+        << QStringLiteral("                            (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = 'A'))[1] USUARIO_APROVACAO,")
+        << QStringLiteral("                            TO_CHAR(MAX(A.DATA) FILTER (WHERE A.TIPO = 'A'), 'DD/MM/YYYY HH24:MI:SS') DATA_APROVACAO,")
+        << QStringLiteral("                            COUNT(*) FILTER (WHERE A.TIPO = 'A') EXISTE_APROVACAO,")
+        << QStringLiteral("                            COUNT(*) FILTER (WHERE A.TIPO = 'V') EXISTE_VISTO")
+        << QStringLiteral("                       FROM SKORV_FIN.TITULO_PAGAR_APROVACAO A")
+        << QStringLiteral("                      WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AP ON TRUE")
+        // OFFSET 0 keeps the subquery whole, so each function runs once for the row.
+        << QStringLiteral("  LEFT JOIN LATERAL (SELECT SKORV_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) VALOR_INDICE,")
+        << QStringLiteral("                            ROUND(SKORV_FIN.PKG_TITULO_PAGAR_VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2) VALOR_LIQUIDADO,")
+        << QStringLiteral("                            SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO,")
+        << QStringLiteral("                            SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO")
+        << QStringLiteral("                     OFFSET 0) PKG ON TRUE")
         << QStringLiteral("  LEFT JOIN (SELECT PT.SEQUENCIAL_TITULO_PAGAR,")
         << QStringLiteral("                    CASE WHEN COUNT(DISTINCT NVL(AG.CODIGO_BANCO, 0)) > 1 THEN 'DIVERSOS'")
         << QStringLiteral("                         ELSE CAST(MAX(NVL(AG.CODIGO_BANCO, 0)) AS VARCHAR(20)) END CODIGO_BANCO_PAGAMENTO,")

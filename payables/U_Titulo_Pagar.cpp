@@ -8,6 +8,7 @@
 #include "payables/RelatorioTituloPagar.h"
 #include "payables/TituloPagarSql.h"
 #include "payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
@@ -109,6 +110,7 @@ constexpr Handler<TF_Titulo_Pagar> kEventos[] = {
     {"CheckBox2", Event::Click, &TF_Titulo_Pagar::CheckBox2Click},
     {"CheckBox4", Event::Click, &TF_Titulo_Pagar::CheckBox4Click},
     {"b_solicitacao", Event::Click, &TF_Titulo_Pagar::b_solicitacaoClick},
+    {"B_Recibo", Event::Click, &TF_Titulo_Pagar::B_ReciboClick},
     {"DBGrid1", Event::DblClick, &TF_Titulo_Pagar::B_AlteraClick},
 };
 
@@ -243,6 +245,7 @@ void TF_Titulo_Pagar::FormCreate(QObject* Sender)
     F_Titulo_Pagar = this;
     F_Titulo_Pagar_Detalhe = Form::create<TF_Titulo_Pagar_Detalhe>(this);
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
+    F_Titulo_Pagar_DataPagamento = Form::create<TF_Titulo_Pagar_DataPagamento>(this);
     v_origem = QStringLiteral("O");
     sql_titulo_pagar = Q_TituloPagar->sqlText();
     Q_BloqueiaAlteracaoTitulo->close();
@@ -423,6 +426,30 @@ void TF_Titulo_Pagar::B_PrintClick(QObject* Sender)
     } reabilita{Q_TituloPagar};
     std::unique_ptr<TF_Preview> previa(Form::create<TF_Preview>(this));
     previa->Execute(&relatorio.ppRelatorio);
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(QObject* Sender)
+{
+    db::Query& t = *Q_TituloPagar;
+    if (!t.active() || t.isEmpty())
+        return;
+    SelecaoRecibo selecao;
+    selecao.chaveAtual = t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+    selecao.empresaAtual = t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    selecao.numeroAtual = t.fieldByName(QStringLiteral("numero_titulo")).asString();
+    {
+        const db::Bookmark volta = t.bookmark();
+        t.disableControls();
+        for (const int registro : DBGrid1->selectedRecords()) {
+            t.setRecNo(registro);
+            selecao.chaves << t.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
+        }
+        t.gotoBookmark(volta);
+        t.enableControls();
+    }
+    if (!selecao.chaves.contains(selecao.chaveAtual))
+        DBGrid1->setFocus(Qt::OtherFocusReason);
+    F_Titulo_Pagar_DataPagamento->ImprimeRecibos(selecao, Sender == B_Recibo);
 }
 
 void TF_Titulo_Pagar::b_solicitacaoClick(QObject*)

@@ -13,6 +13,7 @@ class QPrintDialog;
 class QPrinter;
 class QRadioButton;
 class TF_Titulo_Pagar_Detalhe;
+class TF_Titulo_Pagar_DataPagamento;
 
 namespace skorv::payables {
 class RegrasTituloPagar;
@@ -66,6 +67,7 @@ public:
     /// The design-time SQL of Q_TituloPagar; the search restores it.
     QString sql_titulo_pagar;
     TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
+    TF_Titulo_Pagar_DataPagamento* F_Titulo_Pagar_DataPagamento = nullptr;
 
     /// True only for a row being inserted, of an origin beginning with "D",
     /// while the accounting parameter gives a window of days for the issue date.
@@ -88,6 +90,8 @@ public:
     void B_ExcluiClick(QObject* Sender) override;
     void B_PrintClick(QObject* Sender) override;
     void b_solicitacaoClick(QObject* Sender);
+    /// Payment receipts of the selected titles, on the screen for the button, else on the printer.
+    void B_ReciboClick(QObject* Sender);
     void Q_TituloPagarBeforeOpen(skorv::db::DataSet& DataSet);
     void Q_TituloPagarAfterOpen(skorv::db::DataSet& DataSet);
 

@@ -2,7 +2,10 @@
 
 #include "frame/U_SKORV.h"
 #include "frame/U_SKORV_Controles.h"
+#include "payables/AbasTitulo.h"
 #include "payables/CabecalhoTitulo.h"
+#include "payables/OrigemTitulo.h"
+#include "payables/RateioTitulo.h"
 #include "payables/CustoTitulo.h"
 #include "payables/HistoricoPagamentoTitulo.h"
 #include "payables/Recusa.h"
@@ -63,7 +66,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     : TF_DetailGrid2(lista), lista_(lista), cabecalho_(std::make_unique<payables::CabecalhoTitulo>(*this)),
       custo_(std::make_unique<payables::CustoTitulo>(*this)),
       valores_(std::make_unique<payables::ValoresTituloDetalhe>(*this)),
-      historico_(std::make_unique<payables::HistoricoPagamentoTitulo>(*this))
+      historico_(std::make_unique<payables::HistoricoPagamentoTitulo>(*this)),
+      abas_(std::make_unique<payables::AbasTitulo>(*this)), rateio_(std::make_unique<payables::RateioTitulo>(*this)),
+      origem_(std::make_unique<payables::OrigemTitulo>(*this))
 {
     setUpWindow(this, {.name = "F_Titulo_Pagar_Detalhe", .cls = "TF_Titulo_Pagar_Detalhe",
                        .caption = "Título Pagar Detalhe", .width = 900, .height = 560});
@@ -104,6 +109,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista)
     historico_->prepara();
     valores_->liga();
     cabecalho_->liga();
+    abas_->prepara();
+    rateio_->prepara();
+    origem_->prepara();
     bindEvent(this, nullptr, Event::KeyDown, KeyEvent([this](QObject* s, int& k, ShiftState sh) { FormKeyDown(s, k, sh); }));
     bindEvent(this, "PageControl1", Event::Change, NotifyEvent([this](QObject* s) { PageControl1Change(s); }));
 }
@@ -234,8 +242,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
     valores_->mostraCotacaoDia(false);
     historico_->mostra();
     custo_->reabre();
-    // The cancellations of electronic payments are shown with the origin links.
-    TabSheet7->setTabVisible(false);
+    abas_->reabre();
 
     if (editandoTitulo() && t.fieldByName(QStringLiteral("ORIGEM")).isNull())
         t.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("M"));
@@ -291,9 +298,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
         habilita({b_adiciona, b_parcela, b_exclui}, false);
     }
 
-    // The conversion and advance-title tabs show only the links a title has.
-    tbs_Conversao->setTabVisible(false);
-    tabTitulosAdiantamento->setTabVisible(false);
+    origem_->mostra();
 
     const QString origem = t.fieldByName(QStringLiteral("ORIGEM")).asString();
     if (origem == QLatin1String("T")) {
@@ -486,8 +491,14 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& Action)
         switch (MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), MsgDlgType::Confirmation,
                            mbYesNoCancel)) {
         case mrYes: Grava(); break;
-        case mrNo: Cancela(); break;
-        default: Action = CloseAction::None; Abort();
+        case mrNo:
+            origem_->descartaLiberacao();
+            Cancela();
+            break;
+        default:
+            origem_->descartaLiberacao();
+            Action = CloseAction::None;
+            Abort();
         }
     }
     if (AtivaOuDesativa) {
@@ -561,6 +572,8 @@ void TF_Titulo_Pagar_Detalhe::prazoMinimo()
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*)
 {
     TabSheet* pagina = PageControl1->activePage();
+    if (pagina == TabSheet4)
+        abas_->reabreModalidades();
     if (pagina == TabSheet2)
         GeraCustoTituloPagar();
     desabilita_origem_avulso();

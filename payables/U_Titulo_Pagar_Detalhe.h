@@ -6,12 +6,16 @@
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/datasource.h"
 #include "platform/ui/dbgrid.h"
+#include "platform/ui/gridview.h"
 
 #include <memory>
 
 class TF_Titulo_Pagar;
 
 namespace skorv::payables {
+class AbasTitulo;
+class RateioTitulo;
+class OrigemTitulo;
 class CabecalhoTitulo;
 class CustoTitulo;
 class HistoricoPagamentoTitulo;
@@ -159,7 +163,7 @@ public:
     skorv::ui::SpeedButton* b_add_ocorrencia;
     skorv::ui::SpeedButton* b_del_ocorrencia;
     skorv::ui::DBGrid* DBGrid4;
-    skorv::ui::DBGrid* cxGridAnexos;
+    skorv::ui::CxGrid* cxGridAnexos;
 
     // "Histórico Pagamento".
     skorv::ui::DBGrid* DBGrid1;
@@ -233,6 +237,9 @@ public:
     void AjustaLocalCobranca();
 
 private:
+    friend class skorv::payables::AbasTitulo;
+    friend class skorv::payables::RateioTitulo;
+    friend class skorv::payables::OrigemTitulo;
     friend class skorv::payables::CabecalhoTitulo;
     friend class skorv::payables::CustoTitulo;
     friend class skorv::payables::HistoricoPagamentoTitulo;
@@ -251,4 +258,7 @@ private:
     std::unique_ptr<skorv::payables::CustoTitulo> custo_;
     std::unique_ptr<skorv::payables::ValoresTituloDetalhe> valores_;
     std::unique_ptr<skorv::payables::HistoricoPagamentoTitulo> historico_;
+    std::unique_ptr<skorv::payables::AbasTitulo> abas_;
+    std::unique_ptr<skorv::payables::RateioTitulo> rateio_;
+    std::unique_ptr<skorv::payables::OrigemTitulo> origem_;
 };

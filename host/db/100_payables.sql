@@ -269,13 +269,19 @@ CREATE TABLE IF NOT EXISTS skorv_fin.indice_valor (
 );
 
 -- Rate of a currency on a day: 1 for the national currency, else the last
--- rate on or before the day (null when there is none).
-CREATE OR REPLACE FUNCTION skorv_fin.valor_indice(p_codigo_indice numeric, p_data timestamp) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN p_codigo_indice = (SELECT moeda_nacional FROM skorv.config_skorv) THEN CAST(1 AS numeric)
+-- rate on or before the day (null when there is none). The table form is
+-- planned into the statements that use it; the scalar one is what callers use.
+CREATE OR REPLACE FUNCTION skorv_fin.cotacao_indice(p_codigo_indice numeric, p_data timestamp)
+RETURNS TABLE (valor numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN p_codigo_indice = c.moeda_nacional THEN CAST(1 AS numeric)
               ELSE (SELECT v.valor FROM skorv_fin.indice_valor v
                      WHERE v.codigo_indice = p_codigo_indice AND v.data <= p_data
                      ORDER BY v.data DESC LIMIT 1) END
+    FROM skorv.config_skorv c
+$$;
+CREATE OR REPLACE FUNCTION skorv_fin.valor_indice(p_codigo_indice numeric, p_data timestamp) RETURNS numeric
+LANGUAGE sql STABLE PARALLEL SAFE COST 500 AS $$
+  SELECT c.valor FROM skorv_fin.cotacao_indice(p_codigo_indice, p_data) c
 $$;
 
 -- Species of title and the users each one is granted to.
@@ -751,35 +757,53 @@ ALTER TABLE skorv_fin.item_conversao_pagar
 
 -- Settled amount of a title up to a day, in the currency asked for:
 -- payments not reversed (converted through their own rate when paid in
--- another currency) and invoice settlements.
+-- another currency) and invoice settlements. The package's functions build on
+-- the table forms, which the planner folds into their statements: the list
+-- calls them on every title, and a function calling a function would plan the
+-- inner one again on each call.
+CREATE OR REPLACE FUNCTION skorv_fin.titulo_pagar_liquidado(
+  p_sequencial_titulo_pagar numeric, p_data timestamp, p_codigo_indice numeric)
+RETURNS TABLE (valor numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT coalesce(sum(x.valor), 0) FROM (
+    SELECT CASE WHEN p.codigo_indice IS NULL OR p.codigo_indice = p_codigo_indice THEN p.valor_liquido
+                WHEN p_codigo_indice = c.moeda_nacional THEN p.valor_liquido * coalesce(p.valor_cotacao, 1)
+                ELSE p.valor_liquido / coalesce(nullif(p.valor_cotacao, 0), 1) END
+      FROM skorv_fin.pagamento_titulo p CROSS JOIN skorv.config_skorv c
+     WHERE p.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+       AND p.data < CAST(p_data AS date) + 1
+       AND NOT EXISTS (SELECT 1 FROM skorv_fin.estorno_pagamento_titulo e
+                        WHERE e.id_pagamento_titulo = p.id_pagamento_titulo)
+    UNION ALL
+    SELECT f.valor_liquido FROM skorv_fin.pagamento_fatura f
+     WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+       AND f.data < CAST(p_data AS date) + 1) x (valor)
+$$;
 CREATE OR REPLACE FUNCTION skorv_fin.pkg_titulo_pagar_valor_liquidado(
   p_sequencial_titulo_pagar numeric, p_data timestamp, p_codigo_indice numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT sum(CASE WHEN p.codigo_indice IS NULL OR p.codigo_indice = p_codigo_indice
-                                   THEN p.valor_liquido
-                                   WHEN p_codigo_indice = (SELECT moeda_nacional FROM skorv.config_skorv)
-                                   THEN p.valor_liquido * coalesce(p.valor_cotacao, 1)
-                                   ELSE p.valor_liquido / coalesce(nullif(p.valor_cotacao, 0), 1) END)
-                    FROM skorv_fin.pagamento_titulo p
-                   WHERE p.sequencial_titulo_pagar = p_sequencial_titulo_pagar
-                     AND p.data < CAST(p_data AS date) + 1
-                     AND NOT EXISTS (SELECT 1 FROM skorv_fin.estorno_pagamento_titulo e
-                                      WHERE e.id_pagamento_titulo = p.id_pagamento_titulo)), 0)
-       + coalesce((SELECT sum(f.valor_liquido) FROM skorv_fin.pagamento_fatura f
-                    WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar
-                      AND f.data < CAST(p_data AS date) + 1), 0)
+LANGUAGE sql STABLE PARALLEL SAFE COST 1000 AS $$
+  SELECT l.valor FROM skorv_fin.titulo_pagar_liquidado(p_sequencial_titulo_pagar, p_data, p_codigo_indice) l
 $$;
 
 -- Open amount of a title in its own currency: 0 once settled, else the
--- value less abatement and what was settled, never below 0.
+-- value less abatement and what was settled, never below 0. The table form
+-- answers the title's columns with it, for the amount due to build on.
+CREATE OR REPLACE FUNCTION skorv_fin.titulo_pagar_aberto(p_sequencial_titulo_pagar numeric, p_data timestamp)
+RETURNS TABLE (aberto numeric, data_baixa timestamp, valor numeric, codigo_indice numeric,
+               data_vencimento_original timestamp, multa numeric, mora_diaria numeric, valor_juros numeric,
+               despesas numeric, taxa_boleto numeric, data_desconto timestamp, tipo_desconto varchar, desconto numeric)
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN CAST(0 AS numeric)
+              ELSE greatest(t.valor - coalesce(t.abatimento, 0) - l.valor, 0) END,
+         t.data_baixa, t.valor, t.codigo_indice, t.data_vencimento_original, t.multa, t.mora_diaria,
+         t.valor_juros, t.despesas, t.taxa_boleto, t.data_desconto, t.tipo_desconto, t.desconto
+    FROM skorv_fin.titulo_pagar t
+   CROSS JOIN LATERAL skorv_fin.titulo_pagar_liquidado(t.sequencial_titulo_pagar, p_data, t.codigo_indice) l
+   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+$$;
 CREATE OR REPLACE FUNCTION skorv_fin.pkg_titulo_pagar_valor_aberto(
   p_sequencial_titulo_pagar numeric, p_data timestamp) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN CAST(0 AS numeric)
-              ELSE greatest(t.valor - coalesce(t.abatimento, 0)
-                            - skorv_fin.pkg_titulo_pagar_valor_liquidado(t.sequencial_titulo_pagar, p_data,
-                                                                         t.codigo_indice), 0) END
-    FROM skorv_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+LANGUAGE sql STABLE PARALLEL SAFE COST 1000 AS $$
+  SELECT a.aberto FROM skorv_fin.titulo_pagar_aberto(p_sequencial_titulo_pagar, p_data) a
 $$;
 
 -- Amount due on a day in national currency: the open amount with fine, mora
@@ -787,10 +811,10 @@ $$;
 -- its date; 0 once settled.
 CREATE OR REPLACE FUNCTION skorv_fin.pkg_titulo_pagar_valor_atualizado(
   p_sequencial_titulo_pagar numeric, p_data timestamp) RETURNS numeric
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE COST 2000 AS $$
   SELECT CASE WHEN t.data_baixa IS NOT NULL THEN CAST(0 AS numeric)
     ELSE round(greatest(
-           skorv_fin.pkg_titulo_pagar_valor_aberto(t.sequencial_titulo_pagar, p_data)
+           t.aberto
            + CASE WHEN CAST(p_data AS date) > CAST(t.data_vencimento_original AS date)
                   THEN coalesce(t.multa, 0)
                        + coalesce(t.mora_diaria, 0) * (CAST(p_data AS date) - CAST(t.data_vencimento_original AS date))
@@ -800,8 +824,9 @@ LANGUAGE sql STABLE AS $$
                   THEN CASE WHEN t.tipo_desconto = 'P' THEN coalesce(t.desconto, 0) / 100 * t.valor
                             ELSE coalesce(t.desconto, 0) END
                   ELSE 0 END, 0)
-         * coalesce(skorv_fin.valor_indice(t.codigo_indice, p_data), 1), 2) END
-    FROM skorv_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+         * coalesce(c.valor, 1), 2) END
+    FROM skorv_fin.titulo_pagar_aberto(p_sequencial_titulo_pagar, p_data) t
+   CROSS JOIN LATERAL skorv_fin.cotacao_indice(t.codigo_indice, p_data) c
 $$;
 
 -- Name of the party a title is payable to: the customer's when set, else the supplier's.

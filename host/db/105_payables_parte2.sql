@@ -200,14 +200,6 @@ CREATE TABLE IF NOT EXISTS skorv_fin.titulo_receber (
 ALTER TABLE skorv_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS valor      numeric(15,2),
   ADD COLUMN IF NOT EXISTS data_baixa timestamp(0);
--- Open amount of a receivable title on a day: nothing once settled.
-CREATE OR REPLACE FUNCTION skorv_fin.pkg_titulo_receber_valor_aberto(
-  p_sequencial_titulo_receber numeric, p_data timestamp) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN r.data_baixa IS NOT NULL AND r.data_baixa <= p_data THEN CAST(0 AS numeric)
-              ELSE coalesce(r.valor, 0) END
-    FROM skorv_fin.titulo_receber r WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber
-$$;
 
 -- ---------------------------------------------------------------------------
 -- Conversions of titles and cancellations of electronic payments.

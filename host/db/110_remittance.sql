@@ -71,6 +71,7 @@ CREATE TABLE skorv_fin.item_pagamento_eletronico (
 );
 CREATE INDEX ON skorv_fin.item_pagamento_eletronico (sequencial_pagamento);
 CREATE INDEX ON skorv_fin.item_pagamento_eletronico (id_titulo_pagar_modalidade);
+CREATE INDEX ON skorv_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
 
 -- Transfers between the company's own accounts, paid in the same batch.
 CREATE SEQUENCE skorv_fin.sq_item_pagamento_transferencia;

@@ -64,7 +64,6 @@ CREATE INDEX IF NOT EXISTS cliente_cgc_matriz ON skorv_fin.cliente (cgc_matriz);
 ALTER TABLE skorv_fin.cheque_pre
   ADD COLUMN IF NOT EXISTS percentual_mora numeric(9,6) DEFAULT 0;
 
--- Replaces the first definition in 105_payables_parte2.sql.
 -- Open value of a title: its value less the gross value of every receipt,
 -- whatever the receipt's date, so that an amount already received never
 -- shows as open again when the title is read at an earlier date.

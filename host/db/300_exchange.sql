@@ -2,38 +2,14 @@
 -- expenses, the export invoices applied to it and their receipts, the links
 -- of payment-order items, financial products with their calculation
 -- routines and formula variables, and the balance functions of the
--- contract movements. Tables that other parts of the stand-in create as well
--- take the create-if-missing form and add the columns read here.
+-- contract movements. Tables and columns that earlier files of the stand-in
+-- already define are not declared again here: this file only adds what the
+-- contracts read beyond them.
 
 -- ---------------------------------------------------------------------------
 -- Registers shared with other parts.
 -- ---------------------------------------------------------------------------
 
-CREATE TABLE IF NOT EXISTS skorv.empresa_usuario (
-  usuario        varchar(30) NOT NULL,
-  codigo_empresa numeric(5)  NOT NULL,
-  PRIMARY KEY (usuario, codigo_empresa)
-);
-CREATE OR REPLACE FUNCTION skorv.permissao_empresa(p_codigo_empresa numeric) RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN EXISTS (SELECT 1 FROM skorv.empresa_usuario
-                            WHERE usuario = user AND codigo_empresa = p_codigo_empresa)
-              THEN 1 ELSE 0 END
-$$;
-
-CREATE TABLE IF NOT EXISTS skorv_fin.indice (
-  codigo_indice numeric(5) PRIMARY KEY
-);
-ALTER TABLE skorv_fin.indice
-  ADD COLUMN IF NOT EXISTS descricao varchar(60),
-  ADD COLUMN IF NOT EXISTS cifra     varchar(5);
-
-CREATE TABLE IF NOT EXISTS skorv_fin.indice_valor (
-  codigo_indice numeric(5)   NOT NULL,
-  data          timestamp(0) NOT NULL,
-  valor         numeric(15,6),
-  PRIMARY KEY (codigo_indice, data)
-);
 -- The daily values of an index under the name the contract screens read.
 CREATE OR REPLACE VIEW skorv_fin.movimento_indice AS
   SELECT codigo_indice, data, valor FROM skorv_fin.indice_valor;
@@ -41,100 +17,10 @@ CREATE OR REPLACE VIEW skorv_fin.movimento_indice AS
 CREATE TABLE IF NOT EXISTS skorv_fin.agencia (
   sequencial_agencia numeric(10) PRIMARY KEY
 );
-ALTER TABLE skorv_fin.agencia
-  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
-  ADD COLUMN IF NOT EXISTS codigo_banco       numeric(5),
-  ADD COLUMN IF NOT EXISTS nome               varchar(60);
-
-CREATE TABLE IF NOT EXISTS skorv_fin.conta_corrente (
-  sequencial_conta_corrente numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.conta_corrente
-  ADD COLUMN IF NOT EXISTS codigo_empresa     numeric(5),
-  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(10),
-  ADD COLUMN IF NOT EXISTS numero_conta       varchar(20),
-  ADD COLUMN IF NOT EXISTS nome               varchar(60),
-  ADD COLUMN IF NOT EXISTS ativa              varchar(1) DEFAULT 'S',
-  ADD COLUMN IF NOT EXISTS codigo_indice      numeric(5),
-  ADD COLUMN IF NOT EXISTS id_entidade        numeric(10);
-
-CREATE TABLE IF NOT EXISTS skorv_fin.especie_movimento (
-  codigo_especie_movimento varchar(3) PRIMARY KEY
-);
-ALTER TABLE skorv_fin.especie_movimento
-  ADD COLUMN IF NOT EXISTS descricao varchar(60),
-  ADD COLUMN IF NOT EXISTS tipo      varchar(1);
-
-CREATE TABLE IF NOT EXISTS skorv_fin.historico_bancario (
-  codigo_historico_bancario numeric(10) PRIMARY KEY
-);
-ALTER TABLE skorv_fin.historico_bancario
-  ADD COLUMN IF NOT EXISTS descricao                varchar(60),
-  ADD COLUMN IF NOT EXISTS codigo_especie_movimento varchar(3);
-
-CREATE TABLE IF NOT EXISTS skorv_fis.filial (
-  codigo_empresa        numeric(5) NOT NULL,
-  codigo_empresa_filial numeric(5) NOT NULL
-);
-
-CREATE TABLE IF NOT EXISTS skorv_fis.conta_contabil (
-  codigo_conta_contabil varchar(20) PRIMARY KEY
-);
-ALTER TABLE skorv_fis.conta_contabil
-  ADD COLUMN IF NOT EXISTS conta                     varchar(20),
-  ADD COLUMN IF NOT EXISTS descricao                 varchar(100),
-  ADD COLUMN IF NOT EXISTS ativa                     numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(5),
-  ADD COLUMN IF NOT EXISTS codigo_conta_contabil_pai varchar(20),
-  ADD COLUMN IF NOT EXISTS possui_centro_custo       numeric(1) DEFAULT 0;
-CREATE INDEX IF NOT EXISTS conta_contabil_conta ON skorv_fis.conta_contabil (conta);
-
-CREATE OR REPLACE FUNCTION skorv_fis.pkg_conta_contabil_possui_filhos(p_codigo_conta_contabil varchar) RETURNS integer
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN EXISTS (SELECT 1 FROM skorv_fis.conta_contabil
-                            WHERE codigo_conta_contabil_pai = p_codigo_conta_contabil)
-              THEN 1 ELSE 0 END
-$$;
-
--- The cost objects an account may be distributed over.
-CREATE TABLE IF NOT EXISTS skorv_fis.conta_contabil_objeto_custo (
-  codigo_conta_contabil varchar(20) NOT NULL,
-  codigo_objeto_custo   varchar(30) NOT NULL,
-  PRIMARY KEY (codigo_conta_contabil, codigo_objeto_custo)
-);
-
-CREATE TABLE IF NOT EXISTS skorv_ger.empenho (
-  codigo_empenho varchar(30) PRIMARY KEY
-);
-ALTER TABLE skorv_ger.empenho
-  ADD COLUMN IF NOT EXISTS descricao               varchar(100),
-  ADD COLUMN IF NOT EXISTS ativo                   numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS tipo_empenho_financeiro numeric(1) DEFAULT 1;
-
-CREATE TABLE IF NOT EXISTS skorv_ger.objeto_custo (
-  codigo_objeto_custo varchar(30) PRIMARY KEY
-);
-ALTER TABLE skorv_ger.objeto_custo
-  ADD COLUMN IF NOT EXISTS descricao varchar(100),
-  ADD COLUMN IF NOT EXISTS ativo     numeric(1) DEFAULT 1;
-
--- The cost objects a commitment may take in a company (no unified chart).
-CREATE TABLE IF NOT EXISTS skorv_ger.empenho_conta (
-  codigo_empenho      varchar(30) NOT NULL,
-  codigo_empresa      numeric(5)  NOT NULL,
-  codigo_objeto_custo varchar(30) NOT NULL
-);
-
-CREATE TABLE IF NOT EXISTS skorv_fin.parametros (
-  id_parametro numeric(10) PRIMARY KEY
-);
+  ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
 ALTER TABLE skorv_fin.parametros
-  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric(5),
   ADD COLUMN IF NOT EXISTS produto_financeiro_cod_indice numeric(5);
-
-CREATE TABLE IF NOT EXISTS skorv_ven.parametro_exportacao (
-  codigo_empresa numeric(5) PRIMARY KEY
-);
 ALTER TABLE skorv_ven.parametro_exportacao
   ADD COLUMN IF NOT EXISTS mascara_contrato_cambio      varchar(30),
   ADD COLUMN IF NOT EXISTS utiliza_liq_invoice_contrato numeric(1),
@@ -146,52 +32,23 @@ ALTER TABLE skorv_ven.parametro_exportacao
 -- re-invoicing of returned orders, receivable titles.
 -- ---------------------------------------------------------------------------
 
-CREATE TABLE IF NOT EXISTS skorv_ven.ordem_venda (
-  id_ordem_venda numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_ven.ordem_venda
-  ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),
-  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric(5);
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(5);
 
 -- An export invoice: its value in the currency of the sale.
-CREATE TABLE IF NOT EXISTS skorv_ven.invoice (
-  id_invoice numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_ven.invoice
-  ADD COLUMN IF NOT EXISTS id_ordem_venda numeric(10),
-  ADD COLUMN IF NOT EXISTS numero_invoice varchar(30),
-  ADD COLUMN IF NOT EXISTS valor_total    numeric(15,2);
-
-CREATE TABLE IF NOT EXISTS skorv_ven.pedido (
-  sequencial_pedido numeric(10) PRIMARY KEY
-);
-
-CREATE TABLE IF NOT EXISTS skorv_ven.container (
-  id_container numeric(10) PRIMARY KEY
-);
+  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2);
 ALTER TABLE skorv_ven.container
-  ADD COLUMN IF NOT EXISTS id_invoice        numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
 CREATE INDEX IF NOT EXISTS container_invoice ON skorv_ven.container (id_invoice);
-
-CREATE TABLE IF NOT EXISTS skorv_ven.container_produto (
-  id_container_produto numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_ven.container_produto
-  ADD COLUMN IF NOT EXISTS id_container        numeric(10),
   ADD COLUMN IF NOT EXISTS tipo_unidade        varchar(1),
   ADD COLUMN IF NOT EXISTS peso_expedido       numeric(15,3),
   ADD COLUMN IF NOT EXISTS quantidade_expedido numeric(15,3),
   ADD COLUMN IF NOT EXISTS quantidade          numeric(15,3),
   ADD COLUMN IF NOT EXISTS valor               numeric(15,4);
-
-CREATE TABLE IF NOT EXISTS skorv_mat.nota_saida (
-  sequencial_nota_saida numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_mat.nota_saida
-  ADD COLUMN IF NOT EXISTS nota_saida        numeric(10),
   ADD COLUMN IF NOT EXISTS serie             varchar(5),
-  ADD COLUMN IF NOT EXISTS codigo_empresa    numeric(5),
   ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10),
   ADD COLUMN IF NOT EXISTS situacao          varchar(1),
   ADD COLUMN IF NOT EXISTS valor_total       numeric(15,2),
@@ -208,16 +65,8 @@ CREATE TABLE IF NOT EXISTS skorv_ven.boletim_pedido_refaturado (
 );
 ALTER TABLE skorv_ven.boletim_pedido_refaturado
   ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
-
-CREATE TABLE IF NOT EXISTS skorv_fin.titulo_receber (
-  sequencial_titulo_receber numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS valor_fechamento_cambio numeric(15,6);
-
-CREATE TABLE IF NOT EXISTS skorv_fin.relacionamento_titulo_receber (
-  sequencial_titulo_receber numeric(10) NOT NULL
-);
 
 -- ---------------------------------------------------------------------------
 -- Financial products and their calculation routines.
@@ -241,12 +90,7 @@ CREATE TABLE IF NOT EXISTS skorv_fin.variavel_calculo_custo (
 );
 CREATE OR REPLACE VIEW skorv_fin.v_variaveis_calculo_custo AS
   SELECT operacao, nome, descricao FROM skorv_fin.variavel_calculo_custo ORDER BY ordem, nome;
-
-CREATE TABLE IF NOT EXISTS skorv_fin.produto_financeiro (
-  id_produto_financeiro numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.produto_financeiro
-  ADD COLUMN IF NOT EXISTS descricao                 varchar(100),
   ADD COLUMN IF NOT EXISTS operacao                  varchar(5),
   ADD COLUMN IF NOT EXISTS codigo_banco              numeric(5),
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
@@ -265,19 +109,13 @@ ALTER TABLE skorv_fin.produto_financeiro
 -- ---------------------------------------------------------------------------
 
 CREATE SEQUENCE IF NOT EXISTS skorv_fin.sq_contrato_cambio;
-CREATE TABLE IF NOT EXISTS skorv_fin.contrato_cambio (
-  id_contrato_cambio numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.contrato_cambio
-  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric(5),
-  ADD COLUMN IF NOT EXISTS numero_contrato               varchar(30),
   ADD COLUMN IF NOT EXISTS codigo_banco                  numeric(5),
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente     numeric(10),
   ADD COLUMN IF NOT EXISTS moeda                         numeric(5),
   ADD COLUMN IF NOT EXISTS operacao                      varchar(1),
   ADD COLUMN IF NOT EXISTS data_contrato                 timestamp(0),
   ADD COLUMN IF NOT EXISTS valor_total                   numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_cambio                  numeric(15,6),
   ADD COLUMN IF NOT EXISTS data_entrega_documentos       timestamp(0),
   ADD COLUMN IF NOT EXISTS data_validade                 timestamp(0),
   ADD COLUMN IF NOT EXISTS data_encerramento             timestamp(0),
@@ -288,7 +126,6 @@ ALTER TABLE skorv_fin.contrato_cambio
   ADD COLUMN IF NOT EXISTS id_produto_financeiro         numeric(10),
   ADD COLUMN IF NOT EXISTS valor_desagio                 numeric(15,2),
   ADD COLUMN IF NOT EXISTS observacao                    varchar(4000),
-  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar       numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10);
 CREATE INDEX IF NOT EXISTS contrato_cambio_data ON skorv_fin.contrato_cambio (codigo_empresa, data_contrato);
 CREATE INDEX IF NOT EXISTS contrato_cambio_validade ON skorv_fin.contrato_cambio (codigo_empresa, data_validade);

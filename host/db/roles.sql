@@ -25,3 +25,6 @@ ALTER ROLE "FINANCEIRO" SET jit = off;
 ALTER ROLE "TESOURARIA" SET jit = off;
 ALTER ROLE postgres SET jit = off;
 GRANT "SKORV_USER" TO "FINANCEIRO", "TESOURARIA";
+-- The lists sort many wide rows: in memory rather than on disk.
+ALTER ROLE "FINANCEIRO" SET work_mem = '64MB';
+ALTER ROLE "TESOURARIA" SET work_mem = '64MB';

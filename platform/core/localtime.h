@@ -13,7 +13,8 @@
 /// isLocal, not timeSpec, whether a moment is the workstation's wall clock.
 namespace skorv::localtime {
 
-/// The workstation's time zone as it stood when first asked for.
+/// The workstation's time zone as it stood when first asked for; a zone
+/// that never changes its offset (UTC) comes as that fixed offset.
 const QTimeZone& zone();
 
 /// The moment the workstation's clock shows `time` on `date`. In the hour

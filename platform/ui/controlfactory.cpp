@@ -1,6 +1,8 @@
 #include "platform/ui/controlfactory.h"
 
 #include "platform/core/errors.h"
+#include "platform/ui/comdatapacket.h"
+#include "platform/ui/comled.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/dbctrlgrid.h"
@@ -247,6 +249,10 @@ const Kind kKinds[] = {
     {"TDBCtrlGrid", plain<DBCtrlGrid>},
     {"TPopupMenu", makePopupMenu},
     {"TMenuItem", makeMenuItem},
+    // Components without a window: owned by the container, never placed.
+    {"TComPort", plain<ComPort>},
+    {"TComDataPacket", plain<ComDataPacket>},
+    {"TComLed", plain<ComLed>},
 };
 
 } // namespace

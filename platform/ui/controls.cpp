@@ -212,6 +212,11 @@ void onFocusChanged(QWidget* old, QWidget* now)
     if (from && sameWindow) {
         QPointer<QWidget> keep(from);
         if (!guard([&] { runExit(from); })) {
+            // A handler that refused and put the focus on another control
+            // of its own choosing (the field the user must fill first) keeps it there.
+            QWidget* agora = QApplication::focusWidget() ? focusControl(QApplication::focusWidget()) : nullptr;
+            if (agora && agora != to && agora != from)
+                return;
             if (keep && keep->isEnabled() && keep->isVisible()) {
                 FocusTrackingPause pause;
                 keep->setFocus(Qt::OtherFocusReason);
@@ -238,6 +243,14 @@ void installFocusTracking()
         return;
     owner = applicationOwner();
     QObject::connect(qApp, &QApplication::focusChanged, owner, &onFocusChanged);
+}
+
+void moveFocus(QWidget* control)
+{
+    if (!control || !control->isEnabled() || !control->isVisible())
+        return;
+    FocusTrackingPause pause;
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 FocusTrackingPause::FocusTrackingPause()
@@ -583,6 +596,18 @@ Memo::Memo(const QString& name, QWidget* parent, const QString& className) : QPl
     });
 }
 
+int Memo::SelStart() const
+{
+    return textCursor().position();
+}
+
+void Memo::setSelStart(int position)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(qBound(0, position, int(toPlainText().size())));
+    setTextCursor(c);
+}
+
 CheckBox::CheckBox(const QString& name, const QString& caption, QWidget* parent, const QString& className)
     : QCheckBox(caption, parent)
 {
@@ -609,6 +634,10 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, QWidget* par
 
 void RadioGroup::itemChosen(int)
 {
+    if (OnChange) {
+        NotifyEvent handler = OnChange;
+        handler(this);
+    }
     if (OnClick) {
         NotifyEvent handler = OnClick;
         handler(this);
@@ -679,10 +708,13 @@ ComboBox::ComboBox(const QString& name, QWidget* parent, const QString& classNam
     setObjectName(name);
     setControlClass(this, className);
     setControlColor(this, colorWindow());
-    connect(this, &QComboBox::activated, this, [this](int) {
-        if (OnChange)
-            guard([this] { OnChange(this); });
-    });
+    connect(this, &QComboBox::activated, this, [this](int index) { chosen(index); });
+}
+
+void ComboBox::chosen(int)
+{
+    if (OnChange)
+        guard([this] { OnChange(this); });
 }
 
 void ComboBox::showPopup()

@@ -73,6 +73,11 @@ public:
     ~FocusTrackingPause();
 };
 
+/// Focuses a control without running enter and exit handlers (a handler
+/// sending the user to the field to fill first). When the running exit
+/// handler then refuses, the focus stays where it was sent.
+void moveFocus(QWidget* control);
+
 /// A menu item; its click runs OnClick.
 class MenuItem : public QAction {
     Q_OBJECT
@@ -213,6 +218,11 @@ class Memo : public QPlainTextEdit, public FocusEvents {
 public:
     Memo(const QString& name, QWidget* parent, const QString& className = QStringLiteral("TMemo"));
     void setMaxLength(int length) { maxLength_ = length; }
+    int maxLength() const { return maxLength_; }
+    /// The caret's position, from 0; a key handler may put it anywhere
+    /// before the typed character is added.
+    int SelStart() const;
+    void setSelStart(int position);
     NotifyEvent OnChange;
 
 private:
@@ -243,10 +253,12 @@ public:
     void setItemEnabled(int index, bool on);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool on);
+    /// The user chose an item: OnChange (the value changed), then OnClick.
+    NotifyEvent OnChange;
     NotifyEvent OnClick;
 
 protected:
-    /// The user chose an item; runs OnClick.
+    /// The user chose an item; runs OnChange and OnClick.
     virtual void itemChosen(int index);
 
 private:
@@ -270,6 +282,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    /// The user chose an item; runs OnChange.
+    virtual void chosen(int index);
 
 private:
     bool readOnly_ = false;

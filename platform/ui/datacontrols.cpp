@@ -5,6 +5,9 @@
 #include "platform/ui/controlclass.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QScopedValueRollback>
 
 namespace skorv::ui {
@@ -232,11 +235,14 @@ DBLookupComboBox::DBLookupComboBox(const QString& name, QWidget* parent, const Q
     : ComboBox(name, parent, className), link(new FieldLink(this))
 {
     link->onRefresh = [this] { show(); };
-    connect(this, &QComboBox::activated, this, [this](int index) {
-        key_ = itemData(index);
-        if (link->store([&](db::Field& f) { f.setValue(itemData(index)); }))
-            show();
-    });
+}
+
+void DBLookupComboBox::chosen(int index)
+{
+    key_ = itemData(index);
+    if (link->store([&](db::Field& f) { f.setValue(itemData(index)); }))
+        show();
+    ComboBox::chosen(index);
 }
 
 void DBLookupComboBox::setKeyValue(const QVariant& key)
@@ -270,6 +276,12 @@ void DBLookupComboBox::setListField(const QString& name)
     reloadList();
 }
 
+void DBLookupComboBox::setShownField(int index)
+{
+    shown_ = index;
+    reloadList();
+}
+
 void DBLookupComboBox::reloadList()
 {
     // Walking the list source makes it announce a change once it is back on
@@ -282,10 +294,34 @@ void DBLookupComboBox::reloadList()
     if (!ds || !ds->active() || keyField_.isEmpty())
         return;
     db::Field* key = ds->findField(keyField_);
-    db::Field* shown = ds->findField(listField_.isEmpty() ? keyField_ : listField_.section(u';', 0, 0));
-    if (!key || !shown)
+    QList<db::Field*> listed;
+    for (const QString& name : (listField_.isEmpty() ? keyField_ : listField_).split(u';'))
+        listed << ds->findField(name.trimmed());
+    if (!key || listed.contains(nullptr))
         return;
-    forEachRecord(ds, [&] { addItem(shown->displayText(), key->value()); });
+    auto* rows = new QStandardItemModel(0, int(listed.size()), this);
+    forEachRecord(ds, [&] {
+        QList<QStandardItem*> row;
+        for (db::Field* f : listed) {
+            auto* item = new QStandardItem(f->displayText());
+            item->setData(key->value(), Qt::UserRole);
+            row << item;
+        }
+        rows->appendRow(row);
+    });
+    // The combo frees the model it replaces when it owns it.
+    setModel(rows);
+    setModelColumn(qBound(0, shown_, int(listed.size()) - 1));
+    if (listed.size() > 1 && !qobject_cast<QTableView*>(view())) {
+        auto* table = new QTableView(this);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setShowGrid(false);
+        setView(table);
+    }
+    if (auto* table = qobject_cast<QTableView*>(view()))
+        table->resizeColumnsToContents();
     show();
 }
 

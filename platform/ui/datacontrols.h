@@ -148,7 +148,10 @@ public:
     void setDataField(const QString& name) { link->setFieldName(name); }
     void setListSource(DataSource* source);
     void setKeyField(const QString& name);
+    /// One field, or several ("A;B") listed side by side.
     void setListField(const QString& name);
+    /// Which of the list fields (from 0) the closed combo shows.
+    void setShownField(int index);
     /// The stored key of the chosen record (Null when none).
     QVariant keyValue() const;
     /// Chooses the record whose key is `key` (none when no record has it).
@@ -159,11 +162,17 @@ public:
     void reloadList();
     FieldLink* link;
 
+protected:
+    /// The chosen key reaches the field before OnChange runs, so that the
+    /// handler reads the new value.
+    void chosen(int index) override;
+
 private:
     void show();
     QPointer<DataSource> list_;
     QString keyField_;
     QString listField_;
+    int shown_ = 0;
     QVariant key_;
     bool loading_ = false;
 };

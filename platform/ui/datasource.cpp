@@ -39,24 +39,11 @@ void forEachRecord(db::DataSet* ds, const std::function<void()>& visit)
 {
     if (!ds || !ds->active() || ds->state() != db::DataSet::State::Browse)
         return;
-    struct Restore {
-        db::DataSet* ds;
-        std::function<void(db::DataSet&)> before, after;
-        int recNo;
-        ~Restore()
-        {
-            if (recNo > 0)
-                ds->setRecNo(recNo);
-            ds->beforeScroll = std::move(before);
-            ds->afterScroll = std::move(after);
-            ds->enableControls();
-        }
-    } restore{ds, std::move(ds->beforeScroll), std::move(ds->afterScroll), ds->recNo()};
-    ds->beforeScroll = nullptr;
-    ds->afterScroll = nullptr;
-    ds->disableControls();
-    for (ds->first(); !ds->eof(); ds->next())
-        visit();
+    // Each record is read where it stands: the data set neither scrolls nor
+    // tells its controls anything, so lists that share it do not reload
+    // one another.
+    for (int row = 0; row < ds->recordCount(); ++row)
+        ds->readRow(row, visit);
 }
 
 FieldLink::FieldLink(QObject* control) : QObject(control) {}

@@ -1,6 +1,7 @@
 #include "platform/ui/handlers.h"
 
 #include "platform/core/errors.h"
+#include "platform/ui/comled.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/gridview.h"
 #include "platform/ui/spinedit.h"
@@ -127,6 +128,10 @@ NotifyEvent* notifySlot(QObject* o, Event event)
             return &s->OnChange;
         if (auto* p = qobject_cast<PageControl*>(o))
             return &p->OnChange;
+        if (auto* l = qobject_cast<ComLed*>(o))
+            return &l->OnChange;
+        if (auto* r = qobject_cast<RadioGroup*>(o))
+            return &r->OnChange;
         return nullptr;
     case Event::Enter: return focus ? &focus->OnEnter : nullptr;
     case Event::Exit: return focus ? &focus->OnExit : nullptr;
@@ -147,6 +152,21 @@ NotifyEvent* notifySlot(QObject* o, Event event)
     return event == Event::Click ? &mouse->OnClick : &mouse->OnDblClick;
 }
 
+// Events that live in one member of one kind of component: the component must be of that kind
+// and the event the one the member holds.
+template <typename Target, typename Handler>
+void bindMember(QObject* root, const char* n, Event event, Event expected, Handler Target::*member,
+                Handler handler)
+{
+    QObject* o = component(root, n);
+    auto* target = dynamic_cast<Target*>(o);
+    if (!target || event != expected)
+        fail(o, eventName(event));
+    target->*member = std::move(handler);
+}
+
+} // namespace
+
 const char* eventName(Event event)
 {
     switch (event) {
@@ -164,13 +184,12 @@ const char* eventName(Event event)
     case Event::Close: return "OnClose";
     case Event::CloseQuery: return "OnCloseQuery";
     case Event::TitleClick: return "OnTitleClick";
+    case Event::Packet: return "OnPacket";
     case Event::CellClick: return "OnCellClick";
     case Event::StartClick: return "OnStartClick";
     }
     return "?";
 }
-
-} // namespace
 
 void bindEvent(QObject* root, const char* n, Event event, NotifyEvent handler)
 {
@@ -193,38 +212,22 @@ void bindEvent(QObject* root, const char* n, Event event, NotifyEvent handler)
 
 void bindEvent(QObject* root, const char* n, Event event, KeyEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* keys = dynamic_cast<KeyEvents*>(o);
-    if (!keys || event != Event::KeyDown)
-        fail(o, eventName(event));
-    keys->OnKeyDown = std::move(handler);
+    bindMember(root, n, event, Event::KeyDown, &KeyEvents::OnKeyDown, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, KeyPressEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* keys = dynamic_cast<KeyEvents*>(o);
-    if (!keys || event != Event::KeyPress)
-        fail(o, eventName(event));
-    keys->OnKeyPress = std::move(handler);
+    bindMember(root, n, event, Event::KeyPress, &KeyEvents::OnKeyPress, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, CloseEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* form = qobject_cast<Form*>(o);
-    if (!form || event != Event::Close)
-        fail(o, eventName(event));
-    form->OnClose = std::move(handler);
+    bindMember(root, n, event, Event::Close, &Form::OnClose, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, CloseQueryEvent handler)
 {
-    QObject* o = component(root, n);
-    auto* form = qobject_cast<Form*>(o);
-    if (!form || event != Event::CloseQuery)
-        fail(o, eventName(event));
-    form->OnCloseQuery = std::move(handler);
+    bindMember(root, n, event, Event::CloseQuery, &Form::OnCloseQuery, std::move(handler));
 }
 
 void bindEvent(QObject* root, const char* n, Event event, TitleClickEvent handler)
@@ -245,6 +248,21 @@ void bindEvent(QObject* root, const char* n, Event event, TitleClickEvent handle
         view->OnColumnHeaderClick = [handler = std::move(handler)](ViewColumn* c) { handler(c); };
     else
         fail(o, eventName(event));
+}
+
+void bindEvent(QObject* root, const char* n, Event event, PacketEvent handler)
+{
+    bindMember(root, n, event, Event::Packet, &ComDataPacket::OnPacket, std::move(handler));
+}
+
+void nameHandler(QObject* root, const char* n, Event event, const char* method)
+{
+    component(root, n)->setProperty(eventName(event), QString::fromUtf8(method));
+}
+
+QString handlerName(const QObject* component, Event event)
+{
+    return component->property(eventName(event)).toString();
 }
 
 } // namespace skorv::ui

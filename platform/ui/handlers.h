@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/comdatapacket.h"
 #include "platform/ui/form.h"
 
 #include <variant>
@@ -26,6 +27,8 @@ enum class Event {
     CloseQuery,
     /// A click on a column title of a data grid or grid view.
     TitleClick,
+    /// A packet of a serial packet component ("TComDataPacket").
+    Packet,
     /// A click on a cell of a data grid (the handler gets the column).
     CellClick,
     /// A click on a hyperlink column of a grid view, named by the column.
@@ -44,6 +47,16 @@ void bindEvent(QObject* root, const char* name, Event event, KeyPressEvent handl
 void bindEvent(QObject* root, const char* name, Event event, CloseEvent handler);
 void bindEvent(QObject* root, const char* name, Event event, CloseQueryEvent handler);
 void bindEvent(QObject* root, const char* name, Event event, TitleClickEvent handler);
+void bindEvent(QObject* root, const char* name, Event event, PacketEvent handler);
+
+/// Records on the component the name of the method bound to one of its
+/// events ("OnExit" = "edtCodBarBBExit"), as a form's resource names them;
+/// screens that bind one handler family to many controls keep the names so.
+void nameHandler(QObject* root, const char* name, Event event, const char* method);
+/// The recorded method name; empty when none was recorded.
+QString handlerName(const QObject* component, Event event);
+/// The event's property name ("OnExit").
+const char* eventName(Event event);
 
 /// One handler of a screen: the component by name (null for the form), the
 /// event and the form's member function that handles it.

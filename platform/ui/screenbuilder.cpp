@@ -2,6 +2,8 @@
 
 #include "platform/core/errors.h"
 #include "platform/ui/controlclass.h"
+#include "platform/ui/comdatapacket.h"
+#include "platform/ui/comled.h"
 #include "platform/ui/controlfactory.h"
 #include "platform/ui/datacontrols.h"
 #include "platform/ui/dbctrlgrid.h"
@@ -264,6 +266,8 @@ private:
         if (row.modalResult != 0 && !qobject_cast<Button*>(o))
             fail(row, QStringLiteral("só botões têm resultado modal"));
         bindData(row, o);
+        if (row.link)
+            linkPort(row, o);
         if (row.gridColumns.size() > 0)
             setColumns(row, o);
         if (row.multiSelect)
@@ -404,6 +408,7 @@ private:
         if (auto* lookup = qobject_cast<DBLookupComboBox*>(o); lookup && row.list.source) {
             lookup->setKeyField(text(row.list.key));
             lookup->setListField(text(row.list.field));
+            lookup->setShownField(row.list.shown);
             lookup->setListSource(sourceOf(row, row.list.source));
         } else if (row.list.source) {
             fail(row, QStringLiteral("não tem lista"));
@@ -416,6 +421,19 @@ private:
             cx->view()->setDataSource(sourceOf(row, row.source));
         else if (auto* ctrl = qobject_cast<DBCtrlGrid*>(o))
             ctrl->setDataSource(sourceOf(row, row.source));
+    }
+
+    void linkPort(const Control& row, QObject* o) const
+    {
+        auto* port = qobject_cast<ComPort*>(controls_.find(text(row.link)));
+        if (!port)
+            fail(row, QStringLiteral("porta '%1' não encontrada").arg(text(row.link)));
+        if (auto* led = qobject_cast<ComLed*>(o))
+            led->setComPort(port);
+        else if (auto* packet = qobject_cast<ComDataPacket*>(o))
+            packet->setComPort(port);
+        else
+            fail(row, QStringLiteral("não se liga a uma porta"));
     }
 
     bool viewRowFollows(const Control& grid) const

@@ -45,11 +45,13 @@ struct Cell {
 enum class Layout { None, Row, Column, Grid };
 
 /// The list of a lookup combo box: the records of `source` (a data source
-/// of the screen), showing `field`, storing `key`.
+/// of the screen), showing `field`, storing `key`. Several fields ("A;B")
+/// are listed side by side; the closed combo shows the one at `shown`.
 struct ListSource {
     const char* source = nullptr;
     const char* key = nullptr;
     const char* field = nullptr;
+    int shown = 0;
 };
 
 /// How a grid view's column shows its cells (grid views only).
@@ -165,6 +167,9 @@ struct Control {
     int color = -1;
     /// Buttons: the modal result that closes a modal form.
     int modalResult = 0;
+    /// Another component this one works with, by name: the serial port of
+    /// a LED ("TComLed") or of a packet component ("TComDataPacket").
+    const char* link = nullptr;
     /// Edits: the lookup button (anywhere in the table) that F3 clicks,
     /// through the edit's key-down handler; with `lookupWhileEnabled` only
     /// while the button is enabled.

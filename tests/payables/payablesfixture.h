@@ -18,9 +18,15 @@
 
 namespace skorv::test {
 
+// Programs of other folders that build on these fixtures point this at the
+// payables tests' data.
+#ifndef SKORV_PAYABLES_DATA_DIR
+#define SKORV_PAYABLES_DATA_DIR SKORV_TEST_DATA_DIR
+#endif
+
 inline QString leDados(const char* arquivo)
 {
-    QFile f(QStringLiteral(SKORV_TEST_DATA_DIR "/") + QLatin1String(arquivo));
+    QFile f(QStringLiteral(SKORV_PAYABLES_DATA_DIR "/") + QLatin1String(arquivo));
     if (!f.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "missing " << arquivo;
     return QString::fromUtf8(f.readAll());

@@ -36,11 +36,9 @@ QString TelaTest::imagem(const QString& nome)
     return QStringLiteral(SKORV_BINARY_DIR "/screenshots/") + nome + QStringLiteral(".png");
 }
 
-namespace {
-
 // The list as the contract screens create it: hidden, its text kept as the
 // filter's base, the companies open, the query on `chave`.
-TF_Titulo_Pagar* criaLista(QWidget* dono, double chave)
+TF_Titulo_Pagar* CriaListaTitulos(QWidget* dono, double chave)
 {
     auto* lista = ui::Form::create<TF_Titulo_Pagar>(dono);
     F_Titulo_Pagar = lista;
@@ -56,6 +54,8 @@ TF_Titulo_Pagar* criaLista(QWidget* dono, double chave)
     q.open();
     return lista;
 }
+
+namespace {
 
 void mostra(TF_Titulo_Pagar_Detalhe& detalhe, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& naTela)
 {
@@ -88,7 +88,7 @@ double NovoTituloDoContrato(QWidget* dono, const ContratoCambio& contrato,
                        ui::MsgDlgType::Warning, ui::mbOK);
         return 0;
     }
-    std::unique_ptr<TF_Titulo_Pagar> lista(criaLista(dono, 0));
+    std::unique_ptr<TF_Titulo_Pagar> lista(CriaListaTitulos(dono, 0));
     db::Query& q = *lista->Q_TituloPagar;
     q.insert();
     const double chave = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat();
@@ -136,7 +136,7 @@ double NovoTituloDoContrato(QWidget* dono, const ContratoCambio& contrato,
 void AlteraTituloDoContrato(QWidget* dono, double chave, bool automatico,
                             const std::function<void(TF_Titulo_Pagar_Detalhe&)>& naTela)
 {
-    std::unique_ptr<TF_Titulo_Pagar> lista(criaLista(dono, chave));
+    std::unique_ptr<TF_Titulo_Pagar> lista(CriaListaTitulos(dono, chave));
     TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
     for (QWidget* w : {static_cast<QWidget*>(detalhe.B_Novo), static_cast<QWidget*>(detalhe.b_parcela),
                        static_cast<QWidget*>(detalhe.B_Grava)}) {

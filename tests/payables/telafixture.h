@@ -25,6 +25,10 @@ struct ContratoCambio {
     int fornecedor = 0;
 };
 
+/// The title list as the contract screens create it: hidden, owned by
+/// `dono`, its query open on the one title `chave` (0 for none).
+TF_Titulo_Pagar* CriaListaTitulos(QWidget* dono, double chave);
+
 /// Adds a discount title to a contract: the list created hidden with
 /// `dono` as owner, a new row with the contract's values, the detail locked
 /// as the contract screen locks it and shown modally; `naTela` runs while

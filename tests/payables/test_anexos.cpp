@@ -148,7 +148,7 @@ TEST_F(Anexos, AnexosEVencimentosDaNota)
         "insert into skorv_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao,"
         " nome_arquivo, arquivo) values (5, 500, 'XML da nota', 'nfe.xml', decode('3c6e66652f3e', 'hex'));"
         "insert into skorv_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao,"
-        " nome_arquivo, arquivo) values (78, 21, 'Boleto', 'boleto.pdf', decode('00', 'hex'));"
+        " nome_arquivo, arquivo) values (78, 40, 'Boleto', 'boleto.pdf', decode('00', 'hex'));"
         "insert into skorv_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, valor_total) values (501, 1, 10)"));
     TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada visualizador;
     ASSERT_TRUE(visualizador.Abre(500));
@@ -156,7 +156,8 @@ TEST_F(Anexos, AnexosEVencimentosDaNota)
     for (visualizador.Q_NotaEntradaAnexos->first(); !visualizador.Q_NotaEntradaAnexos->eof();
          visualizador.Q_NotaEntradaAnexos->next())
         linhas << visualizador.Q_NotaEntradaAnexos->fieldByName(QStringLiteral("ORIGEM")).asString();
-    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Nota Entrada"), QStringLiteral("Título - NF-1")}));
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Nota Entrada"), QStringLiteral("Título - ADT 40")}))
+        << "the invoice's own file and those of the titles its due dates list";
     visualizador.Q_NotaEntradaAnexos->first();
     visualizador.cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(&visualizador);
     QFile xml(QDir(pastaAnexos()).filePath(QStringLiteral("nfe.xml")));
@@ -182,9 +183,11 @@ TEST_F(Anexos, AnexosEVencimentosDaNota)
          vencimentos.Q_VencimentosNotaEntrada->next())
         titulos << vencimentos.Q_VencimentosNotaEntrada->fieldByName(QStringLiteral("NUMERO_TITULO")).asString()
                        + u' ' + vencimentos.Q_VencimentosNotaEntrada->fieldByName(QStringLiteral("ORIGEM")).asString();
-    EXPECT_EQ(titulos, (QStringList{QStringLiteral("1234-1/3 Outras Despesas"), QStringLiteral("NF-1 Notas de Entradas")}));
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("1234-1/3 Outras Despesas"), QStringLiteral("NF-1 Notas de Entradas"),
+                                    QStringLiteral("ADT 40 Adiantamentos")}));
+    vencimentos.Q_VencimentosNotaEntrada->first();
     EXPECT_EQ(vencimentos.Q_VencimentosNotaEntrada->fieldByName(QStringLiteral("VALOR")).displayText(),
-              QStringLiteral("400,00"));
+              QStringLiteral("1.000,00"));
     EXPECT_TRUE(vencimentos.grab().save(
         QDir(QStringLiteral(SKORV_BINARY_DIR)).filePath(QStringLiteral("payables_vencimentos_nota.png"))));
     vencimentos.hide();

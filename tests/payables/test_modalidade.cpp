@@ -243,7 +243,7 @@ TEST_F(Modalidades, AbrirNaoGravaNada)
     EXPECT_FALSE(titulo.updatesPending());
     EXPECT_EQ(gravado(QStringLiteral("select coalesce(cast(valor_carteira as varchar), 'null') from"
                                      " skorv_fin.titulo_pagar where sequencial_titulo_pagar = 1")),
-              QStringLiteral("null"));
+              QStringLiteral("1500.00"));
 
     // Rows covering the whole open amount: nothing more to add.
     linhaGravada(801, 1000);
@@ -262,7 +262,7 @@ TEST_F(Modalidades, AbrirNaoGravaNada)
     titulo.cancel();
     EXPECT_EQ(gravado(QStringLiteral("select coalesce(cast(valor_carteira as varchar), 'null') from"
                                      " skorv_fin.titulo_pagar where sequencial_titulo_pagar = 1")),
-              QStringLiteral("null"));
+              QStringLiteral("1500.00"));
 }
 
 TEST(ArredondaCentavos, MeioParaOPar)

@@ -1,6 +1,10 @@
 -- Titles of the second-half tests: an installment series with its cost
 -- lines, a title of an entry invoice, and what the origin, occurrence,
--- attachment and receipt tests read. Loaded after titulos.sql.
+-- attachment and receipt tests read. Loaded after titulos.sql; the
+-- switches that single tests turn go back to their defaults.
+UPDATE skorv.config_skorv SET plano_contas_unificado = 0, calculo_faturamento = NULL, data_sistema_custo_ne = NULL,
+       imprime_recibo_pagar = NULL, recibo_titulo_pagar = 0, validar_cnpj_cpf = NULL;
+UPDATE skorv_rh.funcionario SET username = 'FINANCEIRO', permite_excluir_distrib_fin = 1 WHERE codigo_funcionario = 1;
 DELETE FROM skorv_fin.titulo_pagar_anexos;
 DELETE FROM skorv_mat.nota_entrada_anexos;
 DELETE FROM skorv_fin.historico_ocorrencia;
@@ -84,3 +88,61 @@ INSERT INTO skorv_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, compleme
   (4, 'Protesto', 0, 'N', NULL, 0, 1),
   (5, 'Abatimento', 1, 'N', 'A', 1, 0);
 UPDATE skorv_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE username = 'FINANCEIRO';
+
+-- Cost distribution: commitment groups and commitments, their links to the
+-- company and cost objects, the objects of the FINANCEIRO employee, ledger
+-- accounts of the unified chart (3.1.01 with two objects, 3.1.02 with one,
+-- under the parent 3.1), a history and a distribution table.
+INSERT INTO skorv_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES
+  (1, 'Despesas', 'D'), (2, 'Receitas', 'R') ON CONFLICT DO NOTHING;
+INSERT INTO skorv_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES
+  ('3.1.01', 'Despesas administrativas', 1, 1, 1), ('3.1.02', 'Despesas de fábrica', 1, 1, 1),
+  ('4.1.01', 'Receitas diversas', 2, 1, 1) ON CONFLICT DO NOTHING;
+INSERT INTO skorv_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES
+  ('ADM', 'Administração', 1), ('FAB', 'Fábrica', 1), ('VEN', 'Vendas', 1) ON CONFLICT DO NOTHING;
+DELETE FROM skorv_ger.empenho_conta;
+INSERT INTO skorv_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo, conta) VALUES
+  ('3.1.01', 1, 'ADM', '3.1.01'), ('3.1.02', 1, 'FAB', '3.1.02'), ('4.1.01', 1, 'ADM', '4.1.01');
+DELETE FROM skorv_ger.objeto_custo_funcionario;
+INSERT INTO skorv_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES ( 'ADM', 1), ('FAB', 1);
+DELETE FROM skorv_fis.conta_contabil_objeto_custo;
+DELETE FROM skorv_fis.conta_contabil WHERE codigo_conta_contabil IN ('C31', 'C3101', 'C3102');
+INSERT INTO skorv_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, codigo_conta_contabil_pai,
+                                      possui_centro_custo) VALUES
+  ('C31', '3.1', 'Despesas', 1, NULL, 0), ('C3101', '3.1.01', 'Despesas administrativas', 1, 'C31', 1),
+  ('C3102', '3.1.02', 'Despesas de fábrica', 1, 'C31', 1);
+INSERT INTO skorv_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+  ('C3101', 'ADM'), ('C3101', 'FAB'), ('C3102', 'FAB');
+INSERT INTO skorv_fis.historico (id_historico, codigo_historico, descricao) VALUES (7, 700, 'Pagamento a fornecedor')
+  ON CONFLICT DO NOTHING;
+DELETE FROM skorv_ger.tabela_rateio_item;
+DELETE FROM skorv_ger.tabela_rateio;
+INSERT INTO skorv_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (1, 'Rateio administrativo');
+INSERT INTO skorv_ger.tabela_rateio_item (id_tabela_rateio, codigo_empenho, codigo_objeto_custo, percentual) VALUES
+  (1, '3.1.01', 'ADM', 60), (1, '3.1.02', 'FAB', 40);
+
+-- Origins: a contract of another supplier, a conversion of title 20 into
+-- title 21, and an advance (title 40) compensated by an invoice's due date
+-- and by a settlement.
+DELETE FROM skorv_fin.item_conversao_pagar;
+DELETE FROM skorv_fin.conversao_titulo_pagar;
+DELETE FROM skorv_fin.pagamento_tit_com_adiantamento;
+DELETE FROM skorv_fin.contrato;
+DELETE FROM skorv_fin.tipo_contrato;
+INSERT INTO skorv_fin.tipo_contrato (id_tipo_contrato, descricao, tipo) VALUES (1, 'Fornecimento', 'FO');
+INSERT INTO skorv_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, codigo_fornecedor, valor) VALUES
+  (1, 1, 1, 14, 5000), (2, 1, 1, 10, 8000);
+INSERT INTO skorv_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, usuario) VALUES
+  (1, 1, DATE '2025-01-20', 'FINANCEIRO');
+INSERT INTO skorv_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,
+                                            sequencial_titulo_destino, valor) VALUES (1, 1, 20, 21, 400);
+INSERT INTO skorv_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+    numero_titulo, numero_titulo_banco, sequencial_especie_titulo, codigo_indice, data_emissao, data_vencimento_original,
+    data_vencimento, valor, origem, usuario_criacao, situacao_aprovacao, tipo_desconto, valor_carteira) VALUES
+  (40, 1, 1, 10, 'ADT 40', '.', 1, 1, current_date - 10, current_date + 20, current_date + 20, 1000.00, 'A',
+   'FINANCEIRO', 'N', 'P', 1000.00);
+INSERT INTO skorv_mat.vencimentos_nota (id_vencimentos_nota, sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)
+  VALUES (40, 500, 40, 200);
+INSERT INTO skorv_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar,
+                                                      sequencial_titulo_adiantamento, data, valor_pago) VALUES
+  (1, 30, 40, current_date - 3, 300);

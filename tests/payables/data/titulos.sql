@@ -41,3 +41,5 @@ INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_p
                                         codigo_indice, valor_bruto, valor_liquido, usuario, data_criacao) VALUES
   (1, 3, 1, current_date - 2, 1, 1, 300.00, 300.00, 'FINANCEIRO', current_date - 2),
   (2, 4, 2, current_date - 1, 1, 1, 450.00, 450.00, 'FINANCEIRO', current_date - 1);
+-- Open titles hold the portfolio value that their modality tab computes.
+UPDATE skorv_fin.titulo_pagar SET valor_carteira = valor WHERE data_baixa IS NULL;

@@ -201,6 +201,52 @@ TEST(DataControls, ALookupComboBoxStoresTheKeyOfTheChosenRecord)
     EXPECT_EQ(combo.currentText(), QStringLiteral("Dois"));
 }
 
+TEST(DataControls, ALookupComboBoxListsTwoColumnsAndStoresBeforeItsChangeHandler)
+{
+    Registro r;
+    db::MemDataSet lista;
+    lista.addFieldDef(QStringLiteral("CODIGO"), db::FieldType::String, 3);
+    lista.addFieldDef(QStringLiteral("DESCRICAO"), db::FieldType::String, 30);
+    lista.createDataSet();
+    for (const auto& [codigo, descricao] : {std::pair{"CC", "Crédito em conta"}, std::pair{"DOC", "DOC"}}) {
+        lista.append();
+        lista.fieldByName(QStringLiteral("CODIGO")).setAsString(QString::fromUtf8(codigo));
+        lista.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QString::fromUtf8(descricao));
+        lista.post();
+    }
+    DataSource fonteLista(QStringLiteral("DSLista"), nullptr, &lista);
+    DBLookupComboBox combo(QStringLiteral("cmbSafraModalidade"), nullptr);
+    liga(combo, r, "TIPO");
+    combo.setKeyField(QStringLiteral("CODIGO"));
+    combo.setListField(QStringLiteral("CODIGO;DESCRICAO"));
+    combo.setShownField(1);
+    combo.setListSource(&fonteLista);
+    ASSERT_EQ(combo.model()->columnCount(), 2);
+    EXPECT_EQ(combo.model()->index(0, 0).data().toString(), QStringLiteral("CC"));
+    EXPECT_EQ(combo.model()->index(0, 1).data().toString(), QStringLiteral("Crédito em conta"));
+
+    QString visto;
+    combo.OnChange = [&](QObject*) { visto = r.campo("TIPO").asString() + u'|' + combo.currentText(); };
+    combo.setCurrentIndex(0);
+    emit combo.activated(0);
+    EXPECT_EQ(visto, QStringLiteral("CC|Crédito em conta")) << "the handler reads the new key and sees the description";
+    EXPECT_EQ(combo.keyValue().toString(), QStringLiteral("CC"));
+}
+
+TEST(DataControls, AMemoPutsItsCaretWhereAKeyHandlerWantsIt)
+{
+    Memo memo(QStringLiteral("memoChave"), nullptr);
+    memo.setPlainText(QStringLiteral("5"));
+    memo.setSelStart(0);
+    EXPECT_EQ(memo.SelStart(), 0);
+    memo.setPlainText(QStringLiteral("+555"));
+    memo.setSelStart(99);
+    EXPECT_EQ(memo.SelStart(), 4) << "past the end stops at the end";
+    memo.setMaxLength(5);
+    memo.insertPlainText(QStringLiteral("12"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("+5551"));
+}
+
 TEST(DataControls, AnUnboundLookupComboBoxKeepsItsChoiceAcrossReloads)
 {
     db::MemDataSet lista;

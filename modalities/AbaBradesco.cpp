@@ -1,0 +1,263 @@
+// Bradesco with its own layout (paying bank 237 whose layout is not "CNAB 240"):
+// credit, DOC/TED, boletos of other banks, cheque payment orders and tracked
+// boletos.
+
+#include "modalities/Abas.h"
+#include "modalities/TabelaAba.h"
+
+namespace skorv::modalidades {
+namespace {
+
+using namespace tabela;
+using ui::Event;
+
+constexpr Control kControles[] = {
+    Pagina("TabBradesco", "PageControl1", "Bradesco"),
+    Painel("pnlTopoPagFor", "TabBradesco"),
+    Rotulo("pnlTopoPagFor", "Modalidade", 0, 0),
+    {.name = "DBComboBox1", .cls = "TDBComboBox", .parent = "pnlTopoPagFor", .field = "DESCRICAO_MODALIDADE", .at = {.width = 380}, .cell = {0, 1}},
+    Rotulo("pnlTopoPagFor", "Valor", 0, 2),
+    Edita("DBEdit1", "pnlTopoPagFor", "VALOR", 0, 3, 110),
+    Rotulo("pnlTopoPagFor", "Favorecido", 1, 0),
+    Edita("DBEdit32", "pnlTopoPagFor", "RAZAO_SOCIAL_FAVORECIDO", 1, 1, 380, 0, true),
+    Rotulo("pnlTopoPagFor", "CNPJ/CPF", 1, 2),
+    Edita("DBEdit33", "pnlTopoPagFor", "CNPJ_CPF_FAVORECIDO", 1, 3, 140),
+    {.name = "rgTipoPessoaPagFor", .cls = "TDBRadioGroup", .parent = "pnlTopoPagFor", .field = "TIPO_PESSOA_FAVORECIDO", .at = {.width = 170, .height = 40}, .cell = {1, 4}, .items = {{"Física", "F"}, {"Jurídica", "J"}}, .columns = 2},
+    Sobra("pnlTopoPagFor", 5),
+    Paginas("PageControl2", "TabBradesco"),
+
+    // Credit to an account, also in real time.
+    Pagina("TabSheet_cc", "PageControl2", "Crédito em Conta Corrente", Layout::Grid),
+    Rotulo("TabSheet_cc", "Banco do Fornecedor", 0, 0),
+    Edita("DBEdit19", "TabSheet_cc", "CODIGO_BANCO_FORNECEDOR", 0, 1, 60),
+    Botao("SpeedButton2", "TabSheet_cc", "...", "Pesquisa Banco", 0, 2),
+    Texto("DBText1", "TabSheet_cc", "BANCO_CREDITO", 0, 3, 260),
+    Rotulo("TabSheet_cc", "Agência do Fornecedor", 1, 0),
+    Edita("DBEdit22", "TabSheet_cc", "CODIGO_AGENCIA_FORNECEDOR", 1, 1, 80),
+    Rotulo("TabSheet_cc", "Dígito", 1, 2),
+    Edita("DBEdit24", "TabSheet_cc", "DIGITO_AGENCIA_FORNECEDOR", 1, 3, 30),
+    Rotulo("TabSheet_cc", "C/C Fornecedor", 2, 0),
+    Edita("DBEdit23", "TabSheet_cc", "CONTA_CORRENTE_FORNECEDOR", 2, 1, 110),
+    Rotulo("TabSheet_cc", "Dígito", 2, 2),
+    Edita("DBEdit25", "TabSheet_cc", "DIGITO_CONTA_FORNECEDOR", 2, 3, 30),
+    {.name = "rgTipoContaPagFor", .cls = "TDBRadioGroup", .parent = "TabSheet_cc", .caption = "Tipo da Conta", .field = "TIPO_CONTA", .at = {.height = 44}, .cell = {3, 0, 1, 4}, .items = {{"1 - Conta Corrente", "1"}, {"2 - Poupança", "2"}}, .columns = 2},
+    {.name = "rgTipoDocumentoPagFor", .cls = "TDBRadioGroup", .parent = "TabSheet_cc", .caption = "Tipo de Documento", .field = "TIPO_DOCUMENTO", .at = {.height = 44}, .cell = {4, 0, 1, 4}, .items = {{"01- Nota Fiscal / Fatura", "01"}, {"02 - Fatura", "02"}, {"03 - Nota Fiscal", "03"}, {"04 - Duplicata", "04"}, {"05 - Outros", "05"}}, .columns = 5},
+    Rotulo("TabSheet_cc", "Hora Consulta Saldo", 5, 0, "lblHoraSaldoPagFor"),
+    Edita("edtHoraSaldoPagFor", "TabSheet_cc", "HORA_CONSULTA_SALDO", 5, 1, 80, 0, false, "TcxDBTimeEdit"),
+    Sobra("TabSheet_cc", 4),
+    Fim("TabSheet_cc", 6),
+
+    // DOC and TED.
+    Pagina("TabSheet_doc", "PageControl2", "DOC - Documento de Ordem de Crédito", Layout::Grid),
+    Rotulo("TabSheet_doc", "Banco Fornecedor", 0, 0),
+    Edita("DBEdit26", "TabSheet_doc", "CODIGO_BANCO_FORNECEDOR", 0, 1, 60),
+    Botao("SpeedButton3", "TabSheet_doc", "...", "Pesquisa Banco", 0, 2),
+    Texto(nullptr, "TabSheet_doc", "BANCO_CREDITO", 0, 3, 260),
+    Rotulo("TabSheet_doc", "Agência do Fornecedor", 1, 0),
+    Edita("DBEdit27", "TabSheet_doc", "CODIGO_AGENCIA_FORNECEDOR", 1, 1, 80),
+    Rotulo("TabSheet_doc", "Dígito", 1, 2),
+    Edita("DBEdit29", "TabSheet_doc", "DIGITO_AGENCIA_FORNECEDOR", 1, 3, 30),
+    Rotulo("TabSheet_doc", "C/C Fornecedor", 2, 0),
+    Edita("DBEdit28", "TabSheet_doc", "CONTA_CORRENTE_FORNECEDOR", 2, 1, 110),
+    Rotulo("TabSheet_doc", "Dígito", 2, 2),
+    Edita("DBEdit30", "TabSheet_doc", "DIGITO_CONTA_FORNECEDOR", 2, 3, 30),
+    {.name = "rgTipoDocTedPagFor", .cls = "TDBRadioGroup", .parent = "TabSheet_doc", .caption = "Tipo DOC/TED", .field = "CAMPO_LIVRE", .at = {.height = 44}, .cell = {3, 0, 1, 4}, .items = {{"C (Outra Titularidade)", "C"}, {"D (Mesma Titularidade)", "D"}}, .columns = 2},
+    {.name = "rgFinalidadePagFor", .cls = "TDBRadioGroup", .parent = "TabSheet_doc", .caption = "Finalidade", .field = "FINALIDADE_DOC", .cell = {4, 0, 1, 4}, .items = {{"Crédito em Conta Corrente", "1"}, {"Pagamento de Aluguel/Condomínios", "2"}, {"Pagamento de Duplicatas/Títulos", "3"}, {"Pagamento de Dividendos", "4"}, {"Pagamento de Mensalidades Escolares", "5"}, {"Pagamento de Salários", "6"}, {"Pagamento de Fornec/Honor.", "7"}, {"Operações de Câmbio/Fundos/Bolsa Valores", "8"}, {"Repasse Arrec./Pagto Tributos", "9"}, {"Transferência Internac. em Reais", "10"}, {"DOC/TED para Poupança", "11"}, {"DOC/TED para Depósito Judicial", "12"}, {"Pensão Alimentícia", "13"}, {"Restituição de Imposto de Renda", "14"}, {"Outros", "99"}}, .columns = 3},
+    {.name = "rgFinalidadeTituloPagFor", .cls = "TDBRadioGroup", .parent = "TabSheet_doc", .caption = "Finalidade", .source = "DS_TituloPagar", .field = "FINALIDADE_DOC", .at = {.height = 44}, .cell = {5, 0, 1, 4}, .items = {{"Crédito em Conta Corrente", "1"}, {"DOC para Depósito Judicial", "12"}}, .columns = 2},
+    {.name = "rgTipoContaDocPagFor", .cls = "TDBRadioGroup", .parent = "TabSheet_doc", .caption = "Tipo Conta", .field = "TIPO_CONTA", .cell = {6, 0, 1, 4}, .items = {{"Conta Corrente Individual", "01"}, {"Conta Poupança Individual", "02"}, {"Cota Depósito judicial/Dep. consignação Individual", "03"}, {"Conta Corrente Conjunta", "11"}, {"Conta Poupança Conjunta", "12"}, {"Conta depósito judicial/Dep. consignação conjunta", "13"}}, .columns = 2},
+    Rotulo("TabSheet_doc", "Hora Consulta Saldo", 7, 0, "lblHoraSaldoDocPagFor"),
+    Edita("edtHoraSaldoDocPagFor", "TabSheet_doc", "HORA_CONSULTA_SALDO", 7, 1, 80, 0, false, "TcxDBTimeEdit"),
+    Sobra("TabSheet_doc", 4),
+    Fim("TabSheet_doc", 8),
+
+    // Boletos of another bank.
+    Pagina("TabSheet_terceiro", "PageControl2", "Título de Terceiro", Layout::Grid),
+    Rotulo("TabSheet_terceiro", "Banco", 0, 0),
+    Edita("edBanco", "TabSheet_terceiro", "CODIGO_BANCO_FORNECEDOR", 0, 1, 60),
+    Botao("B_Banco_Pagfor", "TabSheet_terceiro", "...", "Pesquisa Banco", 0, 2),
+    Botao("SpeedButton5", "TabSheet_terceiro", "+", "Cadastrar Bancos", 0, 3),
+    Nome("lbbanco", "TabSheet_terceiro", 0, 4, 260),
+    Rotulo("TabSheet_terceiro", "Tipo Código Barra", 1, 0),
+    Edita("dbtTipoCodBar", "TabSheet_terceiro", "ID_TIPO_CODBAR", 1, 1, 60),
+    Botao("psqTipoCodBar", "TabSheet_terceiro", "...", "Pesquisa Tipo Código de Barra", 1, 2),
+    Nome("lblTipoCodBar", "TabSheet_terceiro", 1, 4, 260),
+    {.name = "rg_Linha_Barra", .cls = "TRadioGroup", .parent = "TabSheet_terceiro", .caption = " Tipo Lay-Out ", .at = {.height = 44}, .cell = {2, 0, 1, 5}, .items = {{"Código de Barra"}, {"Linha Digitável"}}, .columns = 2},
+    Nome("lb_Linha_Barra", "TabSheet_terceiro", 3, 0, 0, "Código de Barra"),
+    Livre("ed_Codigo_Barra", "TabSheet_terceiro", 3, 1, 380, 47, 4),
+    Botao("SpeedButton1", "TabSheet_terceiro", "x", "Apagar", 3, 5),
+    Grade("DBCtrlGrid1", "TabSheet_terceiro", 4, 0, 6),
+    DescricaoGrade("DBText17", "DBCtrlGrid1"),
+    ValorGrade("dbeCampoBoletoBrd", "DBCtrlGrid1"),
+    Led("ComLed1", "TabSheet_terceiro", 5, 0),
+    Nome("lblCodBarBrd", "TabSheet_terceiro", 5, 1, 200, "Leitor CodBar"),
+    Sobra("TabSheet_terceiro", 6),
+    Fim("TabSheet_terceiro", 6),
+
+    // Payment order by cheque.
+    Pagina("TabSheet_ChequeOp", "PageControl2", "Cheque OP", Layout::Grid),
+    Rotulo("TabSheet_ChequeOp", "Instrução", 0, 0),
+    Edita("Edit1", "TabSheet_ChequeOp", "INSTRUCAO", 0, 1, 380, 0, false, "TDBEdit"),
+    Rotulo("TabSheet_ChequeOp", "Agência Fornecedor", 1, 0),
+    Edita("DBEdit18", "TabSheet_ChequeOp", "CODIGO_AGENCIA_FORNECEDOR", 1, 1, 80),
+    Rotulo("TabSheet_ChequeOp", "Dígito", 1, 2),
+    Edita("DBEdit21", "TabSheet_ChequeOp", "DIGITO_AGENCIA_FORNECEDOR", 1, 3, 30),
+    Rotulo("TabSheet_ChequeOp", "Hora Consulta Saldo", 2, 0),
+    Edita("cxDBTimeEdit1", "TabSheet_ChequeOp", "HORA_CONSULTA_SALDO", 2, 1, 80, 0, false, "TcxDBTimeEdit"),
+    Sobra("TabSheet_ChequeOp", 4),
+    Fim("TabSheet_ChequeOp", 3),
+
+    // Tracked boletos.
+    Pagina("TabDDA", "PageControl2", "Rastreamento de Títulos (DDA)", Layout::Grid),
+    Rotulo("TabDDA", "Banco do Fornecedor", 0, 0),
+    Edita("DBEdit115", "TabDDA", "CODIGO_BANCO_FORNECEDOR", 0, 1, 60),
+    Botao("SpeedButton4", "TabDDA", "...", "Pesquisa Banco", 0, 2),
+    Texto("DBText19", "TabDDA", "BANCO_CREDITO", 0, 3, 260),
+    Rotulo("TabDDA", "Agência do Fornecedor", 1, 0),
+    Edita("DBEdit116", "TabDDA", "CODIGO_AGENCIA_FORNECEDOR", 1, 1, 80),
+    Rotulo("TabDDA", "Dígito", 1, 2),
+    Edita("DBEdit118", "TabDDA", "DIGITO_AGENCIA_FORNECEDOR", 1, 3, 30),
+    Rotulo("TabDDA", "C/C Fornecedor", 2, 0),
+    Edita("DBEdit117", "TabDDA", "CONTA_CORRENTE_FORNECEDOR", 2, 1, 110),
+    Rotulo("TabDDA", "Dígito", 2, 2),
+    Edita("DBEdit119", "TabDDA", "DIGITO_CONTA_FORNECEDOR", 2, 3, 30),
+    {.name = "cxDBRadioGroup10", .cls = "TcxDBRadioGroup", .parent = "TabDDA", .caption = "Tipo da Conta", .field = "TIPO_CONTA", .at = {.height = 44}, .cell = {3, 0, 1, 4}, .items = {{"1 - Conta Corrente", "1"}, {"2 - Poupança", "2"}}, .columns = 2},
+    {.name = "cxDBRadioGroup18", .cls = "TcxDBRadioGroup", .parent = "TabDDA", .caption = "Tipo de Documento", .field = "TIPO_DOCUMENTO", .at = {.height = 44}, .cell = {4, 0, 1, 4}, .items = {{"01- Nota Fiscal / Fatura", "01"}, {"02 - Fatura", "02"}, {"03 - Nota Fiscal", "03"}, {"04 - Duplicata", "04"}, {"05 - Outros", "05"}}, .columns = 5},
+    Rotulo("TabDDA", "Código Rastreamento", 5, 0),
+    Edita("DBEdit120", "TabDDA", "CODIGO_RASTREAMENTO", 5, 1, 200),
+    PainelCelula("Panel14", "TabDDA", 6, 0, 4),
+    Rotulo("Panel14", "Moeda", 0, 0),
+    Edita("DBEdit121", "Panel14", "MOEDA", 0, 1, 30, 1),
+    Rotulo("Panel14", "Campo Livre", 0, 2),
+    Edita("DBEdit125", "Panel14", "CAMPO_LIVRE", 0, 3, 230, 25),
+    Rotulo("Panel14", "Dígito Código Barra", 1, 0),
+    Edita("DBEdit135", "Panel14", "DIGITO_CODIGO_BARRA", 1, 1, 30, 1),
+    Rotulo("Panel14", "Reconhecimento Dívida", 1, 2),
+    Edita("DBEdit136", "Panel14", "RECONHECIMENTO_DIVIDA", 1, 3, 40, 2),
+    Rotulo("Panel14", "Código Motivo Alegação", 2, 0),
+    Edita("DBEdit148", "Panel14", "CODIGO_MOTIVO_ALEGACAO", 2, 1, 60, 4),
+    Sobra("Panel14", 4),
+    Sobra("TabDDA", 4),
+    Fim("TabDDA", 7),
+};
+
+constexpr Ligacao kLigacoes[] = {
+    {"DBComboBox1", Event::Change, "DBComboBox1Change", Familia::FormaLancamento},
+    {"DBComboBox1", Event::KeyDown, "DBComboBox1KeyDown", Familia::IgnoraTecla},
+    {"DBComboBox1", Event::KeyPress, "DBComboBox1KeyPress", Familia::IgnoraTecla},
+    {"DBEdit32", Event::Exit, "DBEdit32Exit", Familia::PessoaFisica},
+    {"DBEdit19", Event::Exit, "DBEdit19Exit", Familia::BancoCredito, nullptr, "simples ignoraErro"},
+    {"DBEdit19", Event::KeyDown, "DBEdit19KeyDown", Familia::TeclaF3, "SpeedButton2"},
+    {"SpeedButton2", Event::Click, "SpeedButton2Click", Familia::PesquisaBanco, "DBEdit19"},
+    {"DBEdit26", Event::KeyDown, "DBEdit26KeyDown", Familia::TeclaF3, "SpeedButton3"},
+    {"SpeedButton3", Event::Click, "SpeedButton3Click", Familia::PesquisaBanco, "DBEdit26", "saida:DBEdit19"},
+    {"DBEdit115", Event::Exit, "DBEdit115Exit", Familia::BancoCredito, nullptr, "simples ignoraErro painel14"},
+    {"DBEdit115", Event::KeyDown, "DBEdit115KeyDown", Familia::TeclaF3, "SpeedButton4"},
+    {"SpeedButton4", Event::Click, "SpeedButton4Click", Familia::PesquisaBanco, "DBEdit115"},
+    {"rgTipoDocTedPagFor", Event::Click, "rgTipoDocTedPagForClick", Familia::TipoDocTed},
+    {"rgTipoDocTedPagFor", Event::Exit, "rgTipoDocTedPagForExit", Familia::TipoDocTedSaida},
+    {"rgFinalidadePagFor", Event::Exit, "rgFinalidadePagForExit", Familia::FinalidadeSaida},
+    {"edtHoraSaldoDocPagFor", Event::Exit, "edtHoraSaldoDocPagForExit", Familia::HoraSaldoSaida},
+    {"cxDBRadioGroup10", Event::Exit, "cxDBRadioGroup10Exit", Familia::TipoContaDdaSaida},
+    {"edBanco", Event::Exit, "edBancoExit", Familia::BancoBoleto},
+    {"edBanco", Event::KeyDown, "edBancoKeyDown", Familia::TeclaF3, "B_Banco_Pagfor"},
+    {"B_Banco_Pagfor", Event::Click, "B_Banco_PagforClick", Familia::PesquisaBanco, "edBanco"},
+    {"SpeedButton5", Event::Click, "SpeedButton5Click", Familia::Cadastro, nullptr, "aplicacao"},
+    {"dbtTipoCodBar", Event::Exit, "dbtTipoCodBarExit", Familia::TipoCodBar},
+    {"dbtTipoCodBar", Event::KeyDown, "dbtTipoCodBarKeyDown", Familia::TeclaF3, "psqTipoCodBar", "botaoHabilitado"},
+    {"psqTipoCodBar", Event::Click, "psqTipoCodBarClick", Familia::PesquisaTipoCodBar},
+    {"ed_Codigo_Barra", Event::Exit, "ed_Codigo_BarraExit", Familia::CodBar},
+    {"ed_Codigo_Barra", Event::KeyDown, "ed_Codigo_BarraKeyDown", Familia::CodBarEnter},
+    {"SpeedButton1", Event::Click, "SpeedButton1Click", Familia::CodBarLimpa},
+    {"rg_Linha_Barra", Event::Click, "rg_Linha_BarraClick", Familia::TipoLayout},
+    {"dbeCampoBoletoBrd", Event::Exit, "dbeCampoBoletoBrdExit", Familia::CampoGrade},
+    {"ComLed1", Event::Change, "ComLed1Change", Familia::Led, "lblCodBarBrd"},
+};
+
+constexpr Regra kRegras[] = {
+    {.codigos = "01", .pagina = "TabSheet_cc",
+     .passos = {Legenda("TabSheet_cc", "Crédito em Conta Corrente"), Campo("TIPO_DOCUMENTO", "05").Novo()}},
+    {.codigos = "02", .pagina = "TabSheet_ChequeOp"},
+    {.codigos = "03", .pagina = "TabSheet_doc", .passos = {Legenda("TabSheet_doc", "DOC - Documento de Ordem de Crédito")}},
+    {.codigos = "05", .pagina = "TabSheet_cc", .passos = {Legenda("TabSheet_cc", "Crédito em Conta Corrente Real Time")}},
+    {.codigos = "07", .pagina = "TabSheet_doc",
+     .passos = {Legenda("TabSheet_doc", "TED CIP"), Campo("CAMPO_LIVRE", "C").Novo()}},
+    {.codigos = "08", .pagina = "TabSheet_doc", .passos = {Legenda("TabSheet_doc", "TED STR")}},
+    {.codigos = "30", .pagina = "TabDDA",
+     .passos = {Legenda("TabDDA", "Rastreamento de Titulos (DDA)"),
+                Mostra("Panel14").Se("CODIGO_BANCO_FORNECEDOR>0 & CODIGO_BANCO_FORNECEDOR<>237")}},
+    {.codigos = "31", .pagina = "TabSheet_terceiro", .modo = Exibe::Visivel,
+     .passos = {Esconde("TabSheet_cc"), Esconde("TabSheet_doc"), Esconde("TabSheet_ChequeOp")}},
+};
+
+constexpr RegrasBanco kRegrasBanco = {.regras = kRegras};
+
+// The list sets the page and the fields' states itself, without the rules;
+// the editor's show step applies them for the stored code (all but 30).
+constexpr Forma kFormas[] = {
+    {"Crédito Conta Corrente", "01",
+     {Legenda("TabSheet_cc", "Crédito em Conta Corrente"), Limpa("INSTRUCAO").Em(Momento::Ambos),
+      Mostra("rgTipoDocumentoPagFor"), Editavel("DBEdit1"), Esconde("edtHoraSaldoPagFor"), Esconde("lblHoraSaldoPagFor"),
+      Campo("TIPO_DOCUMENTO", "05").Novo().Em(Momento::Ambos)},
+     "TabSheet_cc"},
+    {"Cheque OP - Ordem Pagamento", "02", {SoLeitura("DBEdit1")}, "TabSheet_ChequeOp"},
+    {"DOC - Documento Ordem de Crédito", "03",
+     {Legenda("TabSheet_doc", "DOC - Documento de Ordem de Crédito"), Habilita("rgTipoDocTedPagFor"),
+      Habilita("rgFinalidadePagFor"), Habilita("rgFinalidadeTituloPagFor"), Clica("rgTipoDocTedPagFor").Em(Momento::Ambos),
+      Editavel("DBEdit1"), Esconde("edtHoraSaldoDocPagFor"), Esconde("lblHoraSaldoDocPagFor")},
+     "TabSheet_doc"},
+    {"Crédito Conta Corrente Real Time", "05",
+     {Legenda("TabSheet_cc", "Crédito em Conta Corrente Real Time"), Esconde("rgTipoDocumentoPagFor"),
+      Editavel("DBEdit1"), Mostra("edtHoraSaldoPagFor"), Mostra("lblHoraSaldoPagFor")},
+     "TabSheet_cc"},
+    {"TED CIP", "07",
+     {Legenda("TabSheet_doc", "TED CIP"), Habilita("rgTipoDocTedPagFor"), Habilita("rgFinalidadePagFor"),
+      Habilita("rgFinalidadeTituloPagFor"), Clica("rgTipoDocTedPagFor").Em(Momento::Ambos), SoLeitura("DBEdit1"),
+      Mostra("edtHoraSaldoDocPagFor"), Mostra("lblHoraSaldoDocPagFor"), Campo("CAMPO_LIVRE", "C").Novo()},
+     "TabSheet_doc"},
+    {"TED STR", "08",
+     {Legenda("TabSheet_doc", "TED STR"), Habilita("rgTipoDocTedPagFor"), Habilita("rgFinalidadePagFor"),
+      Habilita("rgFinalidadeTituloPagFor"), Clica("rgTipoDocTedPagFor").Em(Momento::Ambos), Editavel("DBEdit1"),
+      Mostra("edtHoraSaldoDocPagFor"), Mostra("lblHoraSaldoDocPagFor")},
+     "TabSheet_doc"},
+    {"Título de Terceiro (Boleto Bancário)", "31",
+     {Sai("edBanco").Se("CODIGO_BANCO_FORNECEDOR>0"), SoLeitura("DBEdit1")}, "TabSheet_terceiro"},
+    {"Rastreamento de Titulo (DDA)", "30",
+     {Legenda("TabDDA", "Rastreamento de Titulos (DDA)"),
+      Mostra("Panel14").Se("CODIGO_BANCO_FORNECEDOR>0 & CODIGO_BANCO_FORNECEDOR<>237")},
+     "TabDDA", false},
+};
+
+constexpr FormasLancamento kFormasLancamento = {
+    .combo = "DBComboBox1",
+    .formas = kFormas,
+    .ajusta = false,
+};
+
+constexpr PerfilBoleto kBoleto = {
+    .banco = "edBanco",
+    .nomeBanco = "lbbanco",
+    .tipo = "dbtTipoCodBar",
+    .pesquisaTipo = "psqTipoCodBar",
+    .nomeTipo = "lblTipoCodBar",
+    .codigo = "ed_Codigo_Barra",
+    .layout = "rg_Linha_Barra",
+    .legenda = "lb_Linha_Barra",
+    .verificadas = "31",
+    .layoutPeloBanco = true,
+};
+
+} // namespace
+
+const DefinicaoAba kAbaBradesco = {
+    .banco = 237,
+    .aba = "TabBradesco",
+    .controles = kControles,
+    .ligacoes = kLigacoes,
+    .regras = &kRegrasBanco,
+    .formas = &kFormasLancamento,
+    .boleto = &kBoleto,
+    .mostraNome = "TabBradesco",
+    .mostraPessoa = "TabBradesco",
+};
+
+} // namespace skorv::modalidades

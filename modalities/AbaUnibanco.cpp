@@ -1,0 +1,237 @@
+// Unibanco (paying bank 409): its own 320-byte layout with credit, collection
+// and tax pages, the GPS codes looked up from a fixed list.
+
+#include "modalities/Abas.h"
+#include "modalities/TabelaAba.h"
+
+namespace skorv::modalidades {
+namespace {
+
+using namespace tabela;
+using ui::Event;
+
+constexpr Control kControles[] = {
+    Pagina("TabUnibanco", "PageControl1", "Unibanco"),
+    Painel("pnlTopoUnb", "TabUnibanco"),
+    Rotulo("pnlTopoUnb", "Forma de Lançamento", 0, 0),
+    {.name = "dbFormaLancamentoUnb", .cls = "TDBComboBox", .parent = "pnlTopoUnb", .field = "DESCRICAO_MODALIDADE", .at = {.width = 420}, .cell = {0, 1}},
+    Rotulo("pnlTopoUnb", "Valor", 0, 2),
+    Edita("DBEdit58", "pnlTopoUnb", "VALOR", 0, 3, 110),
+    Sobra("pnlTopoUnb", 4),
+    Painel("pnlFavorecidoUnb", "TabUnibanco"),
+    Rotulo("pnlFavorecidoUnb", "Favorecido", 0, 0),
+    Edita("DBEdit59", "pnlFavorecidoUnb", "RAZAO_SOCIAL_FAVORECIDO", 0, 1, 380, 0, true),
+    PainelCelula("pnlDadosFavorecidoUnb", "pnlFavorecidoUnb", 0, 2),
+    {.name = "rgTipoPessoaUnb", .cls = "TDBRadioGroup", .parent = "pnlDadosFavorecidoUnb", .field = "TIPO_PESSOA_FAVORECIDO", .at = {.width = 170, .height = 40}, .cell = {0, 0}, .items = {{"Física", "F"}, {"Jurídica", "J"}}, .columns = 2},
+    Rotulo("pnlDadosFavorecidoUnb", "CNPJ/CPF", 0, 1),
+    Edita("DBEdit60", "pnlDadosFavorecidoUnb", "CNPJ_CPF_FAVORECIDO", 0, 2, 140),
+    Sobra("pnlFavorecidoUnb", 3),
+    Paginas("pgFormaLancUnb", "TabUnibanco"),
+
+    // Credit to an account, payment orders.
+    Pagina("TabCreditoCCUnb", "pgFormaLancUnb", "Crédito em Conta Corrente", Layout::Grid),
+    Rotulo("TabCreditoCCUnb", "Banco do Fornecedor", 0, 0),
+    Edita("dbeCodBancoFornUnb", "TabCreditoCCUnb", "CODIGO_BANCO_FORNECEDOR", 0, 1, 60),
+    Botao("psqBancoUnb1", "TabCreditoCCUnb", "...", "Pesquisa Banco", 0, 2),
+    Texto("DBText10", "TabCreditoCCUnb", "BANCO_CREDITO", 0, 3, 260),
+    Rotulo("TabCreditoCCUnb", "Agência do Fornecedor", 1, 0),
+    Edita("DBEdit62", "TabCreditoCCUnb", "CODIGO_AGENCIA_FORNECEDOR", 1, 1, 80),
+    Rotulo("TabCreditoCCUnb", "Dígito", 1, 2),
+    Edita("DBEdit64", "TabCreditoCCUnb", "DIGITO_AGENCIA_FORNECEDOR", 1, 3, 30),
+    Rotulo("TabCreditoCCUnb", "C/C Fornecedor", 2, 0),
+    Edita("DBEdit63", "TabCreditoCCUnb", "CONTA_CORRENTE_FORNECEDOR", 2, 1, 110),
+    Rotulo("TabCreditoCCUnb", "Dígito", 2, 2),
+    Edita("DBEdit65", "TabCreditoCCUnb", "DIGITO_CONTA_FORNECEDOR", 2, 3, 30),
+    {.name = "rgCamaraCompensacaoUnb", .cls = "TDBRadioGroup", .parent = "TabCreditoCCUnb", .caption = "Câmara de Compensação", .field = "CODIGO_COMPENSACAO", .at = {.height = 44}, .cell = {3, 0, 1, 4}, .items = {{"DOC", "5"}, {"TED", "7"}, {"TED Especial", "8"}}, .columns = 3},
+    {.name = "rgTipoServicoUnb", .cls = "TDBRadioGroup", .parent = "TabCreditoCCUnb", .caption = "Tipo do Serviço / Tipo do Pagamento", .field = "FINALIDADE_DOC", .cell = {4, 0, 1, 4}, .items = {{"Pagamento Salários", "1"}, {"Pagamento de Fornecedores", "2"}, {"Pagamento de Terceiros", "3"}, {"Seviços", "4"}, {"Ordem de Pagamento", "7"}, {"Cheque Administrativo", "8"}}, .columns = 3},
+    Sobra("TabCreditoCCUnb", 4),
+    Fim("TabCreditoCCUnb", 5),
+
+    // Boletos in collection.
+    Pagina("TabDupBancariaUnb", "pgFormaLancUnb", "Liquidação de Títulos em Carteira de Cobrança", Layout::Grid),
+    Rotulo("TabDupBancariaUnb", "Banco", 0, 0),
+    Edita("dbtCodBancoFornUnb", "TabDupBancariaUnb", "CODIGO_BANCO_FORNECEDOR", 0, 1, 60),
+    Botao("psqBancoUnb", "TabDupBancariaUnb", "...", "Pesquisa Banco", 0, 2),
+    Botao("SpeedButton17", "TabDupBancariaUnb", "+", "Cadastrar Bancos", 0, 3),
+    Nome("lblBancoFornUnb", "TabDupBancariaUnb", 0, 4, 260),
+    Rotulo("TabDupBancariaUnb", "Tipo Código Barra", 1, 0),
+    Edita("dbtTipoCodBarUnb", "TabDupBancariaUnb", "ID_TIPO_CODBAR", 1, 1, 60),
+    Botao("psqTipoCodBarUnb", "TabDupBancariaUnb", "...", "Pesquisa Tipo Código de Barra", 1, 2),
+    Nome("lblTipoCodBarUnb", "TabDupBancariaUnb", 1, 4, 260),
+    {.name = "rgTipoLayoutUnb", .cls = "TRadioGroup", .parent = "TabDupBancariaUnb", .caption = " Tipo Lay-Out ", .at = {.height = 44}, .cell = {2, 0, 1, 5}, .items = {{"Código de Barra"}, {"Linha Digitável"}}, .columns = 2},
+    Nome("lblCodBarUnb", "TabDupBancariaUnb", 3, 0, 0, "Código de Barra"),
+    Livre("edtCodBarUnb", "TabDupBancariaUnb", 3, 1, 380, 47, 4),
+    Botao("SpeedButton18", "TabDupBancariaUnb", "x", "Apagar", 3, 5),
+    Grade("dbCtrlGrdUnb", "TabDupBancariaUnb", 4, 0, 6),
+    DescricaoGrade("DBTextCampoUnb", "dbCtrlGrdUnb"),
+    ValorGrade("dbeCampoBoletoUnb", "dbCtrlGrdUnb"),
+    Led("ComLed5", "TabDupBancariaUnb", 5, 0),
+    Nome("lblCodBarraUnb", "TabDupBancariaUnb", 5, 1, 200, "Leitor CodBar"),
+    Sobra("TabDupBancariaUnb", 6),
+    Fim("TabDupBancariaUnb", 6),
+
+    // Taxes.
+    Pagina("TabTributoUnb", "pgFormaLancUnb", "Tributo "),
+    Painel("pnlDadosTributoUnb", "TabTributoUnb"),
+    {.name = "cxDBRadioGroup8", .cls = "TcxDBRadioGroup", .parent = "pnlDadosTributoUnb", .caption = "Tipo de Identificação do Contribuinte", .field = "TIPO_CONTRIBUINTE", .at = {.height = 44}, .cell = {0, 0, 1, 6}, .items = {{"CNPJ", "2"}, {"CPF", "1"}, {"NIT / PIS / PASEP", "3"}, {"CEI", "4"}, {"NB", "6"}, {"Nº do Título", "7"}, {"DEBCAD", "8"}, {"REFERÊNCIA", "9"}}, .columns = 8},
+    Rotulo("pnlDadosTributoUnb", "Código Receita (Tributo)", 1, 0),
+    Edita("dbeCodReceitaUnb", "pnlDadosTributoUnb", "CODIGO_RECEITA_TRIBUTO", 1, 1, 80, 0, true),
+    Botao("psqCodPagGPSUnb", "pnlDadosTributoUnb", "...", "Pesquisa Código de Pagamento GPS", 1, 2),
+    Rotulo("pnlDadosTributoUnb", "Nº Referência (Tributo)", 1, 3, "lblReferenciaTributoUnb"),
+    {.name = "dbeReferenciaTributoUnb", .cls = "TDBEdit", .parent = "pnlDadosTributoUnb", .field = "NUMERO_REFERENCIA_TRIBUTO", .at = {.width = 160}, .cell = {1, 4}, .upperCase = true, .disabled = true},
+    Rotulo("pnlDadosTributoUnb", "Identificação Contribuinte", 2, 0),
+    Edita("DBEdit70", "pnlDadosTributoUnb", "ID_CONTRIBUINTE", 2, 1, 160, 0, true),
+    Rotulo("pnlDadosTributoUnb", "Nome Contribuinte", 2, 3),
+    Edita("DBEdit71", "pnlDadosTributoUnb", "NOME_CONTRIBUINTE", 2, 4, 300, 0, true),
+    Sobra("pnlDadosTributoUnb", 5),
+    Painel("pnlReceitaTributoUnb", "TabTributoUnb"),
+    Rotulo("pnlReceitaTributoUnb", "Valor Receita Bruta Acumulada", 0, 0),
+    Edita("DBEdit72", "pnlReceitaTributoUnb", "VALOR_RECEITA_BRUTA_ACUMULADA", 0, 1, 120),
+    Sobra("pnlReceitaTributoUnb", 2),
+    Painel("pnlIeTributoUnb", "TabTributoUnb"),
+    Rotulo("pnlIeTributoUnb", "Inscrição Estadual / Cód. Município / N° Declaração", 0, 0),
+    Edita("DBEdit73", "pnlIeTributoUnb", "INSCRICAO_ESTADUAL", 0, 1, 160, 0, true),
+    Sobra("pnlIeTributoUnb", 2),
+    Painel("pnlDividaAtivaTributoUnb", "TabTributoUnb"),
+    Rotulo("pnlDividaAtivaTributoUnb", "Código Dívida Ativa / N° Etiqueta", 0, 0),
+    Edita("DBEdit74", "pnlDividaAtivaTributoUnb", "CODIGO_DIVIDA_ATIVA", 0, 1, 160, 0, true),
+    Sobra("pnlDividaAtivaTributoUnb", 2),
+    Painel("pnlParcelaTributoUnb", "TabTributoUnb"),
+    Rotulo("pnlParcelaTributoUnb", "Número da Parcela / Notificação", 0, 0),
+    Edita("DBEdit75", "pnlParcelaTributoUnb", "NUMERO_PARCELA_NOTIFICACAO", 0, 1, 160, 0, true),
+    Sobra("pnlParcelaTributoUnb", 2),
+    Painel("pnlDataExercicioUnb", "TabTributoUnb"),
+    Rotulo("pnlDataExercicioUnb", "Exercício", 0, 0, "lblExercicioUnb"),
+    Edita("DBEdit76", "pnlDataExercicioUnb", "EXERCICIO", 0, 1, 100, 0, true),
+    Sobra("pnlDataExercicioUnb", 2),
+    Painel("pnlTipoDocumentoTribUnb", "TabTributoUnb"),
+    Rotulo("pnlTipoDocumentoTribUnb", "Tipo Documento", 0, 0),
+    Edita("dbeTipoDocUnb", "pnlTipoDocumentoTribUnb", "TIPO_DOCUMENTO", 0, 1, 50, 0, true),
+    Botao("psqTipoDocUnb", "pnlTipoDocumentoTribUnb", "...", "Pesquisa Tipo de Documento", 0, 2),
+    Sobra("pnlTipoDocumentoTribUnb", 3),
+    Painel("pnlValorOutrasEntidadesUnb", "TabTributoUnb"),
+    Rotulo("pnlValorOutrasEntidadesUnb", "Valor Outras Entidades", 0, 0),
+    Edita("DBEdit106", "pnlValorOutrasEntidadesUnb", "VALOR_OUTRAS_ENTIDADES", 0, 1, 120),
+    Sobra("pnlValorOutrasEntidadesUnb", 2),
+    Painel("pnlFGTSUnb", "TabTributoUnb"),
+    Rotulo("pnlFGTSUnb", "Identificação do FGTS", 0, 0),
+    Edita("DBEdit107", "pnlFGTSUnb", "ID_FGTS", 0, 1, 160, 0, true),
+    Rotulo("pnlFGTSUnb", "Lacre Conectividade Social", 0, 2),
+    Edita("DBEdit108", "pnlFGTSUnb", "NUMERO_LACRE_CONECT_SOCIAL", 0, 3, 120, 0, true),
+    Rotulo("pnlFGTSUnb", "-", 0, 4),
+    Edita("DBEdit109", "pnlFGTSUnb", "DIGITO_LACRE_CONECT_SOCIAL", 0, 5, 30, 0, true),
+    Sobra("pnlFGTSUnb", 6),
+    Painel("pnlTipoServicoTributoUnb", "TabTributoUnb"),
+    {.name = "cxDBRadioGroup7", .cls = "TcxDBRadioGroup", .parent = "pnlTipoServicoTributoUnb", .caption = "Tipo do Serviço / Tipo do Pagamento", .field = "FINALIDADE_DOC", .cell = {0, 0}, .items = {{"Consulta de Tributos a pagar", "14"}, {"Pagamento de Contas, Tributos e Impostos", "22"}, {"Pagamento Benefícios", "90"}, {"Pagamentos Diversos", "98"}}, .columns = 4},
+    {.parent = "TabTributoUnb", .stretch = 1},
+};
+
+constexpr Ligacao kLigacoes[] = {
+    {"dbFormaLancamentoUnb", Event::Change, "dbFormaLancamentoUnbChange", Familia::FormaLancamento},
+    {"dbeCodBancoFornUnb", Event::Exit, "dbeCodBancoFornUnbExit", Familia::BancoCredito, nullptr, "simples"},
+    {"dbeCodBancoFornUnb", Event::KeyDown, "dbeCodBancoFornUnbKeyDown", Familia::TeclaF3, "psqBancoUnb1"},
+    {"psqBancoUnb1", Event::Click, "psqBancoUnb1Click", Familia::PesquisaBanco, "dbeCodBancoFornUnb"},
+    {"TabCreditoCCUnb", Event::Show, "TabCreditoCCBBShow", Familia::FontePlana, "rgCamaraCompensacaoReal rgTipoServicoReal"},
+    {"dbtCodBancoFornUnb", Event::Exit, "dbtCodBancoFornUnbExit", Familia::BancoBoleto},
+    {"dbtCodBancoFornUnb", Event::KeyDown, "dbtCodBancoFornUnbKeyDown", Familia::TeclaF3, "psqBancoUnb", "habilitado"},
+    {"psqBancoUnb", Event::Click, "psqBancoUnbClick", Familia::PesquisaBanco, "dbtCodBancoFornUnb"},
+    {"SpeedButton17", Event::Click, "cadBancoClick", Familia::Cadastro},
+    {"dbtTipoCodBarUnb", Event::Exit, "dbtTipoCodBarUnbExit", Familia::TipoCodBar},
+    {"dbtTipoCodBarUnb", Event::KeyDown, "dbtTipoCodBarUnbKeyDown", Familia::TeclaF3, "psqTipoCodBarUnb", "botaoHabilitado"},
+    {"psqTipoCodBarUnb", Event::Click, "psqTipoCodBarUnbClick", Familia::PesquisaTipoCodBar},
+    {"edtCodBarUnb", Event::Exit, "edtCodBarUnbExit", Familia::CodBar},
+    {"edtCodBarUnb", Event::KeyDown, "edtCodBarUnbKeyDown", Familia::CodBarEnter},
+    {"SpeedButton18", Event::Click, "SpeedButton18Click", Familia::CodBarLimpa},
+    {"rgTipoLayoutUnb", Event::Click, "rgTipoLayoutUnbClick", Familia::TipoLayout},
+    {"dbeCampoBoletoUnb", Event::Exit, "dbeCampoBoletoUnbExit", Familia::CampoGrade},
+    {"ComLed5", Event::Change, "ComLed5Change", Familia::Led, "lblCodBarraUnb"},
+    {"psqTipoDocUnb", Event::Click, "psqTipoDocUnbClick", Familia::PesquisaGps, nullptr, "tipo"},
+    {"dbeTipoDocUnb", Event::KeyDown, "dbeTipoDocUnbKeyDown", Familia::TeclaF3, "psqTipoDocUnb", "botaoVisivel"},
+    {"psqCodPagGPSUnb", Event::Click, "psqCodPagGPSUnbClick", Familia::PesquisaGps, nullptr, "codigo"},
+    {"dbeCodReceitaUnb", Event::KeyDown, "dbeCodReceitaUnbKeyDown", Familia::TeclaF3, "psqCodPagGPSUnb", "botaoVisivel"},
+};
+
+constexpr Regra kRegras[] = {
+    {.codigos = "01 02 03 04", .pagina = "TabCreditoCCUnb", .favorecido = 1, .pessoa = 1},
+    {.codigos = "30 31", .pagina = "TabDupBancariaUnb", .favorecido = 1, .pessoa = 1, .passos = {Recarrega()}},
+    {.codigos = "05", .pagina = "TabTributoUnb", .favorecido = 1, .pessoa = 0, .tributos = "E R O S",
+     .exercicio = "Exercício (AAAAMMDD)",
+     .passos = {Esconde("pnlTipoDocumentoTribUnb"), Desabilita("lblReferenciaTributoUnb"),
+                Desabilita("dbeReferenciaTributoUnb")}},
+    {.codigos = "06", .pagina = "TabTributoUnb", .favorecido = 1, .pessoa = 0, .tributos = "E O S",
+     .exercicio = "Exercício (AAAAMMDD)",
+     .passos = {Esconde("pnlTipoDocumentoTribUnb"), Habilita("lblReferenciaTributoUnb"),
+                Habilita("dbeReferenciaTributoUnb")}},
+    {.codigos = "07", .pagina = "TabTributoUnb", .favorecido = 1, .pessoa = 0, .tributos = "E O S",
+     .exercicio = "Exercício (AAAAMM)",
+     .passos = {Mostra("pnlTipoDocumentoTribUnb"), Habilita("lblReferenciaTributoUnb"),
+                Habilita("dbeReferenciaTributoUnb")}},
+};
+
+constexpr RegrasBanco kRegrasBanco = {
+    .favorecido = "pnlFavorecidoUnb",
+    .pessoa = "pnlDadosFavorecidoUnb",
+    .exercicio = "lblExercicioUnb",
+    .paineis = "E=pnlDataExercicioUnb P=pnlParcelaTributoUnb R=pnlReceitaTributoUnb O=pnlValorOutrasEntidadesUnb "
+               "I=pnlIeTributoUnb D=pnlDividaAtivaTributoUnb S=pnlTipoServicoTributoUnb F=pnlFGTSUnb",
+    .regras = kRegras,
+    .depois = {Mostra("pnlReceitaTributoUnb").Para("05"), Mostra("psqCodPagGPSUnb").Para("07"),
+               ItemAtivo("rgCamaraCompensacaoUnb", 2).Para("01"), ItemAtivo("rgTipoServicoUnb", 0).Para("01 02"),
+               ItemAtivo("rgTipoServicoUnb", 1).Para("01 02"), ItemAtivo("rgTipoServicoUnb", 2).Para("01 02"),
+               ItemAtivo("rgTipoServicoUnb", 3).Para("01 02"),
+               ItemAtivo("rgTipoServicoUnb", 4).Se("MODALIDADE_PAGAMENTO=04 | !MODALIDADE_PAGAMENTO"),
+               ItemAtivo("rgTipoServicoUnb", 5).Se("MODALIDADE_PAGAMENTO=04 | !MODALIDADE_PAGAMENTO")},
+};
+
+constexpr Forma kFormas[] = {
+    {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01",
+     {Limpa("contribuinte"), Campo("FINALIDADE_DOC", "2").Novo()}},
+    {"Crédito em Conta Corrente do Unibanco", "02",
+     {Limpa("contribuinte"), Campo("FINALIDADE_DOC", "2").Novo(), Campo("CODIGO_COMPENSACAO", "5").Novo(),
+      Campo("CODIGO_BANCO_FORNECEDOR", "409")}},
+    {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "03",
+     {Limpa("contribuinte FINALIDADE_DOC"), Campo("CODIGO_BANCO_FORNECEDOR", "409")}},
+    {"Ordem Pagamento/Cheque Administrativo", "04",
+     {Limpa("contribuinte"), Campo("CODIGO_BANCO_FORNECEDOR", "409"), Campo("FINALIDADE_DOC", "7").Novo()}},
+    {"Liquidação de Títulos do Próprio Banco", "30", {Limpa("contribuinte")}},
+    {"Pagamento de Títulos de Outros Bancos", "31", {Limpa("contribuinte"), Campo("FINALIDADE_DOC", "9")}},
+    {"Tributo - DARF Simples", "05",
+     {Campo("TIPO_CONTRIBUINTE", "1"), Campo("FINALIDADE_DOC", "6"), Campo("CODIGO_RECEITA_TRIBUTO", "6106").Novo()}},
+    {"Tributo - DARF Normal", "06", {Campo("TIPO_CONTRIBUINTE", "1"), Campo("FINALIDADE_DOC", "6")}},
+    {"Tributo - GPS (Guia da Previdência Social)", "07", {Campo("TIPO_CONTRIBUINTE", "1"), Campo("FINALIDADE_DOC", "6")}},
+};
+
+constexpr FormasLancamento kFormasLancamento = {
+    .combo = "dbFormaLancamentoUnb",
+    .formas = kFormas,
+    .antes = {Limpa("CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS"), Campo("TIPO_PESSOA_FAVORECIDO", "F").Novo(),
+              Campo("CODIGO_COMPENSACAO", "5").Novo()},
+};
+
+constexpr PerfilBoleto kBoleto = {
+    .banco = "dbtCodBancoFornUnb",
+    .nomeBanco = "lblBancoFornUnb",
+    .tipo = "dbtTipoCodBarUnb",
+    .pesquisaTipo = "psqTipoCodBarUnb",
+    .nomeTipo = "lblTipoCodBarUnb",
+    .codigo = "edtCodBarUnb",
+    .layout = "rgTipoLayoutUnb",
+    .legenda = "lblCodBarUnb",
+    .verificadas = "30 31",
+};
+
+} // namespace
+
+const DefinicaoAba kAbaUnibanco = {
+    .banco = 409,
+    .aba = "TabUnibanco",
+    .controles = kControles,
+    .ligacoes = kLigacoes,
+    .regras = &kRegrasBanco,
+    .formas = &kFormasLancamento,
+    .boleto = &kBoleto,
+    .mostraNome = "pnlFavorecidoUnb",
+    .mostraPessoa = "pnlDadosFavorecidoUnb",
+};
+
+} // namespace skorv::modalidades
