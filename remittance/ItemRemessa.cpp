@@ -1,16 +1,18 @@
 #include "remittance/ItemRemessa.h"
 
+#include "platform/core/encoding.h"
 #include "platform/db/dataset.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cmath>
 
 ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
     : dados_(dados)
     , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] {
-        campos_.clear();
-        achados_.fill({});
+        atalhos_.fill({});
+        colunas_.clear();
     }))
 {
 }
@@ -20,23 +22,21 @@ ItemRemessa::~ItemRemessa()
     QObject::disconnect(mudanca_);
 }
 
-ItemRemessa::Achado& ItemRemessa::achado(const char* coluna) const
+ItemRemessa::Coluna& ItemRemessa::achado(const char* coluna) const
 {
-    // A record reads a few dozen columns many thousand times: a slot by the
-    // name's address answers at once; the table behind it keeps them all.
     // Short names lie close together: the address is mixed before it picks a slot.
     const quint64 mistura = quint64(reinterpret_cast<quintptr>(coluna)) * 0x9E3779B97F4A7C15ULL;
-    Achado& achado = achados_[size_t(mistura >> 56) % achados_.size()];
-    if (achado.coluna == coluna)
-        return achado;
-    auto it = campos_.constFind(coluna);
-    skorv::db::Field* f = it != campos_.constEnd() ? *it : nullptr;
-    if (!f) {
-        f = &dados_.fieldByName(QString::fromLatin1(coluna));
-        campos_.insert(coluna, f);
+    Atalho& atalho = atalhos_[size_t(mistura >> 56) % atalhos_.size()];
+    if (atalho.nome == coluna)
+        return *atalho.coluna;
+    std::unique_ptr<Coluna>& c = colunas_[coluna];
+    if (!c) {
+        skorv::db::Field& f = dados_.fieldByName(QString::fromLatin1(coluna));
+        c = std::make_unique<Coluna>();
+        c->campo = &f;
     }
-    achado = {coluna, f, {}};
-    return achado;
+    atalho = {coluna, c.get()};
+    return *c;
 }
 
 skorv::db::Field& ItemRemessa::campo(const char* coluna) const
@@ -46,7 +46,7 @@ skorv::db::Field& ItemRemessa::campo(const char* coluna) const
 
 QString ItemRemessa::texto(const char* coluna) const
 {
-    Achado& a = achado(coluna);
+    Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     const bool textual = f.dataType() == skorv::db::FieldType::String || f.dataType() == skorv::db::FieldType::Memo;
@@ -72,6 +72,75 @@ QString ItemRemessa::texto(const char* coluna) const
         a.texto.truncate(fim - a.texto.constData());
     }
     return a.texto;
+}
+
+namespace {
+
+bool ascii(std::string_view t)
+{
+    unsigned char todos = 0;
+    for (char c : t)
+        todos |= static_cast<unsigned char>(c);
+    return todos < 0x80;
+}
+
+// A number as the server writes it that asString gives unchanged: a whole
+// number of up to 15 digits without leading zeros (nor a "-0", which a
+// float column may send and the number's text drops).
+bool inteiroSimples(std::string_view t)
+{
+    const std::size_t sinal = !t.empty() && t[0] == '-' ? 1 : 0;
+    const std::size_t n = t.size() - sinal;
+    if (n == 0 || n > 15 || (t[sinal] == '0' && (n > 1 || sinal)))
+        return false;
+    for (std::size_t i = sinal; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
+{
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
+    std::string_view t;
+    if (f.serverText(t)) {
+        switch (f.dataType()) {
+        case skorv::db::FieldType::String:
+        case skorv::db::FieldType::Memo:
+            if (ascii(t))
+                return remessa::Texto1252::deBytes(t);
+            if (skorv::encoding::utf8ToCp1252(t, a.bytes))
+                return remessa::Texto1252::deBytes(a.bytes);
+            break;
+        case skorv::db::FieldType::Integer:
+        case skorv::db::FieldType::LargeInt:
+            return remessa::Texto1252::deBytes(t);
+        case skorv::db::FieldType::Float:
+            if (inteiroSimples(t))
+                return remessa::Texto1252::deBytes(t);
+            break;
+        default:
+            break;
+        }
+    } else if (f.isNull()) {
+        return {};
+    }
+    return remessa::Texto1252::deTexto(texto(coluna));
+}
+
+remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
+{
+    const skorv::db::Field& f = campo(coluna);
+    std::string_view t;
+    if (f.serverText(t) && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
+        && f.dataType() != skorv::db::FieldType::Memo)
+        return remessa::Texto1252::deBytes(t);
+    if (f.isNull())
+        return {};
+    return remessa::EmDigitos(qint64(std::llround(f.asFloat())));
 }
 
 QString ItemRemessa::aparado(const char* coluna) const

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "remittance/Texto1252.h"
+
 #include <QDate>
-#include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace skorv::db {
 class DataSet;
@@ -24,6 +28,14 @@ public:
     ItemRemessa& operator=(const ItemRemessa&) = delete;
 
     QString texto(const char* coluna) const;
+    /// texto() as the file's code page writes it: the server's own bytes
+    /// when they are plain ASCII, else converted once into the column's
+    /// buffer; the general path for a text with a character the code page
+    /// lacks. Valid until the same column is read again.
+    remessa::Texto1252 texto1252(const char* coluna) const;
+    /// A numeric code column (bank, agency, item key) as its whole number's
+    /// digits, rounded; empty when null.
+    remessa::Texto1252 inteiro(const char* coluna) const;
     /// T(x): the text without leading and trailing blanks.
     QString aparado(const char* coluna) const;
     double valor(const char* coluna) const;
@@ -38,18 +50,26 @@ private:
     skorv::db::Field& campo(const char* coluna) const;
 
     skorv::db::DataSet& dados_;
-    // The fields found so far, by the address of the column's name (the
+    // The columns found so far, by the address of the column's name (the
     // writers name columns with literals); forgotten whenever the data set
     // opens, closes or fetches again, since its columns may then change.
-    struct Achado {
-        const char* coluna = nullptr;
+    struct Coluna {
         skorv::db::Field* campo = nullptr;
         // The column's last text: a new row's text is written into it when
         // nobody holds the old one any more, so reading allocates nothing.
         QString texto;
+        // The same in the file's code page, when it is not plain ASCII.
+        std::string bytes;
     };
-    Achado& achado(const char* coluna) const;
-    mutable std::array<Achado, 256> achados_{};
-    mutable QHash<const char*, skorv::db::Field*> campos_;
+    Coluna& achado(const char* coluna) const;
+    // A record reads a few dozen columns many thousand times: a slot by the
+    // name's address answers at once; the table behind it keeps them all,
+    // each where it was put.
+    struct Atalho {
+        const char* nome = nullptr;
+        Coluna* coluna = nullptr;
+    };
+    mutable std::array<Atalho, 256> atalhos_{};
+    mutable std::unordered_map<const char*, std::unique_ptr<Coluna>> colunas_;
     QMetaObject::Connection mudanca_;
 };

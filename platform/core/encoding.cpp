@@ -40,6 +40,45 @@ QByteArray toCp1252(const QString& text)
     return out;
 }
 
+bool utf8ToCp1252(std::string_view utf8, std::string& out)
+{
+    out.resize(utf8.size());
+    char* destino = out.data();
+    std::size_t n = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* fim = p + utf8.size();
+    while (p < fim) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            destino[n++] = char(b);
+            ++p;
+            continue;
+        }
+        // Every character of the code page lies in the BMP: two or three
+        // bytes, shortest form, no surrogates.
+        char32_t c = 0;
+        if ((b & 0xE0) == 0xC0 && fim - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            c = char32_t(b & 0x1F) << 6 | char32_t(p[1] & 0x3F);
+            if (c < 0x80)
+                return false;
+            p += 2;
+        } else if ((b & 0xF0) == 0xE0 && fim - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            c = char32_t(b & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | char32_t(p[2] & 0x3F);
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))
+                return false;
+            p += 3;
+        } else {
+            return false;
+        }
+        const char byte = encodeOne(char16_t(c));
+        if (byte == '?')
+            return false;
+        destino[n++] = byte;
+    }
+    out.resize(n);
+    return true;
+}
+
 QString fromCp1252(const QByteArray& bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);

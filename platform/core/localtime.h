@@ -17,9 +17,10 @@ namespace skorv::localtime {
 /// that never changes its offset (UTC) comes as that fixed offset.
 const QTimeZone& zone();
 
-/// The moment the workstation's clock shows `time` on `date`. In the hour
-/// that a change to summer time skips it is invalid, its date and time kept,
-/// as Qt's local time has it.
+/// The moment the workstation's clock shows `time` on `date`. A reading in
+/// the hour that a change to summer time skips gives the first moment after
+/// that gap (a skipped 00:00 reads 01:00 of the same day); invalid only when
+/// the date or time is.
 QDateTime at(const QDate& date, const QTime& time);
 
 /// Whether `moment` is a wall-clock time of the workstation: local time, or

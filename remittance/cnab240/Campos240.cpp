@@ -16,18 +16,22 @@ qint64 EmCentavos(double valor)
     return skorv::money::toCents(valor);
 }
 
-QString Data(const QDate& data)
+Texto1252 Data1252(const QDate& data)
 {
     int ano = 1899, mes = 12, dia = 30;
     if (data.isValid())
         data.getDate(&ano, &mes, &dia);
     if (ano < 0 || ano > 9999)
-        return DDMMYYYY(data);
-    const char16_t texto[8] = {char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),
-                               char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),
-                               char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10),
-                               char16_t(u'0' + ano / 10 % 10), char16_t(u'0' + ano % 10)};
-    return QString(reinterpret_cast<const QChar*>(texto), 8);
+        return Texto1252::deTexto(DDMMYYYY(data));
+    const char texto[8] = {char('0' + dia / 10),        char('0' + dia % 10),        char('0' + mes / 10),
+                           char('0' + mes % 10),        char('0' + ano / 1000),      char('0' + ano / 100 % 10),
+                           char('0' + ano / 10 % 10),   char('0' + ano % 10)};
+    return Texto1252::copia(std::string_view(texto, 8));
+}
+
+QString Data(const QDate& data)
+{
+    return Data1252(data).texto();
 }
 
 QString Data(const QDate& data, const char* coluna)
@@ -37,14 +41,22 @@ QString Data(const QDate& data, const char* coluna)
     return Data(data);
 }
 
-QString Data(const ItemRemessa& item, const char* coluna)
+Texto1252 Data(const ItemRemessa& item, const char* coluna)
 {
-    return Data(item.data(coluna), coluna);
+    const QDate data = item.data(coluna);
+    if (!data.isValid())
+        throw skorv::Exception(DataNaoInformada(coluna));
+    return Data1252(data);
 }
 
 TextoDeCampo Texto(const QString& texto, int largura)
 {
     return {texto, largura};
+}
+
+Texto1252 Texto(const Texto1252& texto, int largura)
+{
+    return Maiusculas(SemAcentos(Esquerda(texto, largura)));
 }
 
 TextoDeCampo::operator QString() const
@@ -64,9 +76,19 @@ QString TipoInscricao(const QString& tipoPessoa)
     return tipoPessoa == u"F" ? QStringLiteral("1") : QStringLiteral("2");
 }
 
+Texto1252 TipoInscricao(const Texto1252& tipoPessoa)
+{
+    return Texto1252::deBytes(tipoPessoa == "F" ? "1" : "2");
+}
+
 QString Digitos(const QString& texto, int n)
 {
     return SomenteNumeros(texto).left(n);
+}
+
+Texto1252 Digitos(const Texto1252& texto, int n)
+{
+    return Esquerda(Numeros(texto), n);
 }
 
 QString SomenteAlfanumericos(const QString& texto)
@@ -79,27 +101,30 @@ QString SomenteAlfanumericos(const QString& texto)
     return r;
 }
 
-QString SeuNumero(const ItemRemessa& item)
+Texto1252 SeuNumero(const ItemRemessa& item)
 {
-    return (item.texto("tipo") + Inteiro(item, "sequencial_item_pagamento")).trimmed();
+    return Aparado(Junta(item.texto1252("tipo"), item.inteiro("sequencial_item_pagamento")));
 }
 
-QString CodigoBarras(const ItemRemessa& item, const char* colunaVencimento)
+Texto1252 CodigoBarras(const ItemRemessa& item, const char* colunaVencimento)
 {
-    const QString banco = ZerosEsquerda(Inteiro(item, "codigo_banco_fornecedor"), 3);
-    const QString livre = EspacosDireita(MaiusculasAZ(RetiraAcentos(item.texto("campo_livre"))), 25);
+    const Texto1252 banco = ZerosAEsquerda(item.inteiro("codigo_banco_fornecedor"), 3);
+    const Texto1252 livre = BrancosADireita(Maiusculas(SemAcentos(item.texto1252("campo_livre"))), 25);
     const double documento = item.valor("valor_documento");
+    const auto valor = [](double v) { return ZerosAEsquerda(EmDigitos(skorv::money::toCents(v)), 10); };
     if (documento != 0)
-        return MaiusculasAZ(banco + u'9' + ZerosEsquerda(item.texto("DIGITO_CODIGO_BARRA").left(1), 1)
-                            + ZerosEsquerda(item.texto("fator_vencimento"), 4) + Valor(documento, 10) + livre);
+        return Maiusculas(Junta(Junta(Junta(Junta(banco, Texto1252::deBytes("9")),
+                                            ZerosAEsquerda(Esquerda(item.texto1252("DIGITO_CODIGO_BARRA"), 1), 1)),
+                                      Junta(ZerosAEsquerda(item.texto1252("fator_vencimento"), 4), valor(documento))),
+                                livre));
     const QDate vencimento = item.data(colunaVencimento);
     if (!vencimento.isValid())
         throw skorv::Exception(DataNaoInformada(colunaVencimento));
-    QString codigo = banco + QStringLiteral("90")
+    QString codigo = banco.texto() + QStringLiteral("90")
                    + ZerosEsquerda(QString::number(skorv::dueDateFactor(vencimento)), 4)
-                   + Valor(item.valor("VALOR_BRUTO"), 10) + livre;
+                   + valor(item.valor("VALOR_BRUTO")).texto() + livre.texto();
     codigo[4] = QChar(u'0' + DigitoCodigoBarras(codigo));
-    return MaiusculasAZ(codigo);
+    return Texto1252::deTexto(MaiusculasAZ(codigo));
 }
 
 QString PercentualReceitaBruta(double valor, double receitaBruta)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remittance/Texto1252.h"
 #include "remittance/ValoresItem.h"
 
 #include <QDate>
@@ -16,11 +17,12 @@ qint64 EmCentavos(double valor);
 
 /// DDMMYYYY of a date the run itself knows (payment date, today).
 QString Data(const QDate& data);
+Texto1252 Data1252(const QDate& data);
 /// DDMMYYYY of a date of the item column `coluna` that the record must
 /// carry. An item without it is refused (skorv::Exception with
 /// DataNaoInformada): a date of 30/12/1899 never goes to the bank.
 QString Data(const QDate& data, const char* coluna);
-QString Data(const ItemRemessa& item, const char* coluna);
+Texto1252 Data(const ItemRemessa& item, const char* coluna);
 
 /// A name or free text of a record: its first n characters, accents removed,
 /// then upper-cased (the record pads it). Accents go first so that "Ação"
@@ -33,6 +35,7 @@ struct TextoDeCampo {
     operator QString() const;
 };
 TextoDeCampo Texto(const QString& texto, int largura);
+Texto1252 Texto(const Texto1252& texto, int largura);
 
 /// A numeric code column (bank, agency, item key) as its digits; empty when
 /// null.
@@ -40,15 +43,17 @@ QString Inteiro(const ItemRemessa& item, const char* coluna);
 
 /// "1" for a person ("F"), "2" for anything else.
 QString TipoInscricao(const QString& tipoPessoa);
+Texto1252 TipoInscricao(const Texto1252& tipoPessoa);
 
 /// L(N(x), n): the first n digits of the text.
 QString Digitos(const QString& texto, int n);
+Texto1252 Digitos(const Texto1252& texto, int n);
 
 /// The letters A to Z and a to z and the digits of the text, in order.
 QString SomenteAlfanumericos(const QString& texto);
 
 /// The company's own reference of an item: its kind and key, T("D" + key).
-QString SeuNumero(const ItemRemessa& item);
+Texto1252 SeuNumero(const ItemRemessa& item);
 
 /// The 44 characters of a boleto's barcode as the payment segment J carries
 /// it. With `valor_documento` filled: the bank, "9", the stored check digit
@@ -57,7 +62,7 @@ QString SeuNumero(const ItemRemessa& item);
 /// routine, restarting at 1000 after 9999; an item without that date is
 /// refused as Data refuses it), the value from `VALOR_BRUTO`, and position 5
 /// gets the barcode's own check digit.
-QString CodigoBarras(const ItemRemessa& item, const char* colunaVencimento);
+Texto1252 CodigoBarras(const ItemRemessa& item, const char* colunaVencimento);
 
 /// The tax paid as a share of the gross revenue of a DARF Simples, in
 /// hundredths of a per cent, a half rounded to the even neighbour. A revenue

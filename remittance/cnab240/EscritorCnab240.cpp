@@ -26,7 +26,7 @@ EscritorCnab240::EscritorCnab240(TLotePagamentoEletronico& lote, TControleRemess
     : run_(lote, controle, tagPrograma)
     , controle_(controle)
     , dataPagamento_(run_.DataPagamento())
-    , dataPagamentoTexto_(Data(dataPagamento_))
+    , dataPagamentoTexto_(Data1252(dataPagamento_))
     , agora_(skorv::clock::now())
 {
 }

@@ -100,7 +100,7 @@ protected:
     /// The batch's payment date, today and the run's moment (read once).
     QDate DataPagamento() const { return dataPagamento_; }
     /// Data(DataPagamento()), written once.
-    const QString& DataPagamentoTexto() const { return dataPagamentoTexto_; }
+    const Texto1252& DataPagamentoTexto() const { return dataPagamentoTexto_; }
     QDate Hoje() const { return agora_.date(); }
     QDateTime Agora() const { return agora_; }
     /// The item is a payable title ("D"), not a transfer ("T").
@@ -152,7 +152,7 @@ private:
     std::optional<ItemRemessa> itens_;
     LoteCnab240 lote_;
     QDate dataPagamento_;
-    QString dataPagamentoTexto_;
+    Texto1252 dataPagamentoTexto_;
     QDateTime agora_;
     Problemas* problemas_ = nullptr;
     bool verificando_ = false;

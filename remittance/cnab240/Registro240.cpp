@@ -42,10 +42,11 @@ Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Probl
 
 std::size_t Registro240::indice(std::string_view campo)
 {
-    // Fields are mostly set in layout order: look from the last one onwards.
+    // Fields are mostly set in layout order: look from the last one onwards,
+    // past the constants between them.
     const std::size_t n = leiaute_.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = (proximo_ + k) % n;
+    std::size_t i = proximo_ < n ? proximo_ : 0;
+    for (std::size_t k = 0; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
         const std::string_view nome = leiaute_[i].name;
         // The linker merges equal names, so the address mostly decides.
         if (nome.size() == campo.size() && (nome.data() == campo.data() || nome == campo)
@@ -145,6 +146,14 @@ Registro240& Registro240::operator()(std::string_view campo, const TextoDeCampo&
             return define(indice(campo), bytes, n);
     }
     return (*this)(campo, QString(texto));
+}
+
+Registro240& Registro240::operator()(std::string_view campo, const Texto1252& valor)
+{
+    if (!valor.emBytes())
+        return (*this)(campo, valor.texto());
+    const std::string_view b = valor.bytes();
+    return define(indice(campo), b.data(), qsizetype(b.size()));
 }
 
 Registro240& Registro240::operator()(std::string_view campo, qint64 numero)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/fixedwidth.h"
+#include "remittance/Texto1252.h"
 #include "remittance/cnab240/Campos240.h"
 #include "remittance/cnab240/Problemas.h"
 
@@ -77,6 +78,9 @@ public:
     Registro240& operator()(std::string_view campo, qint64 numero);
     /// Texto(x, n) of Campos240.h.
     Registro240& operator()(std::string_view campo, const TextoDeCampo& texto);
+    /// Bytes in the file's code page go in as they are; a text of the
+    /// general path as the QString would.
+    Registro240& operator()(std::string_view campo, const Texto1252& valor);
 
     /// The finished line, without its line end. A field that was never set is
     /// a program error (std::logic_error).

@@ -217,43 +217,42 @@ void EscritorCNAB240::PreencheInicio(Registro240& r)
 void EscritorCNAB240::PreencheSegmentoA(Registro240& r)
 {
     const ItemRemessa& i = it();
-    const QString digito = i.aparado("digito_conta_corrente");
+    const Texto1252 digito = Aparado(i.texto1252("digito_conta_corrente"));
     const QString& m = lote().modalidade;
-    QString tipoConta;
+    Texto1252 tipoConta;
     if (ModalidadeEm(m, {u"41", u"43"}))
-        tipoConta = ModalidadeEm(i.texto("tipo_conta_titulo_pagar"), {u"02", u"12"}) ? QStringLiteral("PP")
-                                                                                       : QStringLiteral("CC");
+        tipoConta = Texto1252::deBytes(ModalidadeEm(i.texto("tipo_conta_titulo_pagar"), {u"02", u"12"}) ? "PP" : "CC");
     PreencheInicio(r);
-    r("CODIGO_COMPENSACAO", i.texto("CODIGO_COMPENSACAO"))
-        ("codigo_banco_fornecedor", Inteiro(i, "codigo_banco_fornecedor"))
-        ("codigo_agencia_fornecedor", Inteiro(i, "codigo_agencia_fornecedor"))
-        ("digito_agencia_fornecedor", i.texto("digito_agencia_fornecedor").left(1))
-        ("conta_corrente", i.texto("conta_corrente"))
-        ("digito_conta_corrente", digito.left(1))
-        ("digito_conta_corrente_2", digito.mid(1, 1))
-        ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
+    r("CODIGO_COMPENSACAO", i.texto1252("CODIGO_COMPENSACAO"))
+        ("codigo_banco_fornecedor", i.inteiro("codigo_banco_fornecedor"))
+        ("codigo_agencia_fornecedor", i.inteiro("codigo_agencia_fornecedor"))
+        ("digito_agencia_fornecedor", Esquerda(i.texto1252("digito_agencia_fornecedor"), 1))
+        ("conta_corrente", i.texto1252("conta_corrente"))
+        ("digito_conta_corrente", Esquerda(digito, 1))
+        ("digito_conta_corrente_2", Meio(digito, 1, 1))
+        ("razao_social_favorecido", Texto(i.texto1252("razao_social_favorecido"), 30))
         ("seu_numero", SeuNumero(i))
         ("data_pagamento", DataPagamentoTexto())
         ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
-        ("informacao_2", QString())
-        ("COMP_TIPO_SERVICO", i.texto("COMP_TIPO_SERVICO"))
-        ("finalidade_doc", i.texto("finalidade_doc"))
+        ("informacao_2", Texto1252())
+        ("COMP_TIPO_SERVICO", i.texto1252("COMP_TIPO_SERVICO"))
+        ("finalidade_doc", i.texto1252("finalidade_doc"))
         ("tipo_conta", tipoConta);
 }
 
 void EscritorCNAB240::PreencheSegmentoB(Registro240& r)
 {
     const ItemRemessa& i = it();
-    const QString cep = FormataDigitos8(i.texto("CEP_FORNECEDOR"));
+    const Texto1252 cep = FormataDigitos(i.texto1252("CEP_FORNECEDOR"), 8);
     PreencheInicio(r);
-    r("tipo_inscricao_favorecido", TipoInscricao(i.texto("tipo_pessoa_favorecido")))
-        ("cnpj_favorecido", Digitos(i.texto("cnpj_favorecido"), 14))
-        ("endereco_fornecedor", Texto(i.texto("endereco_fornecedor"), 30))
-        ("BAIRRO_FORNECEDOR", Texto(i.texto("BAIRRO_FORNECEDOR"), 15))
-        ("CIDADE_FORNECEDOR", Texto(i.texto("CIDADE_FORNECEDOR"), 20))
-        ("cep_fornecedor", cep.left(5))
-        ("complemento_cep_fornecedor", cep.mid(5, 3))
-        ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
+    r("tipo_inscricao_favorecido", TipoInscricao(i.texto1252("tipo_pessoa_favorecido")))
+        ("cnpj_favorecido", Digitos(i.texto1252("cnpj_favorecido"), 14))
+        ("endereco_fornecedor", Texto(i.texto1252("endereco_fornecedor"), 30))
+        ("BAIRRO_FORNECEDOR", Texto(i.texto1252("BAIRRO_FORNECEDOR"), 15))
+        ("CIDADE_FORNECEDOR", Texto(i.texto1252("CIDADE_FORNECEDOR"), 20))
+        ("cep_fornecedor", Esquerda(cep, 5))
+        ("complemento_cep_fornecedor", Meio(cep, 5, 3))
+        ("UF_FORNECEDOR", Maiusculas(i.texto1252("UF_FORNECEDOR")))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_documento", EmCentavos(i.valor("VALOR_BRUTO")))
         ("valor_abatimento", EmCentavos(i.valor("ABATIMENTO")))
@@ -267,7 +266,7 @@ void EscritorCNAB240::PreencheSegmentoJ(Registro240& r)
     const double bruto = i.valor("VALOR_BRUTO");
     PreencheInicio(r);
     r("codigo_barras", CodigoBarras(i, "DATA_VENCIMENTO_ORIGINAL"))
-        ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
+        ("razao_social_favorecido", Texto(i.texto1252("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "DATA_VENCIMENTO_ORIGINAL"))
         ("valor_titulo", EmCentavos(bruto - valores_.acrescimos + valores_.deducoes))
         ("valor_desconto", EmCentavos(valores_.deducoes))
@@ -275,29 +274,29 @@ void EscritorCNAB240::PreencheSegmentoJ(Registro240& r)
         ("data_pagamento", DataPagamentoTexto())
         ("valor_pagamento", EmCentavos(bruto))
         ("seu_numero", SeuNumero(i))
-        ("nosso_numero", QString())
-        ("codigo_indice", Inteiro(i, "codigo_indice"));
+        ("nosso_numero", Texto1252())
+        ("codigo_indice", i.inteiro("codigo_indice"));
 }
 
 void EscritorCNAB240::PreencheSegmentoJ52(Registro240& r)
 {
     const ItemRemessa& i = it();
     PreencheInicio(r);
-    r("tipo_movimento", QString())("codigo_movimento", QStringLiteral("00"))
-        ("tipo_inscricao_pagador", TipoInscricao(i.texto("TIPO_PESSOA_PAGADOR")))
-        ("CNPJ_CPF_PAGADOR", Digitos(i.texto("CNPJ_CPF_PAGADOR"), 15))
-        ("RAZAO_SOCIAL_PAGADOR", Texto(i.texto("RAZAO_SOCIAL_PAGADOR"), 40))
-        ("tipo_inscricao_favorecido", TipoInscricao(i.texto("TIPO_PESSOA_FAVORECIDO")))
-        ("CNPJ_FAVORECIDO", Digitos(i.texto("CNPJ_FAVORECIDO"), 15))
-        ("RAZAO_SOCIAL_FAVORECIDO", Texto(i.texto("RAZAO_SOCIAL_FAVORECIDO"), 40));
+    r("tipo_movimento", Texto1252())("codigo_movimento", Texto1252::deBytes("00"))
+        ("tipo_inscricao_pagador", TipoInscricao(i.texto1252("TIPO_PESSOA_PAGADOR")))
+        ("CNPJ_CPF_PAGADOR", Digitos(i.texto1252("CNPJ_CPF_PAGADOR"), 15))
+        ("RAZAO_SOCIAL_PAGADOR", Texto(i.texto1252("RAZAO_SOCIAL_PAGADOR"), 40))
+        ("tipo_inscricao_favorecido", TipoInscricao(i.texto1252("TIPO_PESSOA_FAVORECIDO")))
+        ("CNPJ_FAVORECIDO", Digitos(i.texto1252("CNPJ_FAVORECIDO"), 15))
+        ("RAZAO_SOCIAL_FAVORECIDO", Texto(i.texto1252("RAZAO_SOCIAL_FAVORECIDO"), 40));
 }
 
 void EscritorCNAB240::PreencheSacadorJ52(Registro240& r)
 {
     const ItemRemessa& i = it();
-    r("tipo_inscricao_sacador", TipoInscricao(i.texto("TIPO_PESSOA_SACADOR")))
-        ("CNPJ_CPF_SACADOR", Digitos(i.texto("CNPJ_CPF_SACADOR"), 15))
-        ("RAZAO_SOCIAL_SACADOR", Texto(i.texto("RAZAO_SOCIAL_SACADOR"), 40));
+    r("tipo_inscricao_sacador", TipoInscricao(i.texto1252("TIPO_PESSOA_SACADOR")))
+        ("CNPJ_CPF_SACADOR", Digitos(i.texto1252("CNPJ_CPF_SACADOR"), 15))
+        ("RAZAO_SOCIAL_SACADOR", Texto(i.texto1252("RAZAO_SOCIAL_SACADOR"), 40));
 }
 
 void EscritorCNAB240::PreencheSegmentoN(Registro240& r)

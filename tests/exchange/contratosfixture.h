@@ -1,44 +1,31 @@
 #pragma once
 
-// The exchange-contract tests' fixture: "Data_Base" attached to this
-// program's database with the rows of data/contratos.sql, a second session
-// that reads what was committed, scripted message boxes, captured errors,
-// the library-wide lookup dialog, and the contract list opened on a period.
+// The exchange-contract tests' fixture: the shared database fixture with the
+// rows of data/contratos.sql, the library-wide lookup dialog, and the
+// contract list opened on a period.
 
 #include "exchange/U_ContratoCambio.h"
 #include "exchange/U_ContratoCambioDetalhe.h"
 #include "forms/C_PesquisaGlobal5.h"
-#include "platform/core/errors.h"
-#include "platform/db/database.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/messages.h"
 #include "tests/platform/ui/guitest.h"
 #include "tests/support/dados.h"
+#include "tests/support/databasetest.h"
 #include "tests/support/modais.h"
-#include "tests/support/sessoes.h"
 
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <memory>
 
 namespace skorv::test {
 
-class ContratosTest : public SessoesTest {
+class ContratosTest : public DataBaseTest {
 protected:
     QStringList dadosDoTeste() const override { return {arquivoDeDados(QStringLiteral("contratos.sql"))}; }
 
     void SetUp() override
     {
-        SessoesTest::SetUp();
-        base = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
-        base->attach(conn);
-        previousPresenter = ui::setMessagePresenter(script);
-        previousHandler = ui::setErrorHandler([this](const std::exception& e) {
-            auto* s = dynamic_cast<const Exception*>(&e);
-            errors << (s ? s->message() : QString::fromUtf8(e.what()));
-        });
+        DataBaseTest::SetUp();
         if (!F_PesquisaGlobal5)
             F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
         rede = redeDeProtecao(90);
@@ -47,10 +34,7 @@ protected:
     {
         lista.reset();
         rede.reset();
-        ui::setErrorHandler(previousHandler);
-        ui::setMessagePresenter(previousPresenter);
-        base.reset();
-        SessoesTest::TearDown();
+        DataBaseTest::TearDown();
     }
 
     /// Shows the list and searches a period of contract dates (or of due
@@ -91,20 +75,8 @@ protected:
         }
     }
 
-    QStringList mensagens() const
-    {
-        QStringList textos;
-        for (const auto& r : script->requests())
-            textos << r.text;
-        return textos;
-    }
     QString campo(const char* nome) { return contratos().fieldByName(QString::fromLatin1(nome)).asString(); }
 
-    std::unique_ptr<db::Database> base;
-    std::shared_ptr<ui::ScriptedPresenter> script = std::make_shared<ui::ScriptedPresenter>();
-    std::shared_ptr<ui::MessagePresenter> previousPresenter;
-    ui::ErrorHandler previousHandler;
-    QStringList errors;
     std::unique_ptr<TF_ContratoCambio> lista;
     std::unique_ptr<QTimer> rede;
 };

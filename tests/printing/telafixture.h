@@ -1,8 +1,8 @@
 #pragma once
 
 // The cheque screen on the stand-in, in this process: the printing fixture,
-// the shared lookup dialog, captured errors, and a way to act on the modal
-// windows that the screen opens.
+// the shared lookup dialog, and a way to act on the modal windows that the
+// screen opens.
 
 #include "forms/C_PesquisaGlobal.h"
 #include "frame/plugin/ExibeFormulario.h"
@@ -30,14 +30,9 @@ protected:
     {
         ImpressaoTest::SetUp();
         F_PesquisaGlobal = ui::Form::create<TF_PesquisaGlobal>(ui::applicationOwner());
-        previousHandler = ui::setErrorHandler([this](const std::exception& e) {
-            auto* s = dynamic_cast<const Exception*>(&e);
-            erros << (s ? s->message() : QString::fromUtf8(e.what()));
-        });
     }
     void TearDown() override
     {
-        ui::setErrorHandler(previousHandler);
         ui::destroyApplicationOwner();
         F_PesquisaGlobal = nullptr;
         ImpressaoTest::TearDown();
@@ -112,13 +107,6 @@ protected:
         clica(t->b_executa);
     }
 
-    QStringList mensagens() const
-    {
-        QStringList m;
-        for (const auto& r : script->requests())
-            m << r.text;
-        return m;
-    }
     /// Documents of the rows in view, in order.
     static QStringList lista(TF_Impressao_Cheque_Orvalis* t)
     {
@@ -146,9 +134,6 @@ protected:
         QDir().mkpath(QStringLiteral(SKORV_BINARY_DIR "/screenshots"));
         janela->grab().save(QStringLiteral(SKORV_BINARY_DIR "/screenshots/") + nome + QStringLiteral(".png"));
     }
-
-    QStringList erros;
-    ui::ErrorHandler previousHandler;
 };
 
 } // namespace skorv::test

@@ -185,7 +185,7 @@ TEST_F(TelaCheque, LookupsPutTheChoiceIntoTheFieldAndRunItsStep)
     quandoModal(QStringLiteral("F_PesquisaGlobal"), [](QWidget* w) { static_cast<TF_PesquisaGlobal*>(w)->B_Cancela->Click(); });
     clica(t->SpeedButton4);
     EXPECT_EQ(t->SpinEdit2->value(), 777);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     t->Close();
 }
 
@@ -269,7 +269,7 @@ TEST_F(TelaCheque, ChangingThePayeeAndCancellingTheChange)
                                          "sequencial_movimento_bancario = ") + chave),
                   c.esperado);
         EXPECT_EQ(t->TB_Work_Cheque->state(), skorv::db::DataSet::State::Browse);
-        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     }
     EXPECT_EQ(gravado(QStringLiteral("select nominal from skorv_fin.movimento_bancario where "
                                      "sequencial_movimento_bancario = ") + chave),
@@ -321,7 +321,7 @@ TEST_F(TelaCheque, AddingUnprintedAndPrintedChequesAndTheirRefusals)
         d->DateEdit1->setDate(QDate(2024, 11, 1));
         d->DateEdit2->setDate(QDate(2024, 11, 30));
         ui::guard([&] { d->b_executa->Click(); });
-        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         EXPECT_EQ(mensagens(), QStringList()) << mensagens().join(u'|').toStdString();
         EXPECT_EQ(d->Q_Impresso->recordCount(), 2);
         fotografa(d, QStringLiteral("F_Impressao_Cheque_Adiciona_Orvalis"));

@@ -87,7 +87,7 @@ TEST_F(ImpressaoTela, ARunPrintsTheRangeIssuesItAndTakesItOutOfTheList)
         script->answer(r);
     focaSemSair(t->DBGrid1);
     clica(t->B_Print);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Deseja imprimir o(s) cheque(s) ?"),
                                         QStringLiteral("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?"),
                                         QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?"),
@@ -124,7 +124,7 @@ TEST_F(ImpressaoTela, NoToTheFacesIssuesNothingYetTheRunGoesOn)
     });
     focaSemSair(t->DBGrid1);
     clica(t->B_Print);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(mensagens().size(), 4);
     EXPECT_EQ(movimentos(), QStringLiteral("1001=- 1002=- 1003=- 1004=- 1005=-"));
     EXPECT_EQ(trabalho(), QStringLiteral("1001=7/0 1002=-/1 1003=-/1 1004=8/0 1005=-/1"));
@@ -159,7 +159,7 @@ TEST_F(ImpressaoTela, TheListOfIssuedChequesKeepsTheRunsChoice)
     });
     focaSemSair(t->DBGrid1);
     clica(t->B_Print);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     // After numbering, text order would have picked an unprinted cheque; the
     // list shows the three the run issued.
     documentos.sort();
@@ -252,7 +252,7 @@ TEST_F(ImpressaoTela, ReceiptsOfTheSelectionThroughTheirDialog)
         d->B_Sair->Click();
     });
     clica(t->SpeedButton2);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(recibos, 1);
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Cheques sem recibo: -")});
     t->Close();

@@ -198,7 +198,7 @@ TEST_F(ItemEmMemoria, BarcodeKeepsTheStoredDigitAndFactor)
     texto("fator_vencimento", QStringLiteral("9932"));
     valor("valor_documento", 1000);
     dados_.post();
-    EXPECT_EQ(CodigoBarras(item_, "DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("23795993200001000003456090012345678900123450"));
+    EXPECT_EQ(CodigoBarras(item_, "DATA_VENCIMENTO_ORIGINAL").texto(), QStringLiteral("23795993200001000003456090012345678900123450"));
 }
 
 TEST_F(ItemEmMemoria, RebuiltBarcodeRestartsTheFactorAndTakesItsOwnDigit)
@@ -210,7 +210,7 @@ TEST_F(ItemEmMemoria, RebuiltBarcodeRestartsTheFactorAndTakesItsOwnDigit)
     valor("VALOR_BRUTO", 1200);
     data("DATA_VENCIMENTO_ORIGINAL", QDate(2025, 3, 10));
     dados_.post();
-    const QString codigo = CodigoBarras(item_, "DATA_VENCIMENTO_ORIGINAL");
+    const QString codigo = CodigoBarras(item_, "DATA_VENCIMENTO_ORIGINAL").texto();
     ASSERT_EQ(codigo.size(), 44);
     // 10/03/2025 is 16 days after the factor went back to 1000.
     EXPECT_EQ(codigo.mid(5, 4), QStringLiteral("1016"));

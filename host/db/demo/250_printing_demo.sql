@@ -9,8 +9,10 @@
 --   scripts/demo.sh --library build/bankplug/libbankplug.so --printer-port /tmp/lp0 --out /tmp \
 --     --export ex_impressao_duplicata_quarnfield -- 25201 25202
 UPDATE skorv_fis.empresa SET cidade = COALESCE(cidade, 'São Paulo') WHERE codigo_empresa = 1;
--- The finance parameters of both companies come from 210_credits_demo.sql.
-UPDATE skorv_fin.parametros SET imprimir_valor_extenso = COALESCE(imprimir_valor_extenso, 0);
+-- The finance parameters of both companies come from 210_credits_demo.sql;
+-- company 2 prints the amount in words on its cheques, company 1 does not.
+UPDATE skorv_fin.parametros
+   SET imprimir_valor_extenso = COALESCE(imprimir_valor_extenso, CASE codigo_empresa WHEN 2 THEN 1 ELSE 0 END);
 
 -- Cheque layouts: the bank register's (Bradesco two cheques of 76 columns
 -- a sheet); Itaú gets the places it lacks. The banks' default accounts.

@@ -1,6 +1,7 @@
 // Dates and timestamps read from the server keep their day and their
 // wall-clock time whatever the process's TZ, on the days that summer time
 // begins and ends too. The program runs once per zone (CMakeLists.txt).
+#include "platform/core/formats.h"
 #include "platform/core/localtime.h"
 #include "tests/platform/db/dbfixture.h"
 
@@ -12,19 +13,27 @@ struct Momento {
     const char* texto;
     // The hour repeats somewhere: which of the two instants it is, is not settled.
     bool repetida;
+    // The zone whose summer time skips this reading, and the clock's first
+    // reading after that gap, which is what it reads as there.
+    const char* zonaDaLacuna = nullptr;
+    const char* depoisDaLacuna = nullptr;
 };
 
 const Momento kMomentos[] = {
-    {"2018-11-04 00:00:00", false}, // São Paulo: summer time began at midnight, an hour that did not exist
-    {"2018-11-04 00:30:00", false},
+    // São Paulo: summer time began at midnight, an hour that did not exist
+    {"2018-11-04 00:00:00", false, "America/Sao_Paulo", "01:00:00"},
+    {"2018-11-04 00:30:00", false, "America/Sao_Paulo", "01:00:00"},
     {"2018-11-04 01:00:00", false},
     {"2019-02-16 23:30:00", true},  // São Paulo: the hour before midnight came twice
-    {"2024-03-31 02:30:00", false}, // Berlin: skipped
+    {"2024-03-31 02:30:00", false, "Europe/Berlin", "03:00:00"}, // Berlin: skipped
     {"2024-10-27 02:30:00", true},  // Berlin: twice
-    {"2024-10-06 02:15:00", false}, // Lord Howe: half an hour skipped
+    {"2024-10-06 02:15:00", false, "Australia/Lord_Howe", "02:30:00"}, // Lord Howe: half an hour skipped
     {"2024-12-16 00:00:00", false},
     {"2024-01-31 14:05:06", false},
 };
+
+// The zone the program runs under, when TZ names one.
+QByteArray zona() { return qgetenv("TZ"); }
 
 QDate dia(const char* texto) { return QDate::fromString(QString::fromLatin1(texto).left(10), Qt::ISODate); }
 QTime hora(const char* texto) { return QTime::fromString(QString::fromLatin1(texto).mid(11), Qt::ISODate); }
@@ -45,6 +54,18 @@ protected:
     }
 };
 
+// What the clock reads for `m` in this zone: its own time, or the first
+// reading after the gap that skips it.
+QTime horaLida(const Momento& m)
+{
+    const QDateTime local(dia(m.texto), hora(m.texto));
+    if (local.isValid())
+        return hora(m.texto);
+    // Qt's local time knows the gap: the table must know it too.
+    EXPECT_EQ(zona(), QByteArray(m.zonaDaLacuna ? m.zonaDaLacuna : "(no gap expected)")) << m.texto;
+    return m.depoisDaLacuna ? QTime::fromString(QString::fromLatin1(m.depoisDaLacuna), Qt::ISODate) : QTime();
+}
+
 TEST_F(FusoHorario, MomentsKeepTheirDayAndTimeAsLocalTimeHasThem)
 {
     auto q = momentos();
@@ -53,18 +74,29 @@ TEST_F(FusoHorario, MomentsKeepTheirDayAndTimeAsLocalTimeHasThem)
         ASSERT_FALSE(q->eof());
         // What the wall clock reads, as Qt's local time gives it.
         const QDateTime local(dia(m.texto), hora(m.texto));
-        const QDateTime lido = q->fieldByName("momento").asDateTime();
-        EXPECT_EQ(q->fieldByName("momento").asDate(), dia(m.texto));
+        const skorv::db::Field& momento = q->fieldByName("momento");
+        const QDateTime lido = momento.asDateTime();
+        EXPECT_EQ(momento.asDate(), dia(m.texto));
         EXPECT_EQ(lido.date(), dia(m.texto));
-        EXPECT_EQ(lido.time(), hora(m.texto));
-        EXPECT_EQ(lido.isValid(), local.isValid());
+        EXPECT_EQ(lido.time(), horaLida(m));
+        // A reading in a gap is a moment too: never a null.
+        ASSERT_TRUE(lido.isValid());
+        EXPECT_FALSE(momento.isNull());
+        EXPECT_EQ(momento.value().toDateTime(), lido);
+        EXPECT_EQ(momento.asString(), skorv::fmt::dateTimeToStr(QDateTime(dia(m.texto), horaLida(m))));
         EXPECT_TRUE(skorv::localtime::isLocal(lido));
-        if (local.isValid() && !m.repetida)
-            EXPECT_EQ(lido.toMSecsSinceEpoch(), local.toMSecsSinceEpoch());
+        if (!m.repetida)
+            EXPECT_EQ(lido.toMSecsSinceEpoch(), QDateTime(dia(m.texto), horaLida(m)).toMSecsSinceEpoch());
         EXPECT_EQ(q->fieldByName("dia").asDate(), dia(m.texto));
+        // A date as a moment is its midnight, or the gap's end where
+        // midnight was skipped.
         const QDateTime meiaNoite = q->fieldByName("dia").asDateTime();
+        ASSERT_TRUE(meiaNoite.isValid());
         EXPECT_EQ(meiaNoite.date(), dia(m.texto));
-        EXPECT_EQ(meiaNoite.time(), QTime(0, 0));
+        const bool meiaNoiteSaltada = !QDateTime(dia(m.texto), QTime(0, 0)).isValid();
+        EXPECT_EQ(meiaNoite.time(), meiaNoiteSaltada ? QTime(1, 0) : QTime(0, 0));
+        if (meiaNoiteSaltada)
+            EXPECT_EQ(zona(), QByteArray("America/Sao_Paulo"));
         q->next();
     }
 }
@@ -81,8 +113,9 @@ TEST_F(FusoHorario, AMomentReadGoesBackToTheServerAsItsWallClock)
         volta.paramByName("m").setAsDateTime(lido);
         volta.paramByName("d").setAsDate(q->fieldByName("momento").asDate());
         volta.open();
-        if (lido.isValid())
-            EXPECT_EQ(volta.fieldByName("m").asString(), QString::fromLatin1(m.texto));
+        // A reading in a gap goes back as the reading it became.
+        EXPECT_EQ(volta.fieldByName("m").asString(),
+                  QString::fromLatin1(m.texto).left(11) + horaLida(m).toString(Qt::ISODate));
         EXPECT_EQ(volta.fieldByName("d").asString(), QString::fromLatin1(m.texto).left(10));
         q->next();
     }
