@@ -214,6 +214,17 @@ void ModalidadeTest::digita(const char* nome, const QString& texto, const char* 
     QApplication::processEvents();
 }
 
+void ModalidadeTest::salva()
+{
+    editor->B_Grava->click();
+    QApplication::processEvents();
+}
+
+QString ModalidadeTest::linhasGravadas()
+{
+    return gravado(QStringLiteral("select count(*) from skorv_fin.titulo_pagar_modalidade"));
+}
+
 bool ModalidadeTest::sai(const char* nome)
 {
     auto* w = c<QWidget>(nome);

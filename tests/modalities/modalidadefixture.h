@@ -64,6 +64,10 @@ protected:
     void escolheCodigo(const char* lista, const char* codigo);
     /// Types into edit `nome` and moves the focus to `proximo`, as the user does.
     void digita(const char* nome, const QString& texto, const char* proximo);
+    /// Presses the editor's save button.
+    void salva();
+    /// How many modality rows the table holds, as another session sees it.
+    QString linhasGravadas();
     /// Leaves control `nome` (its value handed over, its exit handler run);
     /// false when the exit refused.
     bool sai(const char* nome);

@@ -17,12 +17,6 @@ const QString kNaoAtualizou = QStringLiteral("Não foi possível atualizar os da
 
 class Gravacao : public test::ModalidadeTest {
 protected:
-    void salva()
-    {
-        editor->B_Grava->click();
-        QApplication::processEvents();
-    }
-    QString linhasGravadas() { return gravado(QStringLiteral("select count(*) from skorv_fin.titulo_pagar_modalidade")); }
     QString fornecedor()
     {
         return gravado(QStringLiteral(

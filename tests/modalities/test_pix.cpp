@@ -57,12 +57,6 @@ protected:
         c<QWidget>("DBEdit1")->setFocus();
         QApplication::processEvents();
     }
-    void salva()
-    {
-        editor->B_Grava->click();
-        QApplication::processEvents();
-    }
-    QString gravadas() { return gravado(QStringLiteral("select count(*) from skorv_fin.titulo_pagar_modalidade")); }
 };
 
 TEST_F(Pix, EachKeyTypeTakesItsDigitsAndLength)
@@ -103,6 +97,11 @@ TEST_F(Pix, EachKeyTypeTakesItsDigitsAndLength)
             QTest::keyClicks(c<QWidget>(aba.chave), QStringLiteral("119"));
             QTest::keyClick(c<QWidget>(aba.chave), Qt::Key_Backspace);
             EXPECT_EQ(chave(aba), QStringLiteral("+5511"));
+            // Erasing the one digit of a phone key empties it rather than leaving "+55".
+            campo("CHAVE_PIX").clear();
+            QTest::keyClick(c<QWidget>(aba.chave), Qt::Key_1);
+            QTest::keyClick(c<QWidget>(aba.chave), Qt::Key_Backspace);
+            EXPECT_EQ(chave(aba), QString());
             EXPECT_TRUE(script->requests().isEmpty()) << mensagens().join(u'\n').toStdString();
         });
     }
@@ -258,14 +257,14 @@ TEST_F(Pix, BanrisulRowsAreCheckedBeforeTheyAreSaved)
             if (caso.mensagem.isEmpty()) {
                 EXPECT_TRUE(script->requests().isEmpty()) << mensagens().join(u'\n').toStdString();
                 EXPECT_FALSE(editor->isVisible());
-                EXPECT_EQ(gravadas(), QStringLiteral("1"));
+                EXPECT_EQ(linhasGravadas(), QStringLiteral("1"));
                 return;
             }
             ASSERT_EQ(script->requests().size(), 1);
             EXPECT_EQ(script->requests()[0].text, caso.mensagem);
             EXPECT_EQ(script->requests()[0].caption, kIndisponivel);
             EXPECT_TRUE(editor->isVisible());
-            EXPECT_EQ(gravadas(), QStringLiteral("0"));
+            EXPECT_EQ(linhasGravadas(), QStringLiteral("0"));
         });
     }
 }
@@ -281,7 +280,7 @@ TEST_F(Pix, APixTransferIsSavedOnlyWithAKeyOfItsType)
         ASSERT_EQ(script->requests().size(), 1);
         EXPECT_EQ(script->requests()[0].text, kEmail);
         EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(gravadas(), QStringLiteral("0"));
+        EXPECT_EQ(linhasGravadas(), QStringLiteral("0"));
         script->clear();
         campo("CHAVE_PIX").setAsString(QStringLiteral("fulano@acao.com.br"));
         salva();

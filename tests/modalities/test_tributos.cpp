@@ -1,6 +1,8 @@
 #include "tests/modalities/modalidadefixture.h"
 
+#include "forms/C_PesquisaGlobal.h"
 #include "platform/ui/controls.h"
+#include "tests/support/modais.h"
 
 #include <QApplication>
 #include <QTest>
@@ -79,6 +81,59 @@ TEST_F(Tributos, TheInssPaymentCodeIsLookedUpWhenLeft)
                 EXPECT_EQ(script->requests()[0].icon, MessageIcon::Error);
                 confere(QStringLiteral("F:ID_PARAMETRO_PAGAMENTO_INSS="));
             }
+        });
+    }
+}
+
+TEST_F(Tributos, F3OnTheInssCodeLooksItUpAndRunsTheExit)
+{
+    const struct {
+        int banco;
+        const char* leiaute;
+        const char* edit;
+        const char* botao;
+        bool sempre; // F3 also while the button is disabled
+    } abas[] = {
+        {399, nullptr, "DBEdit11", "SpeedButton9", true},
+        {341, nullptr, "dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", false},
+        {237, "CNAB 240", "dbtCodigoPagamentoBradesco", "psqCodigoPagamentoBradesco", false},
+        {756, nullptr, "Edt_CodigoPagamentoSicoob", "SpBCodigoPagamentoSicoob", false},
+        {637, nullptr, "edtSofisaTributoCodPagamento", "btnSofisaTributoCodPagamento", false},
+        {41, nullptr, "edtBanrisulTributoCodPagamento", "btnBanrisulTributoCodPagamento", false},
+    };
+    abreTitulo(1);
+    for (const auto& aba : abas) {
+        SCOPED_TRACE(aba.edit);
+        novaLinha([&] {
+            digitaBanco(aba.banco, aba.leiaute);
+            ajusta(aba.banco == 399 ? "34" : "16");
+            QStringList oferecidas;
+            test::quandoModal(QStringLiteral("F_PesquisaGlobal"), [&oferecidas](QWidget* w) {
+                auto* p = static_cast<TF_PesquisaGlobal*>(w);
+                for (p->Query->first(); !p->Query->eof(); p->Query->next())
+                    oferecidas << p->Query->fieldByName(QStringLiteral("Código")).asString();
+                ASSERT_TRUE(p->Query->locate(QStringLiteral("Código"), QStringLiteral("2100")));
+                p->B_OK->Click();
+            });
+            c<QWidget>(aba.edit)->setFocus();
+            QTest::keyClick(c<QWidget>(aba.edit), Qt::Key_F3);
+            QApplication::processEvents();
+            EXPECT_TRUE(oferecidas.contains(QStringLiteral("2631")));
+            confere(QStringLiteral("F:CODIGO_PARAMETRO_PAG_INSS=2100|F:ID_PARAMETRO_PAGAMENTO_INSS=71|"
+                                   "F:DESCRICAO_PARAMETRO_PAG_INSS=EMPRESAS EM GERAL CNPJ"));
+
+            // A disabled button is not pressed by F3, but on HSBC.
+            c<QWidget>(aba.botao)->setEnabled(false);
+            bool abriu = false;
+            if (aba.sempre)
+                test::quandoModal(QStringLiteral("F_PesquisaGlobal"), [&abriu](QWidget* w) {
+                    abriu = true;
+                    static_cast<TF_PesquisaGlobal*>(w)->B_Cancela->Click();
+                });
+            QTest::keyClick(c<QWidget>(aba.edit), Qt::Key_F3);
+            QApplication::processEvents();
+            EXPECT_EQ(abriu, aba.sempre);
+            EXPECT_EQ(QApplication::activeModalWidget(), editor);
         });
     }
 }
