@@ -30,14 +30,14 @@ constexpr Control kControles[] = {
 
     // Credit to an account, DOC, TED and PIX.
     Pagina("tabBanrisulContaCorrente", "pgcBanrisulTipoDocumentos", "Crédito em Conta Corrente", Layout::Grid),
-    PainelCelula("pnlBanrisulCameraCompensacao", "tabBanrisulContaCorrente", 0, 0, 4),
+    PainelCelula("pnlBanrisulCameraCompensacao", "tabBanrisulContaCorrente", 0, 0, 5),
     {.name = "rgpBanrisulCamaraCompensacao", .cls = "TcxDBRadioGroup", .parent = "pnlBanrisulCameraCompensacao", .caption = "Câmara de Compensação", .field = "CODIGO_COMPENSACAO", .at = {.height = 44}, .cell = {0, 0}, .items = {{"DOC", "700"}, {"TED", "018"}, {"PIX", "009"}}, .columns = 3},
-    PainelCelula("pnlBanrisulPix", "tabBanrisulContaCorrente", 1, 0, 4),
+    PainelCelula("pnlBanrisulPix", "tabBanrisulContaCorrente", 1, 0, 5),
     {.name = "ckb_Banrisul_tipo_chave_pix", .cls = "TcxDBRadioGroup", .parent = "pnlBanrisulPix", .caption = "Tipo Chave", .field = "TIPO_CHAVE", .at = {.height = 44}, .cell = {0, 0, 1, 2}, .items = {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}, {"Dados Bancários", "05"}}, .columns = 5},
     Rotulo("pnlBanrisulPix", "Chave Pix", 1, 0),
     MemoCampo("edt_Banrisul_chave_pix", "pnlBanrisulPix", "CHAVE_PIX", 1, 1, 1, 40),
     {.name = "ckb_Banrisul_tipo_conta_pix", .cls = "TcxDBRadioGroup", .parent = "pnlBanrisulPix", .caption = "Tipo Conta", .field = "TIPO_CONTA", .at = {.height = 44}, .cell = {2, 0, 1, 2}, .items = {{"Conta Corrente", "01"}, {"Conta Pagamento", "02"}, {"Conta Poupança", "03"}}, .columns = 3},
-    PainelCelula("pnlBanrisulCCFornecedor", "tabBanrisulContaCorrente", 2, 0, 4),
+    PainelCelula("pnlBanrisulCCFornecedor", "tabBanrisulContaCorrente", 2, 0, 5),
     Rotulo("pnlBanrisulCCFornecedor", "Banco do Fornecedor", 0, 0),
     Edita("edtBanrisulBancoFornecedor", "pnlBanrisulCCFornecedor", "CODIGO_BANCO_FORNECEDOR", 0, 1, 60),
     Botao("btnBanrisulBancoFornecedor", "pnlBanrisulCCFornecedor", "...", "Pesquisa Banco", 0, 2),

@@ -167,13 +167,13 @@ constexpr Control kControles[] = {
 
     // PIX.
     Pagina("tbPIX", "pgFormaLancItau", "Pix", Layout::Grid),
-    {.name = "cxTipoChave", .cls = "TcxDBRadioGroup", .parent = "tbPIX", .caption = "Tipo Chave", .field = "TIPO_CHAVE", .at = {.height = 44}, .cell = {0, 0, 1, 4}, .items = {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}}, .columns = 4},
+    {.name = "cxTipoChave", .cls = "TcxDBRadioGroup", .parent = "tbPIX", .caption = "Tipo Chave", .field = "TIPO_CHAVE", .at = {.height = 44}, .cell = {0, 0, 1, 5}, .items = {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}}, .columns = 4},
     Rotulo("tbPIX", "Chave Pix", 1, 0),
-    MemoCampo("memoChave", "tbPIX", "CHAVE_PIX", 1, 1, 3, 44),
-    {.name = "rgTipoConta", .cls = "TcxDBRadioGroup", .parent = "tbPIX", .caption = "Tipo Conta", .field = "TIPO_CONTA", .at = {.height = 44}, .cell = {2, 0, 1, 4}, .items = {{"Conta Corrente", "01"}, {"Conta Pagamento", "02"}, {"Conta Poupança", "03"}}, .columns = 3},
-    {.name = "cxDBRG_itau_pix", .cls = "TcxDBRadioGroup", .parent = "tbPIX", .caption = "Tipo do Serviço / Tipo do Pagamento", .field = "FINALIDADE_DOC", .cell = {3, 0, 1, 4}, .items = {{"Dividendos", "10"}, {"Debêntures ", "15"}, {"Fornecedores", "20"}, {"Tributos", "22"}, {"Salários", "30"}, {"Fundos De Investimentos", "40"}, {"Sinistros De Seguros", "50"}, {"Despesas Viajante Em Trânsito", "60"}, {"Representantes Autorizados", "80"}, {"Benefícios", "90"}, {"Diversos", "98"}}, .columns = 3},
+    MemoCampo("memoChave", "tbPIX", "CHAVE_PIX", 1, 1, 4, 44),
+    {.name = "rgTipoConta", .cls = "TcxDBRadioGroup", .parent = "tbPIX", .caption = "Tipo Conta", .field = "TIPO_CONTA", .at = {.height = 44}, .cell = {2, 0, 1, 5}, .items = {{"Conta Corrente", "01"}, {"Conta Pagamento", "02"}, {"Conta Poupança", "03"}}, .columns = 3},
+    {.name = "cxDBRG_itau_pix", .cls = "TcxDBRadioGroup", .parent = "tbPIX", .caption = "Tipo do Serviço / Tipo do Pagamento", .field = "FINALIDADE_DOC", .cell = {3, 0, 1, 5}, .items = {{"Dividendos", "10"}, {"Debêntures ", "15"}, {"Fornecedores", "20"}, {"Tributos", "22"}, {"Salários", "30"}, {"Fundos De Investimentos", "40"}, {"Sinistros De Seguros", "50"}, {"Despesas Viajante Em Trânsito", "60"}, {"Representantes Autorizados", "80"}, {"Benefícios", "90"}, {"Diversos", "98"}}, .columns = 3},
     Rotulo("tbPIX", "Pix QRCode", 4, 0),
-    MemoCampo("memoQRCode", "tbPIX", "PIX_QRCODE", 4, 1, 3, 60),
+    MemoCampo("memoQRCode", "tbPIX", "PIX_QRCODE", 4, 1, 4, 60),
     Sobra("tbPIX", 4),
     Fim("tbPIX", 5),
 };

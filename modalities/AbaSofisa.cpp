@@ -125,13 +125,13 @@ constexpr Control kControles[] = {
 
     // PIX.
     Pagina("tabSofisaPIX", "pgcSofisaTipoDocumentos", "PIX", Layout::Grid),
-    {.name = "ckb_Sofisa_tipo_chave_pix", .cls = "TcxDBRadioGroup", .parent = "tabSofisaPIX", .caption = "Tipo Chave", .field = "TIPO_CHAVE", .at = {.height = 44}, .cell = {0, 0, 1, 4}, .items = {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}}, .columns = 4},
+    {.name = "ckb_Sofisa_tipo_chave_pix", .cls = "TcxDBRadioGroup", .parent = "tabSofisaPIX", .caption = "Tipo Chave", .field = "TIPO_CHAVE", .at = {.height = 44}, .cell = {0, 0, 1, 5}, .items = {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}}, .columns = 4},
     Rotulo("tabSofisaPIX", "Chave Pix", 1, 0),
-    MemoCampo("edt_Sofisa_chave_pix", "tabSofisaPIX", "CHAVE_PIX", 1, 1, 3, 44),
-    {.name = "cxDBRadioGroup34", .cls = "TcxDBRadioGroup", .parent = "tabSofisaPIX", .caption = "Tipo Conta", .field = "TIPO_CONTA", .at = {.height = 44}, .cell = {2, 0, 1, 4}, .items = {{"Conta Corrente", "01"}, {"Conta Pagamento", "02"}, {"Conta Poupança", "03"}}, .columns = 3},
-    {.name = "ckb_sofisa_tipo_do_pagamento", .cls = "TcxDBRadioGroup", .parent = "tabSofisaPIX", .caption = "Tipo do Serviço / Tipo do Pagamento", .field = "FINALIDADE_DOC", .cell = {3, 0, 1, 4}, .items = {{" Crédito em Conta", "01"}, {"Pagamento de Aluguel/Condomínio", "02"}, {"Pagamento de Duplicata/Títulos", "03"}, {"Pagamento de Dividendos", "04"}, {"Pagamento de Mensalidade Escolar", "05"}, {"Pagamento de Salários", "06"}, {"Pagamento a Fornecedores", "07"}, {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"}, {"Repasse de Arrecadação/Pagamento de Tributos", "09"}, {"Transferência Internacional em Real", "10"}, {"DOC para Poupança", "11"}, {"DOC para Depósito Judicial", "12"}, {"Outros", "13"}, {"Pagamento de bolsa auxílio", "16"}, {"Remuneração à cooperado", "17"}, {"Pagamento de honorários", "18"}, {"Pagamento de prebenda (Remuneração a padres e sacerdotes)", "19"}}, .columns = 3},
+    MemoCampo("edt_Sofisa_chave_pix", "tabSofisaPIX", "CHAVE_PIX", 1, 1, 4, 44),
+    {.name = "cxDBRadioGroup34", .cls = "TcxDBRadioGroup", .parent = "tabSofisaPIX", .caption = "Tipo Conta", .field = "TIPO_CONTA", .at = {.height = 44}, .cell = {2, 0, 1, 5}, .items = {{"Conta Corrente", "01"}, {"Conta Pagamento", "02"}, {"Conta Poupança", "03"}}, .columns = 3},
+    {.name = "ckb_sofisa_tipo_do_pagamento", .cls = "TcxDBRadioGroup", .parent = "tabSofisaPIX", .caption = "Tipo do Serviço / Tipo do Pagamento", .field = "FINALIDADE_DOC", .cell = {3, 0, 1, 5}, .items = {{" Crédito em Conta", "01"}, {"Pagamento de Aluguel/Condomínio", "02"}, {"Pagamento de Duplicata/Títulos", "03"}, {"Pagamento de Dividendos", "04"}, {"Pagamento de Mensalidade Escolar", "05"}, {"Pagamento de Salários", "06"}, {"Pagamento a Fornecedores", "07"}, {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"}, {"Repasse de Arrecadação/Pagamento de Tributos", "09"}, {"Transferência Internacional em Real", "10"}, {"DOC para Poupança", "11"}, {"DOC para Depósito Judicial", "12"}, {"Outros", "13"}, {"Pagamento de bolsa auxílio", "16"}, {"Remuneração à cooperado", "17"}, {"Pagamento de honorários", "18"}, {"Pagamento de prebenda (Remuneração a padres e sacerdotes)", "19"}}, .columns = 2},
     Rotulo("tabSofisaPIX", "Pix QRCode", 4, 0),
-    MemoCampo("edt_sofisa_pix_qrcode", "tabSofisaPIX", "PIX_QRCODE", 4, 1, 3, 60),
+    MemoCampo("edt_sofisa_pix_qrcode", "tabSofisaPIX", "PIX_QRCODE", 4, 1, 4, 60),
     Sobra("tabSofisaPIX", 4),
     Fim("tabSofisaPIX", 5),
 };

@@ -135,7 +135,7 @@ bool RegrasTela::teste(const QString& t) const
         origem = &tela_.titulo();
         expr.remove(0, 1);
     }
-    for (const QString op : {QStringLiteral("<>"), QStringLiteral("="), QStringLiteral(">")}) {
+    for (const QString& op : {QStringLiteral("<>"), QStringLiteral("="), QStringLiteral(">")}) {
         const qsizetype at = expr.indexOf(op);
         if (at < 0)
             continue;

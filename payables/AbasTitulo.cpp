@@ -89,7 +89,11 @@ void AbasTitulo::prepara()
 
     ModalidadeTitulo::Tela m;
     m.titulo = &t.Titulo();
-    m.valorAberto = [&t] { return t.ValorLiquidoTitulo() - t.historico_->ValorPagoSemModalidade(); };
+    m.valorAberto = [&t] {
+        const double pagoFora = t.historico_->ValorPagoSemModalidade();
+        t.historico_->reabreBaixa();
+        return t.ValorLiquidoTitulo() - pagoFora;
+    };
     m.calculaValorLiquido = [&t] { t.Calcula_Valor_Liquido(); };
     m.habilitaAdiciona = [&t](bool on) { t.SpeedButton1->setEnabled(on); };
     m.habilitaFavorecido = [&t](bool on) {

@@ -36,18 +36,22 @@ public:
     void paineisPorMoeda();
     /// The cancelled settlements of the title.
     void reabreCancelamentos();
+    /// The whole payment history of the title as of the server's date, with
+    /// the print button following it: what undoes the filter that
+    /// ValorPagoSemModalidade leaves on the history.
+    void reabreBaixa();
 
     void Q_BaixaAfterOpen(db::DataSet& DataSet);
     void DBGrid1DrawColumnCell(QPainter* painter, const QRect& rect, ui::GridColumn* Column,
                                const QStyleOptionViewItem& state);
     void b_imprimirClick(QObject* Sender);
     /// Gross amount of the title's settlements made outside its payment
-    /// modalities, reversals subtracted.
+    /// modalities, reversals subtracted. Leaves the history filtered to
+    /// those settlements: the caller puts it back with reabreBaixa.
     double ValorPagoSemModalidade();
 
 private:
     void linhasEstrangeiras();
-    void reabreBaixa();
 
     TF_Titulo_Pagar_Detalhe& tela_;
     QString simboloNacional_;

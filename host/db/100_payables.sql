@@ -732,6 +732,9 @@ CREATE TABLE IF NOT EXISTS skorv_fin.estorno_pagamento_titulo (
   id_estorno_pagamento numeric(10) NOT NULL,
   id_pagamento_titulo  numeric(10) NOT NULL
 );
+-- The settled amount looks up the reversal of each payment.
+CREATE INDEX IF NOT EXISTS estorno_pagamento_titulo_pagamento
+  ON skorv_fin.estorno_pagamento_titulo (id_pagamento_titulo);
 
 -- Cancelled settlements ("P": of a payable title).
 CREATE TABLE IF NOT EXISTS skorv_fin.historico_cancelamento_liquida (
@@ -757,14 +760,17 @@ ALTER TABLE skorv_fin.item_conversao_pagar
 
 -- Settled amount of a title up to a day, in the currency asked for:
 -- payments not reversed (converted through their own rate when paid in
--- another currency) and invoice settlements. The package's functions build on
--- the table forms, which the planner folds into their statements: the list
--- calls them on every title, and a function calling a function would plan the
--- inner one again on each call.
-CREATE OR REPLACE FUNCTION skorv_fin.titulo_pagar_liquidado(
-  p_sequencial_titulo_pagar numeric, p_data timestamp, p_codigo_indice numeric)
-RETURNS TABLE (valor numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
-  SELECT coalesce(sum(x.valor), 0) FROM (
+-- another currency) and invoice settlements. The list asks it of every title,
+-- several times over, so the sum runs only for a title that has some payment
+-- or invoice settlement at all (most open titles have none), and in PL/pgSQL,
+-- whose plan lasts the session: a SQL function called from another statement
+-- would be planned again on every call. The package's functions build on the
+-- table form, which the planner folds into their statements.
+CREATE OR REPLACE FUNCTION skorv_fin.titulo_pagar_soma_liquidada(
+  p_sequencial_titulo_pagar numeric, p_data timestamp, p_codigo_indice numeric) RETURNS numeric
+LANGUAGE plpgsql STABLE PARALLEL SAFE AS $$
+BEGIN
+  RETURN (SELECT coalesce(sum(x.valor), 0) FROM (
     SELECT CASE WHEN p.codigo_indice IS NULL OR p.codigo_indice = p_codigo_indice THEN p.valor_liquido
                 WHEN p_codigo_indice = c.moeda_nacional THEN p.valor_liquido * coalesce(p.valor_cotacao, 1)
                 ELSE p.valor_liquido / coalesce(nullif(p.valor_cotacao, 0), 1) END
@@ -776,7 +782,18 @@ RETURNS TABLE (valor numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
     UNION ALL
     SELECT f.valor_liquido FROM skorv_fin.pagamento_fatura f
      WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar
-       AND f.data < CAST(p_data AS date) + 1) x (valor)
+       AND f.data < CAST(p_data AS date) + 1) x (valor));
+END
+$$;
+CREATE OR REPLACE FUNCTION skorv_fin.titulo_pagar_liquidado(
+  p_sequencial_titulo_pagar numeric, p_data timestamp, p_codigo_indice numeric)
+RETURNS TABLE (valor numeric) LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM skorv_fin.pagamento_titulo p
+                            WHERE p.sequencial_titulo_pagar = p_sequencial_titulo_pagar)
+                OR EXISTS (SELECT 1 FROM skorv_fin.pagamento_fatura f
+                            WHERE f.sequencial_titulo_pagar = p_sequencial_titulo_pagar)
+              THEN skorv_fin.titulo_pagar_soma_liquidada(p_sequencial_titulo_pagar, p_data, p_codigo_indice)
+              ELSE CAST(0 AS numeric) END
 $$;
 CREATE OR REPLACE FUNCTION skorv_fin.pkg_titulo_pagar_valor_liquidado(
   p_sequencial_titulo_pagar numeric, p_data timestamp, p_codigo_indice numeric) RETURNS numeric
@@ -785,19 +802,22 @@ LANGUAGE sql STABLE PARALLEL SAFE COST 1000 AS $$
 $$;
 
 -- Open amount of a title in its own currency: 0 once settled, else the
--- value less abatement and what was settled, never below 0. The table form
--- answers the title's columns with it, for the amount due to build on.
+-- value less abatement and what was settled, never below 0 (what was settled
+-- is only looked up for a title still open). The table form answers the
+-- title's columns with it, for the amount due to build on.
 CREATE OR REPLACE FUNCTION skorv_fin.titulo_pagar_aberto(p_sequencial_titulo_pagar numeric, p_data timestamp)
 RETURNS TABLE (aberto numeric, data_baixa timestamp, valor numeric, codigo_indice numeric,
                data_vencimento_original timestamp, multa numeric, mora_diaria numeric, valor_juros numeric,
                despesas numeric, taxa_boleto numeric, data_desconto timestamp, tipo_desconto varchar, desconto numeric)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN t.data_baixa IS NOT NULL THEN CAST(0 AS numeric)
-              ELSE greatest(t.valor - coalesce(t.abatimento, 0) - l.valor, 0) END,
+              ELSE greatest(t.valor - coalesce(t.abatimento, 0)
+                            - (SELECT l.valor
+                                 FROM skorv_fin.titulo_pagar_liquidado(t.sequencial_titulo_pagar, p_data, t.codigo_indice) l),
+                            0) END,
          t.data_baixa, t.valor, t.codigo_indice, t.data_vencimento_original, t.multa, t.mora_diaria,
          t.valor_juros, t.despesas, t.taxa_boleto, t.data_desconto, t.tipo_desconto, t.desconto
     FROM skorv_fin.titulo_pagar t
-   CROSS JOIN LATERAL skorv_fin.titulo_pagar_liquidado(t.sequencial_titulo_pagar, p_data, t.codigo_indice) l
    WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;
 CREATE OR REPLACE FUNCTION skorv_fin.pkg_titulo_pagar_valor_aberto(
@@ -829,13 +849,14 @@ LANGUAGE sql STABLE PARALLEL SAFE COST 2000 AS $$
    CROSS JOIN LATERAL skorv_fin.cotacao_indice(t.codigo_indice, p_data) c
 $$;
 
--- Name of the party a title is payable to: the customer's when set, else the supplier's.
+-- The party of a payable title: its supplier, else its customer, else the
+-- payee named on it.
 CREATE OR REPLACE FUNCTION skorv_fin.descricao_titulo(p_sequencial_titulo_pagar numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(c.razao_social, f.razao_social)
+  SELECT CAST(COALESCE(f.razao_social, c.razao_social, t.razao_social_favorecido) AS varchar)
     FROM skorv_fin.titulo_pagar t
-    LEFT JOIN skorv_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
     LEFT JOIN skorv_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+    LEFT JOIN skorv_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
    WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;
 

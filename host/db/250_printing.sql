@@ -1,7 +1,8 @@
 -- Cheque, boleto and duplicata printing: bank movements and the cheque
 -- layout of the bank register, agencies, payments of payable titles, the
 -- receivable titles with their invoices, customers and observations, and the
--- two database functions that receipts and copies call.
+-- titles a cheque paid. The party of a title that receipts and copies print
+-- (skorv_fin.descricao_titulo) is defined in 100_payables.sql.
 
 -- The cheque layout of a bank is part of skorv_fin.banco (030_skorv_fin.sql);
 -- commitments (skorv_ger.empenho, 100_payables.sql), on which public-sector
@@ -148,18 +149,6 @@ CREATE TABLE IF NOT EXISTS skorv_fin.instrucao_cobranca (
 ALTER TABLE skorv_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS descricao         varchar(60),
   ADD COLUMN IF NOT EXISTS campo_modificacao varchar(1);
-
--- Replaces the first definition in 100_payables.sql.
--- The party of a payable title: its supplier, else its customer, else the
--- payee named on it.
-CREATE OR REPLACE FUNCTION skorv_fin.descricao_titulo(p_sequencial_titulo_pagar numeric) RETURNS varchar
-LANGUAGE sql STABLE AS $$
-  SELECT CAST(COALESCE(f.razao_social, c.razao_social, t.razao_social_favorecido) AS varchar)
-    FROM skorv_fin.titulo_pagar t
-    LEFT JOIN skorv_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
-    LEFT JOIN skorv_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
-   WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
-$$;
 
 -- The titles that a bank movement paid, by their numbers: "NF 100, NF 101".
 CREATE OR REPLACE FUNCTION skorv_fin.f_titulos_pagos_cheque(p_sequencial_movimento_bancario numeric) RETURNS varchar

@@ -14,9 +14,6 @@
 CREATE OR REPLACE VIEW skorv_fin.movimento_indice AS
   SELECT codigo_indice, data, valor FROM skorv_fin.indice_valor;
 
-CREATE TABLE IF NOT EXISTS skorv_fin.agencia (
-  sequencial_agencia numeric(10) PRIMARY KEY
-);
 ALTER TABLE skorv_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
 ALTER TABLE skorv_fin.parametros

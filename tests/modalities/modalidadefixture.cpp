@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "tests/platform/ui/guitest.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QTest>
 
@@ -155,6 +156,15 @@ void ModalidadeTest::abreBanco(int banco, const char* leiaute)
     editor->MostraTabBanco();
 }
 
+void ModalidadeTest::digitaBanco(int banco, const char* leiaute)
+{
+    if (leiaute)
+        executa(QStringLiteral("update skorv_fin.banco set leiaute_pagfor = '%1' where codigo_banco = %2")
+                    .arg(QLatin1String(leiaute))
+                    .arg(banco));
+    digita("DBEdit2", QString::number(banco), "DBEdit1");
+}
+
 void ModalidadeTest::ajusta(const char* codigo, const char* antes)
 {
     if (antes)
@@ -168,6 +178,19 @@ void ModalidadeTest::escolhe(const char* lista, int posicao)
     auto* combo = c<ComboBox>(lista);
     combo->setCurrentIndex(posicao);
     emit combo->activated(posicao);
+}
+
+void ModalidadeTest::escolheTexto(const char* lista, const char* texto)
+{
+    const int i = c<ComboBox>(lista)->findText(QString::fromUtf8(texto));
+    ASSERT_GE(i, 0) << lista << " lists no " << texto;
+    escolhe(lista, i);
+}
+
+void ModalidadeTest::marca(const char* grupo, int item)
+{
+    QAbstractButton* b = c<RadioGroup>(grupo)->findChildren<QAbstractButton*>().at(item);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
 
 void ModalidadeTest::escolheCodigo(const char* lista, const char* codigo)
@@ -189,6 +212,17 @@ void ModalidadeTest::digita(const char* nome, const QString& texto, const char* 
     QTest::keyClicks(e, texto);
     c<QWidget>(proximo)->setFocus();
     QApplication::processEvents();
+}
+
+void ModalidadeTest::salva()
+{
+    editor->B_Grava->click();
+    QApplication::processEvents();
+}
+
+QString ModalidadeTest::linhasGravadas()
+{
+    return gravado(QStringLiteral("select count(*) from skorv_fin.titulo_pagar_modalidade"));
 }
 
 bool ModalidadeTest::sai(const char* nome)

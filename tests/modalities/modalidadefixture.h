@@ -49,14 +49,25 @@ protected:
     void define(const QString& campos);
     /// Chooses the paying bank's tab (with its file layout) as the editor does.
     void abreBanco(int banco, const char* leiaute = nullptr);
+    /// Types the paying bank and leaves it, as the user does; `leiaute` is
+    /// first written to the bank register.
+    void digitaBanco(int banco, const char* leiaute = nullptr);
     /// Sets the fields `antes`, then the code, and runs the rules.
     void ajusta(const char* codigo, const char* antes = nullptr);
     /// Chooses an entry of a list as the user does.
     void escolhe(const char* lista, int posicao);
+    /// Chooses the entry of a list by its text.
+    void escolheTexto(const char* lista, const char* texto);
+    /// Chooses an item of an option group as the user does.
+    void marca(const char* grupo, int item);
     /// Chooses the entry of a database list that stores `codigo`.
     void escolheCodigo(const char* lista, const char* codigo);
     /// Types into edit `nome` and moves the focus to `proximo`, as the user does.
     void digita(const char* nome, const QString& texto, const char* proximo);
+    /// Presses the editor's save button.
+    void salva();
+    /// How many modality rows the table holds, as another session sees it.
+    QString linhasGravadas();
     /// Leaves control `nome` (its value handed over, its exit handler run);
     /// false when the exit refused.
     bool sai(const char* nome);

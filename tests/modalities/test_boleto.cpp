@@ -3,7 +3,6 @@
 #include "platform/db/query.h"
 #include "platform/ui/controls.h"
 
-#include <QAbstractButton>
 #include <QTest>
 
 using namespace skorv;
@@ -29,12 +28,6 @@ protected:
         digita("dbtCodBancoFornItau", QStringLiteral("341"), "DBEdit1");
         ASSERT_EQ(campo("ID_TIPO_CODBAR").asInteger(), 1001);
         script->clear();
-    }
-    // Chooses an item of an option group as the user does.
-    void marca(const char* grupo, int item)
-    {
-        QAbstractButton* b = c<RadioGroup>(grupo)->findChildren<QAbstractButton*>().at(item);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
     void enter(const char* nome)
     {

@@ -1,9 +1,11 @@
 #include "tests/modalities/modalidadefixture.h"
 
+#include "forms/C_PesquisaGlobal.h"
 #include "modalities/DefinicaoAba.h"
 #include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QTest>
 
 using namespace skorv;
 using namespace skorv::ui;
@@ -96,6 +98,30 @@ TEST_F(Editor, APayingBankNotSetUpForElectronicPaymentIsRefusedAndKeepsTheFocus)
             EXPECT_TRUE(c<QWidget>("DBEdit2")->hasFocus());
             script->clear();
         }
+    });
+}
+
+TEST_F(Editor, F3OnThePayingBankOffersTheBanksSetUpForElectronicPayment)
+{
+    abreTitulo(1);
+    novaLinha([&] {
+        QStringList oferecidos;
+        test::quandoModal(QStringLiteral("F_PesquisaGlobal"), [&oferecidos](QWidget* w) {
+            auto* p = static_cast<TF_PesquisaGlobal*>(w);
+            for (p->Query->first(); !p->Query->eof(); p->Query->next())
+                oferecidos << p->Query->fieldByName(QStringLiteral("Código")).asString();
+            ASSERT_TRUE(p->Query->locate(QStringLiteral("Código"), QStringLiteral("341")));
+            p->B_OK->Click();
+        });
+        c<QWidget>("DBEdit2")->setFocus();
+        QTest::keyClick(c<QWidget>("DBEdit2"), Qt::Key_F3);
+        QApplication::processEvents();
+        EXPECT_FALSE(oferecidos.contains(QStringLiteral("104"))) << "no remittance folder";
+        EXPECT_TRUE(oferecidos.contains(QStringLiteral("756")));
+        // The choice is stored and left as if typed.
+        EXPECT_EQ(campo("CODIGO_BANCO_MODALIDADE").asInteger(), 341);
+        EXPECT_EQ(campo("BANCO_MODALIDADE").asString(), QStringLiteral("Itau Unibanco S.A."));
+        EXPECT_EQ(abasVisiveis(editor), QStringList{QStringLiteral("TabItau")});
     });
 }
 

@@ -19,10 +19,19 @@ namespace {
 // A modality editor that only notes how the detail reached it.
 class EditorAnotado : public payables::EditorModalidade {
 public:
-    explicit EditorAnotado(QStringList& log) : log_(log) {}
+    /// `aoAlterar` stands for what happens to the row while it is changed.
+    explicit EditorAnotado(QStringList& log, std::function<void()> aoAlterar = {})
+        : log_(log), aoAlterar_(std::move(aoAlterar))
+    {
+    }
     QWidget* tela() override { return nullptr; }
     void NovoRegistro(db::DataSet*) override { log_ << QStringLiteral("novo"); }
-    void AlteraRegistro(db::DataSet*) override { log_ << QStringLiteral("altera"); }
+    void AlteraRegistro(db::DataSet*) override
+    {
+        log_ << QStringLiteral("altera");
+        if (aoAlterar_)
+            aoAlterar_();
+    }
     void ExcluiRegistro(db::DataSet*) override { log_ << QStringLiteral("exclui"); }
     QString leiaute_pagfor() const override { return {}; }
     void SetaValorCampoBoleto() override {}
@@ -31,6 +40,7 @@ public:
 
 private:
     QStringList& log_;
+    std::function<void()> aoAlterar_;
 };
 
 class Abas : public test::TelaTest {
@@ -90,6 +100,47 @@ TEST_F(Abas, ModalidadeOcorrenciasAnexosNaTelaDoTitulo)
         d->B_Sair->Click();
     });
     lista->B_Altera->Click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    lista->Close();
+}
+
+// Working out what is still free for the modalities filters the payment
+// history down to the payments made outside them; the history must come back
+// whole, at the showing and after each change on the modality tab.
+TEST_F(Abas, HistoricoDePagamentoInteiroDepoisDasModalidades)
+{
+    executa(QStringLiteral(
+        "INSERT INTO skorv_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+        "  modalidade_pagamento, codigo_banco_modalidade) VALUES (951, 32, 400, '01', 341);"
+        "UPDATE skorv_fin.pagamento_titulo SET id_titulo_pagar_modalidade = 951 WHERE id_pagamento_titulo = 32"));
+    QStringList editor;
+    payables::DefineFabricaEditorModalidade([&](QWidget*) {
+        return new EditorAnotado(editor, [this] {
+            executa(QStringLiteral(
+                "INSERT INTO skorv_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente,"
+                "  data, codigo_especie_movimento, documento, valor) VALUES (35, 1, current_date, 'TED', '5006', 150);"
+                "INSERT INTO skorv_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar,"
+                "  sequencial_movimento_bancario, data, codigo_tipo_baixa, codigo_indice, valor_bruto, valor_liquido,"
+                "  usuario, data_criacao, id_titulo_pagar_modalidade) VALUES"
+                "  (35, 32, 35, current_date, 1, 1, 150, 150, 'FINANCEIRO', current_date, 951)"));
+        });
+    });
+    criaLista();
+    abre(32);
+    TF_Titulo_Pagar_Detalhe* d = lista->F_Titulo_Pagar_Detalhe;
+    whenModal(d, [&] {
+        EXPECT_EQ(d->Q_Baixa->recordCount(), 1) << "the payment made through the modality";
+        EXPECT_TRUE(d->b_imprimir->isEnabled());
+        d->PageControl1->setActivePage(d->TabSheet4);
+        EXPECT_EQ(d->Q_Baixa->recordCount(), 1) << "entering the tab reopens the modality rows";
+        d->SpeedButton2->click();
+        EXPECT_EQ(d->Q_Baixa->recordCount(), 2) << "the payment made while the row was changed";
+        EXPECT_TRUE(d->b_imprimir->isEnabled());
+        script->answer(mrNo);
+        d->B_Sair->Click();
+    });
+    lista->B_Altera->Click();
+    EXPECT_EQ(editor, QStringList{QStringLiteral("altera")});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     lista->Close();
 }

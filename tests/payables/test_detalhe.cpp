@@ -220,13 +220,21 @@ TEST_F(Detalhe, ApprovalTaxationAndCurrencyLocks)
         EXPECT_FALSE(skorv::ui::isReadOnly(d.edmObservacao));
         sai(d);
     });
-    // A title with payments keeps its currency.
-    test::AlteraTituloDoContrato(dono, 3, false, [&](TF_Titulo_Pagar_Detalhe& d) {
-        EXPECT_FALSE(habilitado(d.DBEdit4));
-        EXPECT_FALSE(habilitado(d.b_indice));
-        EXPECT_TRUE(d.b_imprimir->isEnabled()) << "it has a history to print";
-        sai(d);
-    });
+    // A title with payments keeps its currency, also when it was paid
+    // through one of its payment modalities.
+    for (const bool pelaModalidade : {false, true}) {
+        if (pelaModalidade)
+            executa(QStringLiteral(
+                "INSERT INTO skorv_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+                "  modalidade_pagamento, codigo_banco_modalidade) VALUES (961, 3, 300, '01', 341);"
+                "UPDATE skorv_fin.pagamento_titulo SET id_titulo_pagar_modalidade = 961 WHERE id_pagamento_titulo = 1"));
+        test::AlteraTituloDoContrato(dono, 3, false, [&](TF_Titulo_Pagar_Detalhe& d) {
+            EXPECT_FALSE(habilitado(d.DBEdit4)) << pelaModalidade;
+            EXPECT_FALSE(habilitado(d.b_indice)) << pelaModalidade;
+            EXPECT_TRUE(d.b_imprimir->isEnabled()) << "it has a history to print " << pelaModalidade;
+            sai(d);
+        });
+    }
     // Without the approval workflow an approved title opens without that lock.
     executa(QStringLiteral("UPDATE skorv.config_skorv SET aprovacao_pagamento = 0"));
     test::AlteraTituloDoContrato(dono, 11, false, [&](TF_Titulo_Pagar_Detalhe& d) {

@@ -9,6 +9,16 @@ using skorv::test::whenModal;
 
 namespace {
 
+// Labels of a panel whose text does not fit them: a clipped caption.
+QStringList cortados(QWidget* painel)
+{
+    QStringList nomes;
+    for (Label* l : painel->findChildren<Label*>())
+        if (l->isVisibleTo(painel) && l->width() < l->fontMetrics().horizontalAdvance(l->text()))
+            nomes << l->objectName();
+    return nomes;
+}
+
 class Origem : public test::TelaTest {
 protected:
     void SetUp() override
@@ -121,6 +131,7 @@ TEST_F(Origem, ItensContratoConversaoEAdiantamento)
                 marinho += figura.pixelColor(x, y) == QColor(0, 0, 128) ? 1 : 0;
         EXPECT_GT(marinho, 0);
         d.grab().save(imagem(QStringLiteral("payables_detalhe_conversao")));
+        EXPECT_EQ(cortados(d.findChild<QWidget*>(QStringLiteral("Panel18"))), QStringList());
     });
 
     // The advance's compensation: 200 by the invoice's due date and 300 by a settlement.
@@ -131,6 +142,14 @@ TEST_F(Origem, ItensContratoConversaoEAdiantamento)
         EXPECT_FALSE(d.RG_Origem->isEnabled());
         d.PageControl1->setActivePage(d.TabSheet6);
         d.grab().save(imagem(QStringLiteral("payables_detalhe_compensacao")));
+        auto* total = d.findChild<QWidget*>(QStringLiteral("p_Total"));
+        EXPECT_EQ(cortados(total), QStringList());
+        // Invoices on top, the totals under them, the settlements below.
+        const QRect notas = d.findChild<QWidget*>(QStringLiteral("gbNotaEntrada"))->geometry();
+        const QRect baixas = d.findChild<QWidget*>(QStringLiteral("gbTipoBaixa"))->geometry();
+        EXPECT_EQ(notas.top(), 0);
+        EXPECT_EQ(total->y(), notas.bottom() + 1);
+        EXPECT_EQ(baixas.top(), total->geometry().bottom() + 1);
     });
     naTela(30, [&](TF_Titulo_Pagar_Detalhe& d) {
         ASSERT_TRUE(d.tabTitulosAdiantamento->tabVisible());
