@@ -2,8 +2,8 @@
 
 #include "platform/core/duedate.h"
 #include "platform/core/errors.h"
+#include "platform/core/editmask.h"
 
-#include <QList>
 #include <algorithm>
 
 namespace skorv::boleto {
@@ -150,121 +150,9 @@ QString PrepararTexto(const QString& texto)
     return out;
 }
 
-namespace {
-
-enum class MaskKind { Literal, Slot, Directive };
-
-struct MaskChar {
-    MaskKind kind;
-    QChar ch;
-};
-
-// Splits an edit mask into its character kinds, the "save literals" flag and
-// the blank character, the way the original platform's mask routines read it.
-struct ParsedMask {
-    QList<MaskChar> chars;
-    bool reverse = false;
-    bool saveLiterals = true;
-    QChar blank = u' ';
-};
-
-ParsedMask parseMask(const QString& mask)
-{
-    ParsedMask p;
-    qsizetype body = mask.size();
-    // The sections ";save;blank" sit in the last four characters of the mask.
-    const qsizetype tail = mask.size() >= 4 ? mask.size() - 4 : mask.size();
-    for (qsizetype i = tail; i < mask.size(); ++i) {
-        const bool escaped = i > 0 && mask[i - 1] == u'\\' && !(i > 1 && mask[i - 2] == u'\\');
-        if (mask[i] == u';' && !escaped) {
-            body = i;
-            break;
-        }
-    }
-    if (body < mask.size()) {
-        const QString rest = mask.mid(body + 1);
-        const qsizetype semi = rest.indexOf(u';');
-        const QString save = semi < 0 ? rest : rest.left(semi);
-        p.saveLiterals = save != QStringLiteral("0");
-        if (semi >= 0 && semi + 1 < rest.size())
-            p.blank = rest[semi + 1];
-    }
-    for (qsizetype i = 0; i < body; ++i) {
-        const QChar c = mask[i];
-        if (c == u'\\' && i + 1 < body) {
-            p.chars.append({MaskKind::Literal, mask[++i]});
-            continue;
-        }
-        switch (c.unicode()) {
-        case u'!':
-            p.reverse = true;
-            p.chars.append({MaskKind::Directive, c});
-            break;
-        case u'>':
-        case u'<':
-            p.chars.append({MaskKind::Directive, c});
-            break;
-        case u'L': case u'l': case u'A': case u'a': case u'C': case u'c':
-        case u'0': case u'9': case u'#':
-            p.chars.append({MaskKind::Slot, c});
-            break;
-        default:
-            p.chars.append({MaskKind::Literal, c});
-            break;
-        }
-    }
-    return p;
-}
-
-} // namespace
-
 QString FormatarMascara(const QString& mascara, const QString& texto)
 {
-    const ParsedMask p = parseMask(mascara);
-    const QChar blank = p.blank;
-    QString result;
-    if (p.saveLiterals) {
-        // The text already carries the literals: lay it over the mask as it is.
-        qsizetype t = 0;
-        for (const MaskChar& m : p.chars) {
-            if (m.kind == MaskKind::Literal) {
-                if (t < texto.size() && texto[t] == m.ch)
-                    ++t;
-                result += m.ch;
-            } else if (m.kind == MaskKind::Slot) {
-                result += t < texto.size() ? texto[t++] : blank;
-            }
-        }
-        return result;
-    }
-    result = texto;
-    if (!p.reverse) {
-        qsizetype offset = 0;
-        for (const MaskChar& m : p.chars) {
-            if (m.kind == MaskKind::Literal) {
-                result.insert(offset, m.ch);
-                ++offset;
-            } else if (m.kind == MaskKind::Slot) {
-                if (offset >= result.size())
-                    result += blank;
-                ++offset;
-            }
-        }
-    } else {
-        qsizetype offset = result.size();
-        for (qsizetype i = p.chars.size() - 1; i >= 0; --i) {
-            const MaskChar& m = p.chars[i];
-            if (m.kind == MaskKind::Literal) {
-                result.insert(offset, m.ch);
-            } else if (m.kind == MaskKind::Slot) {
-                if (offset < 1)
-                    result.prepend(blank);
-                else
-                    --offset;
-            }
-        }
-    }
-    return result;
+    return fmt::EditMask::parse(mascara).format(texto);
 }
 
 QString RetiraZerosEsquerda(const QString& texto)

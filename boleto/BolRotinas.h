@@ -23,10 +23,8 @@ void FormatarTextoEm(QChar* destino, const QString& texto, int largura, bool ali
 // each field by the field's alignment and fill.
 QString PrepararTexto(const QString& texto);
 
-// The text laid into an edit mask ("!##\.###\.###\/####\-##;0; "): "#", "0",
-// "9", "L", "l", "A", "a", "C", "c" are positions, "\" makes the next character
-// a literal, "!" fills from the right, the second section "0" says the text has
-// no literals, the third is the character of an empty position.
+// The text laid into an edit mask ("!##\.###\.###\/####\-##;0; ") as grids
+// show masked fields (fmt::EditMask::format).
 QString FormatarMascara(const QString& mascara, const QString& texto);
 
 // The text from its first "-" or digit 1 to 9 onwards; empty when it has none.

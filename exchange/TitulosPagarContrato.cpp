@@ -556,17 +556,7 @@ void TitulosPagarContrato::btnTitulosPagarDesagioAdicionarClick(QObject*)
         f("Razao_Social_Fornecedor").setValue(fornecedor->field(1).value());
     }
     TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
-    detalhe.AtivaOuDesativa = true;
-    detalhe.RG_Origem->setReadOnly(true);
-    detalhe.RG_Origem->setEnabled(false);
-    detalhe.DBEdit2->setEnabled(false);
-    detalhe.b_Fornecedor->setEnabled(false);
-    detalhe.Novo1->setEnabled(false);
-    detalhe.B_Novo->setEnabled(false);
-    detalhe.B_Novo->setFixedWidth(0);
-    detalhe.B_Novo->setText(QString());
-    detalhe.b_parcela->setEnabled(false);
-    detalhe.b_parcela->setVisible(false);
+    detalhe.TravaNovoTituloDoContrato();
     detalhe.ShowModal();
 }
 
@@ -580,23 +570,6 @@ void TitulosPagarContrato::btnTitulosPagarDesagioAlterarClick(QObject*)
     const auto volta = qScopeGuard([this, chave] { guard([&] { reabreEm(chave); }); });
     std::unique_ptr<TF_Titulo_Pagar> lista(criaListaTitulos(chave.toDouble()));
     TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
-    for (QWidget* w : {static_cast<QWidget*>(detalhe.B_Novo), static_cast<QWidget*>(detalhe.b_parcela),
-                       static_cast<QWidget*>(detalhe.B_Grava)}) {
-        w->setEnabled(false);
-        w->setVisible(false);
-    }
-    for (QAction* a : {static_cast<QAction*>(detalhe.Novo1), static_cast<QAction*>(detalhe.Grava1)}) {
-        a->setVisible(false);
-        a->setEnabled(false);
-    }
-    detalhe.Panel1->setEnabled(false);
-    detalhe.AtivaOuDesativa = !automatico;
-    HabilitaControles(detalhe.Panel1, !automatico);
-    HabilitaControles(detalhe.TabSheet1, !automatico);
-    if (!automatico) {
-        detalhe.B_Grava->setVisible(true);
-        detalhe.B_Grava->setEnabled(true);
-    }
-    setControlColor(detalhe.DBEdit7, automatico ? detalhe.palette().color(QPalette::Button) : colorWindow());
+    detalhe.TravaTituloDoContrato(automatico);
     detalhe.ShowModal();
 }

@@ -40,7 +40,7 @@ const char* const kSqlContratos[] = {
     "       NVL(VL.VALOR_LIQUIDACAO, 0) VALOR_LIQUIDACAO,",
     "       C.VALOR_TOTAL - NVL(AP.VALOR, 0) - NVL(DP.VALOR / NVL(NULLIF(C.VALOR_CAMBIO, 0), 1), 0) SALDO,",
     "       GREATEST(C.VALOR_TOTAL - NVL(VL.VALOR_VINCULADO, 0), 0) SALDO_VINCULAR,",
-    "       GREATEST(NVL(VL.VALOR_VINCULADO, 0) - NVL(VL.VALOR_LIQUIDACAO, 0), 0) SALDO_LIQUIDAR,",
+    "       GREATEST(NVL(VL.VALOR_A_LIQUIDAR, 0), 0) SALDO_LIQUIDAR,",
     "       B.NOME BANCO, I.DESCRICAO INDICE, I.CIFRA,",
     "       CC.NUMERO_CONTA CONTA_CORRENTE, CC.NOME DESC_CONTA_CORRENTE,",
     "       CC.CODIGO_INDICE CODIGO_INDICE_CC, ICC.CIFRA CIFRA_CC,",
@@ -61,15 +61,24 @@ const char* const kSqlContratos[] = {
     "  LEFT JOIN (SELECT ID_CONTRATO_CAMBIO, SUM(VALOR) VALOR",
     "               FROM SKORV_FIN.CONTRATO_CAMBIO_MOVIMENTO WHERE TIPO = 'D' GROUP BY ID_CONTRATO_CAMBIO) DP",
     "         ON DP.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO",
+    // A link counts once in the linked value however many receipts (and
+    // their title relations) it reaches, while the settled value still counts
+    // it once per receipt row. The balance to settle is the links without a
+    // receipt: linked minus settled gave exactly that when both counted alike.
+    // The receipt rows are counted per link before the join, so that the
+    // outer grouping stays on a stored column the planner can estimate.
     "  LEFT JOIN (SELECT M.ID_CONTRATO_CAMBIO, SUM(M.VALOR) VALOR_VINCULADO,",
-    "                    SUM(CASE WHEN RF.ID_RECEBIMENTO_FATURA IS NOT NULL THEN M.VALOR ELSE 0 END) VALOR_LIQUIDACAO",
+    "                    SUM(M.VALOR * NVL(R.RECEBIMENTOS, 0)) VALOR_LIQUIDACAO,",
+    "                    SUM(CASE WHEN R.RECEBIMENTOS IS NULL THEN M.VALOR ELSE 0 END) VALOR_A_LIQUIDAR",
     "               FROM SKORV_FIN.MOVIMENTO_CONTRATO_CAMBIO M",
     "              INNER JOIN SKORV_VEN.INVOICE INV ON INV.ID_INVOICE = M.ID_INVOICE",
     "              INNER JOIN SKORV_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA",
-    "               LEFT JOIN SKORV_FIN.RECEBIMENTO_FATURA RF",
-    "                      ON RF.ID_MOVIMENTO_CONTRATO_CAMBIO = M.ID_MOVIMENTO_CONTRATO_CAMBIO",
-    "               LEFT JOIN SKORV_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
-    "                      ON RT.SEQUENCIAL_TITULO_RECEBER = RF.SEQUENCIAL_TITULO_RECEBER",
+    "               LEFT JOIN (SELECT RF.ID_MOVIMENTO_CONTRATO_CAMBIO, COUNT(*) RECEBIMENTOS",
+    "                            FROM SKORV_FIN.RECEBIMENTO_FATURA RF",
+    "                            LEFT JOIN SKORV_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
+    "                                   ON RT.SEQUENCIAL_TITULO_RECEBER = RF.SEQUENCIAL_TITULO_RECEBER",
+    "                           GROUP BY RF.ID_MOVIMENTO_CONTRATO_CAMBIO) R",
+    "                      ON R.ID_MOVIMENTO_CONTRATO_CAMBIO = M.ID_MOVIMENTO_CONTRATO_CAMBIO",
     "              GROUP BY M.ID_CONTRATO_CAMBIO) VL",
     "         ON VL.ID_CONTRATO_CAMBIO = C.ID_CONTRATO_CAMBIO",
     " WHERE SKORV.PERMISSAO_EMPRESA(C.CODIGO_EMPRESA) = 1",

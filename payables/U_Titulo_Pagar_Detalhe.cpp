@@ -614,3 +614,40 @@ double TF_Titulo_Pagar_Detalhe::ValorLiquidoTitulo() { return valores_->ValorLiq
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() { custo_->GeraCustoTituloPagar(); }
 
 void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() { custo_->Verifica_Rateio(); }
+
+void TF_Titulo_Pagar_Detalhe::TravaNovoTituloDoContrato()
+{
+    AtivaOuDesativa = true;
+    RG_Origem->setReadOnly(true);
+    RG_Origem->setEnabled(false);
+    DBEdit2->setEnabled(false);
+    b_Fornecedor->setEnabled(false);
+    Novo1->setEnabled(false);
+    B_Novo->setEnabled(false);
+    B_Novo->setFixedWidth(0);
+    B_Novo->setText(QString());
+    b_parcela->setEnabled(false);
+    b_parcela->setVisible(false);
+}
+
+void TF_Titulo_Pagar_Detalhe::TravaTituloDoContrato(bool automatico)
+{
+    for (QWidget* w : {static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(b_parcela),
+                       static_cast<QWidget*>(B_Grava)}) {
+        w->setEnabled(false);
+        w->setVisible(false);
+    }
+    for (QAction* a : {static_cast<QAction*>(Novo1), static_cast<QAction*>(Grava1)}) {
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+    Panel1->setEnabled(false);
+    AtivaOuDesativa = !automatico;
+    HabilitaControles(Panel1, !automatico);
+    HabilitaControles(TabSheet1, !automatico);
+    if (!automatico) {
+        B_Grava->setVisible(true);
+        B_Grava->setEnabled(true);
+    }
+    setControlColor(DBEdit7, automatico ? palette().color(QPalette::Button) : colorWindow());
+}

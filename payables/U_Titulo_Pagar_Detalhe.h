@@ -210,6 +210,14 @@ public:
 
     /// Enables the controls for the active or the restricted mode.
     void AtivaDesativaControle();
+    /// How an exchange contract shows a discount title it adds: the origin,
+    /// supplier, "&Novo" and installments locked and hidden, the rest open.
+    void TravaNovoTituloDoContrato();
+    /// How an exchange contract shows a discount title it opens: the save
+    /// and new commands hidden, `Panel1` disabled, the header and
+    /// "Documento" editable (save shown again) unless the title was
+    /// created automatically.
+    void TravaTituloDoContrato(bool automatico);
     /// Saves without closing and leaves the row in edit state; no
     /// transaction of its own and no commit hook.
     void Gravar(skorv::db::DataSet* MainTable);

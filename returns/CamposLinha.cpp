@@ -39,6 +39,14 @@ namespace {
 // Exact for the widths of bank fields (at most 15 digits stay below 2^53).
 double valorDigitos(QStringView digitos)
 {
+    // Up to 15 digits the whole number is exact either way: summed as an
+    // integer, it is one conversion instead of a chain of floating steps.
+    if (digitos.size() <= 15) {
+        qint64 inteiro = 0;
+        for (QChar c : digitos)
+            inteiro = inteiro * 10 + (c.unicode() - u'0');
+        return double(inteiro);
+    }
     double v = 0;
     for (QChar c : digitos)
         v = v * 10 + (c.unicode() - u'0');

@@ -3,6 +3,8 @@
 #include "returns/LeitorRetorno.h"
 
 #include <QChar>
+
+#include <deque>
 #include <vector>
 
 namespace skorv::retorno {
@@ -109,8 +111,9 @@ private:
     std::vector<Segmento> segmentos_;
     std::vector<Lote> lotes_;
     std::vector<int> loteDoRegistro_;
-    /// Each counted record as `le` read it.
-    std::vector<Registro> registros_;
+    /// Each counted record as `le` read it; kept where it was put, since a
+    /// record is too big to be moved about as the list grows.
+    std::deque<Registro> registros_;
 };
 
 } // namespace skorv::retorno

@@ -22,6 +22,8 @@ bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, Localizador
 
     std::vector<int> contados;
     std::vector<BuscaItem> buscas;
+    contados.reserve(size_t(arquivo.quantidadeLinhas()));
+    buscas.reserve(size_t(arquivo.quantidadeLinhas()));
     for (; indice < arquivo.quantidadeLinhas(); ++indice) {
         const QStringView texto = arquivo.linha(indice);
         const CamposLinha linha(texto, indice + 1);

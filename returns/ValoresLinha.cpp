@@ -73,7 +73,11 @@ void ValoresLinha::numero(Coluna coluna, double valor)
 
 void ValoresLinha::numero(Coluna coluna, const QVariant& valor)
 {
-    define(coluna, valor.isNull() ? QVariant() : QVariant(valor.toDouble()));
+    // The readers' numbers are doubles already: copied, not converted.
+    if (valor.metaType() == QMetaType::fromType<double>())
+        define(coluna, valor);
+    else
+        define(coluna, valor.isNull() ? QVariant() : QVariant(valor.toDouble()));
 }
 
 void ValoresLinha::data(Coluna coluna, const QDate& valor)

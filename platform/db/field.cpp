@@ -1,5 +1,6 @@
 #include "platform/db/field.h"
 
+#include "platform/core/editmask.h"
 #include "platform/core/errors.h"
 #include "platform/core/formats.h"
 #include "platform/db/dataset.h"
@@ -206,6 +207,8 @@ QString Field::displayText() const
         return detail::formatDateTime(displayFormat_, detail::dateTimeOf(v));
     case FieldType::Blob:
         return QStringLiteral("(BLOB)");
+    case FieldType::String:
+        return editMask_.isEmpty() ? detail::textOf(v) : fmt::EditMask::parse(editMask_).format(detail::textOf(v));
     default:
         return detail::textOf(v);
     }

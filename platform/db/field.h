@@ -95,6 +95,8 @@ public:
     void setDisplayFormat(const QString& format) { displayFormat_ = format; }
     QString editFormat() const { return editFormat_; }
     void setEditFormat(const QString& format) { editFormat_ = format; }
+    /// Edit mask in the original notation ("999999/99;0"): editors take it,
+    /// and a text field's displayText shows its value through it.
     QString editMask() const { return editMask_; }
     void setEditMask(const QString& mask) { editMask_ = mask; }
     /// Caption for grids and messages; the field name until one is set.
@@ -111,7 +113,9 @@ public:
     void setRequired(bool required) { required_ = required; }
 
     /// The value formatted for display: numbers through displayFormat with
-    /// the Brazilian separators, dates through their picture, "" for null.
+    /// the Brazilian separators, dates through their picture, text through
+    /// the edit mask (fmt::EditMask::format; the stored value keeps what the
+    /// mask saves, literals or not), "" for null.
     QString displayText() const;
 
     std::function<void(Field&)> onChange;

@@ -1,8 +1,8 @@
 #include "platform/ui/controls.h"
 
+#include "platform/core/editmask.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controlclass.h"
-#include "platform/ui/editmask.h"
 #include "platform/ui/form.h"
 
 #include <QApplication>
@@ -555,14 +555,14 @@ void Edit::setLowerCase(bool on)
 void Edit::setEditMask(const QString& mask)
 {
     mask_ = mask;
-    setInputMask(mask.isEmpty() ? QString() : EditMask::parse(mask).qtMask);
+    setInputMask(mask.isEmpty() ? QString() : fmt::EditMask::parse(mask).qtMask);
 }
 
 QString Edit::storedText() const
 {
     if (mask_.isEmpty())
         return text();
-    return EditMask::parse(mask_).stored(displayText());
+    return fmt::EditMask::parse(mask_).stored(displayText());
 }
 
 void Edit::keyPressEvent(QKeyEvent* event)

@@ -147,12 +147,12 @@ QString PercentualReceitaBruta(double valor, double receitaBruta)
 double DescontoEmValor(const ItemRemessa& item)
 {
     const double desconto = item.valor("DESCONTO");
-    return item.aparado("TIPO_DESCONTO") == u"P" ? item.valor("VALOR_BRUTO") * desconto / 100 : desconto;
+    return Aparado(item.texto1252("TIPO_DESCONTO")) == "P" ? item.valor("VALOR_BRUTO") * desconto / 100 : desconto;
 }
 
 Valores240 ValoresFebraban(const ItemRemessa& item, const QDate& dataPagamento, const QDate& hoje)
 {
-    if (item.aparado("tipo") != u"D")
+    if (!(Aparado(item.texto1252("tipo")) == "D"))
         return {};
     Valores240 v;
     v.acrescimos = item.valor("DESPESAS") + item.valor("TAXA_BOLETO") + item.valor("VALOR_MORA") + item.valor("MULTA");

@@ -39,7 +39,7 @@ EscritorCnab240::~EscritorCnab240()
 bool EscritorCnab240::Titulo() const
 {
     if (!titulo_)
-        titulo_ = it().aparado("tipo") == u"D";
+        titulo_ = Aparado(it().texto1252("tipo")) == "D";
     return *titulo_;
 }
 

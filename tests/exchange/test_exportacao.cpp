@@ -142,9 +142,10 @@ TEST_F(Exportacao, ThePeriodCompanyAndKindOfDateChooseTheContractsWithTheirBalan
     marco();
     QStringList numeros = textos(QStringLiteral("Nro. Contrato"));
     numeros.sort();
-    EXPECT_EQ(numeros, (QStringList{QStringLiteral("00010124"), QStringLiteral("00010224"),
-                                    QStringLiteral("00010324"), QStringLiteral("00010824"),
-                                    QStringLiteral("00010924")}));
+    // Numbers show through company 1's mask; they are stored without its literals.
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("000101/24"), QStringLiteral("000102/24"),
+                                    QStringLiteral("000103/24"), QStringLiteral("000108/24"),
+                                    QStringLiteral("000109/24")}));
     // Contract 1: links of 60 000 (received) and 30 000, expenses of 1 300 in
     // reais at a rate of 5.
     const struct {
@@ -155,18 +156,19 @@ TEST_F(Exportacao, ThePeriodCompanyAndKindOfDateChooseTheContractsWithTheirBalan
                   {"Saldo a Liquidar", "30.000,00"}, {"Despesas", "260,00"},
                   {"Operação", "ACC"},               {"Moeda", "Dólar Americano"}};
     for (const auto& s : saldos)
-        EXPECT_EQ(celula(QStringLiteral("00010124"), QString::fromUtf8(s.coluna)), QString::fromUtf8(s.texto))
+        EXPECT_EQ(celula(QStringLiteral("000101/24"), QString::fromUtf8(s.coluna)), QString::fromUtf8(s.texto))
             << s.coluna;
     salvaTela(lista, QStringLiteral("TF_ContratoCambio_exportacao"));
 
     escolheEmpresa(QStringLiteral("( 02)"));
-    EXPECT_EQ(textos(QStringLiteral("Nro. Contrato")), QStringList{QStringLiteral("0200-1")});
+    // Company 2 has no mask of its own: the number keeps the one it had.
+    EXPECT_EQ(textos(QStringLiteral("Nro. Contrato")), QStringList{QStringLiteral("0200-1/  ")});
     escolheEmpresa(QStringLiteral("(00)"));
     QTest::mouseClick(achar<QGroupBox>(lista, "rgPeriodo")->findChildren<QRadioButton*>().value(1), Qt::LeftButton);
     clica(lista, "B_Localiza");
     numeros = textos(QStringLiteral("Nro. Contrato"));
     numeros.sort();
-    EXPECT_EQ(numeros, (QStringList{QStringLiteral("00010324"), QStringLiteral("00010724")})) << "by due date";
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("000103/24"), QStringLiteral("000107/24")})) << "by due date";
     EXPECT_TRUE(caixas.textos().isEmpty()) << caixas.textos().join(u'\n').toStdString();
 }
 
@@ -230,13 +232,13 @@ TEST_F(Exportacao, ANewContractTypedInTheEditorIsSavedAfterItsChecks)
                                      "codigo_conta_contabil, codigo_historico, data_credito) "
                                      "from skorv_fin.contrato_cambio where id_contrato_cambio = 101")),
               QStringLiteral("1|55555555|P|1|11|2|2024-03-20 00:00:00|1000.00|5.000000|CT3|1|2024-03-21 00:00:00"));
-    EXPECT_TRUE(textos(QStringLiteral("Nro. Contrato")).contains(QStringLiteral("55555555")));
+    EXPECT_TRUE(textos(QStringLiteral("Nro. Contrato")).contains(QStringLiteral("555555/55")));
 }
 
 TEST_F(Exportacao, AChangeIsSavedOrCancelledAsTheUserAnswers)
 {
     marco();
-    escolheContrato(QStringLiteral("00010124"));
+    escolheContrato(QStringLiteral("000101/24"));
     edita("B_Altera", [&](QWidget* e) {
         digita(e, "edtValorContrato", QStringLiteral("1"));
         caixas.responde(QStringLiteral("&Não"));
@@ -245,10 +247,10 @@ TEST_F(Exportacao, AChangeIsSavedOrCancelledAsTheUserAnswers)
     EXPECT_EQ(caixas.textos(), QStringList{QStringLiteral("Dados alterados. Deseja gravar o registro?")});
     EXPECT_EQ(gravado(QStringLiteral("select valor_total from skorv_fin.contrato_cambio where id_contrato_cambio = 1")),
               QStringLiteral("100000.00"));
-    EXPECT_EQ(celula(QStringLiteral("00010124"), QStringLiteral("Valor Contrato")), QStringLiteral("100.000,00"));
+    EXPECT_EQ(celula(QStringLiteral("000101/24"), QStringLiteral("Valor Contrato")), QStringLiteral("100.000,00"));
 
     caixas.limpa();
-    escolheContrato(QStringLiteral("00010124"));
+    escolheContrato(QStringLiteral("000101/24"));
     edita("B_Altera", [&](QWidget* e) {
         digita(e, "edtValorContrato", QStringLiteral("120000"));
         clica(e, "B_Grava");
@@ -257,10 +259,10 @@ TEST_F(Exportacao, AChangeIsSavedOrCancelledAsTheUserAnswers)
     EXPECT_EQ(gravado(QStringLiteral("select valor_total from skorv_fin.contrato_cambio where id_contrato_cambio = 1")),
               QStringLiteral("120000.00"));
     // The row shows what was stored; its balances wait for the next search.
-    EXPECT_EQ(celula(QStringLiteral("00010124"), QStringLiteral("Valor Contrato")), QStringLiteral("120.000,00"));
-    EXPECT_EQ(celula(QStringLiteral("00010124"), QStringLiteral("Saldo a Vincular")), QStringLiteral("10.000,00"));
+    EXPECT_EQ(celula(QStringLiteral("000101/24"), QStringLiteral("Valor Contrato")), QStringLiteral("120.000,00"));
+    EXPECT_EQ(celula(QStringLiteral("000101/24"), QStringLiteral("Saldo a Vincular")), QStringLiteral("10.000,00"));
     clica(lista, "B_Localiza");
-    EXPECT_EQ(celula(QStringLiteral("00010124"), QStringLiteral("Saldo a Vincular")), QStringLiteral("30.000,00"));
+    EXPECT_EQ(celula(QStringLiteral("000101/24"), QStringLiteral("Saldo a Vincular")), QStringLiteral("30.000,00"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 using namespace skorv;
 using namespace skorv::ui;
 using skorv::test::ContratosTest;
+using skorv::test::execOrDie;
 
 namespace {
 
@@ -45,6 +46,20 @@ TEST_F(Lista, PeriodCompanyAndKindOfDateChooseTheContracts)
 
 TEST_F(Lista, BalancesOfEachContract)
 {
+    // Contract 10 has one link received twice; 11 adds an open link to one
+    // received twice.
+    execOrDie(conn, QStringLiteral(
+        "INSERT INTO skorv_fin.contrato_cambio (id_contrato_cambio, codigo_empresa, numero_contrato, codigo_banco,"
+        "    moeda, operacao, data_contrato, valor_total, valor_cambio, valor_desagio) VALUES"
+        "  (10, 1, '00011024', 1, 2, 'C', '2024-03-21', 1000, 5, 0),"
+        "  (11, 1, '00011124', 1, 2, 'C', '2024-03-22', 10000, 5, 0);"
+        "INSERT INTO skorv_fin.movimento_contrato_cambio (id_movimento_contrato_cambio, id_contrato_cambio,"
+        "    id_invoice, codigo_empresa, data_movimento, valor) VALUES"
+        "  (7, 10, 3, 1, '2024-03-21', 100), (8, 11, 3, 1, '2024-03-22', 4000), (9, 11, 2, 1, '2024-03-22', 1000);"
+        "INSERT INTO skorv_fin.recebimento_fatura (id_recebimento_fatura, id_movimento_contrato_cambio,"
+        "    sequencial_titulo_receber, data, valor) VALUES"
+        "  (2, 7, 1, '2024-04-01', 60), (3, 7, 1, '2024-04-10', 40),"
+        "  (4, 8, 1, '2024-04-01', 3000), (5, 8, 1, '2024-04-10', 1000);"));
     abreLista();
     const struct {
         int contrato;
@@ -60,6 +75,12 @@ TEST_F(Lista, BalancesOfEachContract)
         {3, "P", "Pronto", 23000, 0, -3000, 23000, 0, 0, 23000, 102000, 102000},
         // A rate of 0 divides nothing: the expense counts as it is.
         {4, "E", "ACE", 0, 100, 9900, 0, 0, 10000, 0, 0, 0},
+        // A link counts once in the linked value whatever its receipts; the
+        // settled value counts each receipt, and a link received at all
+        // leaves nothing to settle.
+        {10, "C", "ACC", 100, 0, 900, 100, 200, 900, 0, 5000, 5000},
+        // The open link is all there is to settle.
+        {11, "C", "ACC", 5000, 0, 5000, 5000, 8000, 5000, 1000, 50000, 50000},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.contrato);

@@ -612,4 +612,30 @@ TEST(CamposLinha, ValoresENumeros)
     EXPECT_TRUE(campos.trecho(30, 31).isEmpty());
 }
 
+// Numbers and amounts of every width a field can have, up to 20 digits:
+// the same double as the digits summed step by step in floating point.
+TEST(CamposLinha, NumerosLongosComoAntes)
+{
+    const auto passoAPasso = [](const QString& digitos) {
+        double v = 0;
+        for (QChar c : digitos)
+            v = v * 10 + (c.unicode() - u'0');
+        return v;
+    };
+    quint64 semente = 0x9E3779B97F4A7C15ULL;
+    for (int largura = 1; largura <= 20; ++largura)
+        for (int caso = 0; caso < 200; ++caso) {
+            QString digitos;
+            for (int k = 0; k < largura; ++k) {
+                semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+                digitos += QChar(u'0' + int((semente >> 33) % 10));
+            }
+            if (caso == 0)
+                digitos.fill(u'9');
+            const CamposLinha campos(digitos, 1);
+            ASSERT_EQ(campos.numero(1, largura, QStringLiteral("N")), QVariant(passoAPasso(digitos))) << digitos.toStdString();
+            ASSERT_EQ(campos.valor(1, largura, QStringLiteral("V")), passoAPasso(digitos) / 100) << digitos.toStdString();
+        }
+}
+
 } // namespace

@@ -388,6 +388,24 @@ TEST_F(MemFixture, DisplayTextAppliesTheDisplayFormat)
     EXPECT_EQ(valor.displayText(), "");
 }
 
+TEST_F(MemFixture, DisplayTextShowsTextThroughTheEditMask)
+{
+    Field& nome = ds.fieldByName("NOME");
+    Field& id = ds.fieldByName("ID");
+    ds.edit();
+    nome.setAsString("00010124");
+    nome.setEditMask("999999/99;0");
+    id.setEditMask("9-9;0");
+    EXPECT_EQ(nome.displayText(), "000101/24");
+    EXPECT_EQ(nome.asString(), "00010124") << "the stored value keeps what the mask saves";
+    EXPECT_EQ(id.displayText(), "1") << "numbers keep their display format";
+    nome.setEditMask("");
+    EXPECT_EQ(nome.displayText(), "00010124");
+    nome.setEditMask("999999/99;0");
+    nome.clear();
+    EXPECT_EQ(nome.displayText(), "");
+}
+
 TEST_F(MemFixture, FieldSettingsSurviveCloseAndOpen)
 {
     Field* valor = &ds.fieldByName("VALOR");

@@ -27,6 +27,7 @@ struct Registro {
         ds.addFieldDef(QStringLiteral("DATA"), db::FieldType::Date);
         ds.addFieldDef(QStringLiteral("HORA"), db::FieldType::Time);
         ds.addFieldDef(QStringLiteral("NOTA"), db::FieldType::Memo);
+        ds.addFieldDef(QStringLiteral("DOCUMENTO"), db::FieldType::String, 20);
         ds.createDataSet();
         ds.append();
         campo("FLAG").setAsString(QStringLiteral("N"));
@@ -327,6 +328,37 @@ TEST(DataControls, TypingPutsTheRecordInEditUnlessTheFieldRefuses)
     QTest::keyClicks(&memo, QStringLiteral("!"));
     EXPECT_FALSE(memo.link->modified);
     EXPECT_FALSE(r.editando());
+}
+
+// A label (like a grid cell) shows a masked text field as its editor does,
+// while the field keeps the text the mask stores.
+TEST(DataControls, AMaskedTextFieldReadsAlikeInItsEditorAndALabel)
+{
+    const struct {
+        const char* mask;
+        const char* value;
+    } casos[] = {
+        {"999999/99;0", "00010124"},
+        {"99.999.999/9999-99;0;_", "12345678000190"},
+        {"99.999.999/9999-99;0;_", "1234567800"},
+        {"!99/99/9999;1;_", "31/01/2024"},
+        {"!99/99/9999;1;_", "31/01"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.value);
+        Registro r;
+        db::Field& documento = r.campo("DOCUMENTO");
+        documento.setEditMask(QString::fromLatin1(c.mask));
+        r.ds.edit();
+        documento.setAsString(QString::fromLatin1(c.value));
+        r.ds.post();
+        DBEdit edit(QStringLiteral("DBEdit1"), nullptr);
+        liga(edit, r, "DOCUMENTO");
+        DBText label(QStringLiteral("DBText1"), nullptr);
+        liga(label, r, "DOCUMENTO");
+        EXPECT_EQ(label.text(), edit.displayText());
+        EXPECT_EQ(documento.asString(), QString::fromLatin1(c.value));
+    }
 }
 
 TEST(DataControls, DateAndTimeEditorsTreatAnUntypedMaskAsEmpty)

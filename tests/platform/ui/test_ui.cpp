@@ -1,7 +1,6 @@
 #include "platform/core/errors.h"
 #include "platform/ui/controlclass.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/editmask.h"
 #include "platform/ui/form.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/messages.h"
@@ -71,32 +70,6 @@ TEST(ControlClass, ChildControlsLookThroughQtInnerWidgets)
     ASSERT_EQ(ofPages.size(), 2);
     EXPECT_EQ(ofPages[0], &a);
     EXPECT_EQ(ofPages[1], &b);
-}
-
-TEST(EditMask, ReadsOriginalMasks)
-{
-    struct Case {
-        const char* mask;
-        const char* qt;
-        const char* displayed;
-        const char* stored;
-    };
-    const Case cases[] = {
-        // Literals kept (second field 1 or absent), blanks become spaces.
-        {"!99/99/9999;1;_", "00/00/0000;_", "31/01/2024", "31/01/2024"},
-        // Literals dropped; '0' is a required digit.
-        {"00000-000;0;_", "99999-999;_", "01310-100", "01310100"},
-        {"!000.000.000-00;0;_", "999.999.999-99;_", "123.456.789-09", "12345678909"},
-        // Letters and case switches; a literal that Qt reads as a command is escaped.
-        {">LL-9999;1;_", ">AA-0000;_", "AB-12__", "AB-12"},
-        {"\\H99;0; ", "\\H00; ", "H12", "12"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mask);
-        const EditMask m = EditMask::parse(QString::fromUtf8(c.mask));
-        EXPECT_EQ(m.qtMask, QString::fromUtf8(c.qt));
-        EXPECT_EQ(m.stored(QString::fromUtf8(c.displayed)), QString::fromUtf8(c.stored));
-    }
 }
 
 TEST(Messages, DialogsBoxesAndInputAreAnsweredAndRecorded)
