@@ -183,11 +183,6 @@ QString semAcentosGeral(const QString& texto)
     return RetiraAcentos(texto);
 }
 
-QString numerosGeral(const QString& texto)
-{
-    return SomenteNumeros(texto);
-}
-
 } // namespace
 
 Texto1252 Maiusculas(const Texto1252& texto)
