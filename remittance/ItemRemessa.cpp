@@ -150,7 +150,19 @@ QString ItemRemessa::aparado(const char* coluna) const
 
 double ItemRemessa::valor(const char* coluna) const
 {
-    return campo(coluna).asFloat();
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
+    std::string_view t;
+    // The number of a server text depends on the text and the column's type alone.
+    if (!f.serverText(t))
+        return f.asFloat();
+    const int tipo = int(f.dataType());
+    if (a.tipoValor == tipo && a.textoValor == t)
+        return a.valor;
+    a.valor = f.asFloat();
+    a.textoValor.assign(t);
+    a.tipoValor = tipo;
+    return a.valor;
 }
 
 QDate ItemRemessa::data(const char* coluna) const

@@ -60,6 +60,12 @@ private:
         QString texto;
         // The same in the file's code page, when it is not plain ASCII.
         std::string bytes;
+        // The number of the last text read by valor(): an item reads its
+        // amounts several times, and many items hold the same ones.
+        std::string textoValor;
+        double valor = 0;
+        // The column's type when it was read; -1 before any number.
+        int tipoValor = -1;
     };
     Coluna& achado(const char* coluna) const;
     // A record reads a few dozen columns many thousand times: a slot by the

@@ -560,10 +560,30 @@ QVector<QVariant> DataSet::recordValues(const Record* record) const
     return out;
 }
 
+const DataSet::Record* DataSet::browsedRecord() const
+{
+    if (d->state == State::Browse && !d->applying && !d->peeking && size_t(d->cur) < d->records.size())
+        return d->records[size_t(d->cur)].get();
+    return nullptr;
+}
+
+bool DataSet::serverText(int index, std::string_view& text) const
+{
+    // Readers of many cells mostly read a fetched record in browse mode.
+    if (const Record* rec = browsedRecord(); rec && index >= 0)
+        return !rec->values && rec->sourceRow >= 0 && d->source && d->source->read(rec->sourceRow, index, text);
+    const Cell c = cell(index);
+    return !c.own && c.source && c.source->read(c.row, index, text);
+}
+
 DataSet::Cell DataSet::cell(int index) const
 {
     if (index < 0)
         return {};
+    if (const Record* rec = browsedRecord()) {
+        if (!rec->values && rec->sourceRow >= 0)
+            return Cell{nullptr, d->source.get(), rec->sourceRow};
+    }
     const Record* rec = d->applying;
     if (!rec) {
         const bool editing = d->state == State::Edit || d->state == State::Insert;

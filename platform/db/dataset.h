@@ -228,6 +228,10 @@ private:
         int row = -1;
     };
     Cell cell(int index) const;
+    /// The current record in browse mode, unless another row is read instead.
+    const Record* browsedRecord() const;
+    /// Field::serverText of column `index`.
+    bool serverText(int index, std::string_view& text) const;
     QVariant oldValueOf(int index) const;
     void storeValue(Field& field, const QVariant& value);
     bool fieldModified(int index) const;

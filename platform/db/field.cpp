@@ -43,11 +43,7 @@ bool Field::isNull() const
     return (type_ == FieldType::String || type_ == FieldType::Memo) && t.empty();
 }
 
-bool Field::serverText(std::string_view& text) const
-{
-    const auto c = dataSet_->cell(index_);
-    return !c.own && c.source && c.source->read(c.row, index_, text);
-}
+bool Field::serverText(std::string_view& text) const { return dataSet_->serverText(index_, text); }
 
 QString Field::asString() const
 {

@@ -229,8 +229,56 @@ QDateTime dateTimeFromText(std::string_view text, DateOrder order)
     return momentOf(readStamp(text, order));
 }
 
+namespace {
+
+int twoDigitsAt(std::string_view s, size_t pos)
+{
+    return isDigit(s[pos]) && isDigit(s[pos + 1]) ? (s[pos] - '0') * 10 + (s[pos + 1] - '0') : -1;
+}
+
+// The day of the text the server sends for nearly every timestamp,
+// "yyyy-mm-dd[ hh:mm:ss[.ffffff]]" without offset or era, read at fixed
+// places. The time is only checked, since an impossible one makes the whole
+// text unreadable. False when the text has another shape.
+bool isoDayOfStamp(std::string_view s, QDate& day)
+{
+    if (s.size() != 10 && s.size() < 19)
+        return false;
+    if (s[4] != '-' || s[7] != '-')
+        return false;
+    const int century = twoDigitsAt(s, 0), year = twoDigitsAt(s, 2), month = twoDigitsAt(s, 5),
+              dayOfMonth = twoDigitsAt(s, 8);
+    if (century < 0 || year < 0 || month < 0 || dayOfMonth < 0)
+        return false;
+    if (s.size() > 10) {
+        if (s[10] != ' ' || s[13] != ':' || s[16] != ':')
+            return false;
+        const int hour = twoDigitsAt(s, 11), minute = twoDigitsAt(s, 14), second = twoDigitsAt(s, 17);
+        if (hour < 0 || minute < 0 || second < 0)
+            return false;
+        if (s.size() > 19) {
+            if (s[19] != '.')
+                return false;
+            for (size_t i = 20; i < s.size(); ++i)
+                if (!isDigit(s[i]))
+                    return false;
+        }
+        if (hour > 23 || minute > 59 || second > 59) {
+            day = QDate();
+            return true;
+        }
+    }
+    day = QDate(century * 100 + year, month, dayOfMonth);
+    return true;
+}
+
+} // namespace
+
 QDate dateOfTimestampText(std::string_view text, DateOrder order)
 {
+    QDate day;
+    if (isoDayOfStamp(text, day))
+        return day;
     const Stamp s = readStamp(text, order);
     // Only a moment given in another zone can fall on another day here.
     if (!s.valid)

@@ -3,6 +3,7 @@
 // begins and ends too. The program runs once per zone (CMakeLists.txt).
 #include "platform/core/formats.h"
 #include "platform/core/localtime.h"
+#include "platform/db/fieldtext.h"
 #include "tests/platform/db/dbfixture.h"
 
 namespace {
@@ -131,6 +132,58 @@ TEST_F(FusoHorario, AnOffsetBecomesTheWorkstationsTime)
     EXPECT_EQ(lido.date(), esperado.date());
     EXPECT_EQ(lido.time(), esperado.time());
     EXPECT_EQ(q->fieldByName("m").asDate(), esperado.date());
+}
+
+// The day of a timestamp's text is read without building the moment; under
+// every zone it must be the day of the moment that the same text gives.
+TEST(DiaDoMomento, TheDayOfATimestampTextIsTheDayOfItsMoment)
+{
+    using skorv::db::DateOrder;
+    const QDate dia(2024, 1, 31);
+    const struct {
+        const char* texto;
+        QDate dia;
+    } casos[] = {
+        {"2024-01-31", dia},
+        {"2024-01-31 00:00:00", dia},
+        {"2024-01-31 23:59:59.999999", dia},
+        {"2024-01-31 14:05:06.", dia},
+        {"2024-02-29 12:00:00", QDate(2024, 2, 29)},
+        {"2023-02-29 12:00:00", QDate()},
+        {"2024-13-01 00:00:00", QDate()},
+        {"2024-00-10", QDate()},
+        {"0000-01-01 00:00:00", QDate()},
+        {"2024-01-31 24:00:00", QDate()},
+        {"2024-01-31 23:60:00", QDate()},
+        {"2024-01-31 23:59:60", QDate()},
+        {"2024-01-31 2a:00:00", QDate()},
+        // Summer time: hours skipped at midnight and at night, and repeated.
+        {"2018-11-04 00:30:00", QDate(2018, 11, 4)},
+        {"2024-03-31 02:30:00", QDate(2024, 3, 31)},
+        {"2024-10-27 02:30:00", QDate(2024, 10, 27)},
+        {"2024-10-06 02:15:00", QDate(2024, 10, 6)},
+        // Other shapes take the general reading.
+        {"2024-01-31T14:05:06", dia},
+        {"2024-1-31 10:00:00", dia},
+        {"12024-01-31 10:00:00", QDate(12024, 1, 31)},
+        {"31/01/2024 14:05:06 BRT", dia},
+        {"0044-03-15 10:00:00 BC", QDate(-44, 3, 15)},
+        {"2024-01-31 14:05", dia},
+        {"infinity", QDate()},
+        {"", QDate()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(skorv::db::detail::dateOfTimestampText(c.texto, DateOrder::Dmy), c.dia);
+        EXPECT_EQ(skorv::db::detail::dateTimeFromText(c.texto, DateOrder::Dmy).date(), c.dia);
+    }
+    // With an offset the moment is turned into the workstation's time, which
+    // may fall on another day.
+    for (const char* texto : {"2024-01-31 23:30:00+05:30", "2024-01-31 00:15:00-03", "2024-01-31 14:05:06-03"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_EQ(skorv::db::detail::dateOfTimestampText(texto, DateOrder::Dmy),
+                  skorv::db::detail::dateTimeFromText(texto, DateOrder::Dmy).date());
+    }
 }
 
 } // namespace

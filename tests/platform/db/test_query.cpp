@@ -262,4 +262,44 @@ TEST_F(QueryTest, WithoutCacheTheUpdateObjectWritesAtPost)
     EXPECT_EQ(q->recordCount(), 2);
 }
 
+// The server's text is what a fetched, unchanged record holds: an edit, a
+// changed record and a row read for a grid answer for themselves.
+TEST_F(QueryTest, ServerTextIsTheFetchedRowsOwnText)
+{
+    auto q = query("SELECT * FROM (VALUES (1, CAST('10.125' AS float8), 'Ana'), (2, NULL, NULL), "
+                   "(3, CAST('-0' AS float8), 'Bia')) AS t(id, valor, nome) ORDER BY id");
+    q->open();
+    Field& valor = q->fieldByName("valor");
+    Field& nome = q->fieldByName("nome");
+    const auto texto = [](const Field& f) {
+        std::string_view t;
+        return f.serverText(t) ? QString::fromUtf8(t.data(), qsizetype(t.size())) : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(texto(valor), "10.125");
+    EXPECT_EQ(texto(nome), "Ana");
+    q->next();
+    EXPECT_EQ(texto(valor), "<none>");
+    EXPECT_EQ(texto(nome), "<none>");
+    q->next();
+    EXPECT_EQ(texto(valor), "-0");
+    q->readRow(0, [&] { EXPECT_EQ(texto(nome), "Ana"); });
+
+    q->edit();
+    nome.setAsString("Caio");
+    EXPECT_EQ(texto(nome), "<none>");
+    EXPECT_EQ(texto(valor), "<none>");
+    q->readRow(2, [&] { EXPECT_EQ(texto(nome), "<none>"); });
+    q->readRow(0, [&] { EXPECT_EQ(texto(nome), "Ana"); });
+    q->post();
+    EXPECT_EQ(texto(nome), "<none>");
+    EXPECT_EQ(nome.asString(), "Caio");
+    q->first();
+    EXPECT_EQ(texto(nome), "Ana");
+    q->append();
+    EXPECT_EQ(texto(valor), "<none>");
+    q->cancel();
+    q->close();
+    EXPECT_EQ(texto(nome), "<none>");
+}
+
 } // namespace
