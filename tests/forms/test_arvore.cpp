@@ -18,12 +18,14 @@
 #include "forms/C_PesquisaGlobal2.h"
 #include "forms/C_PesquisaGlobal5.h"
 #include "forms/C_PesquisaGlobal5Report.h"
+#include "forms/C_Print_Form.h"
+#include "forms/U_Preview.h"
 #include "tests/forms/formsfixture.h"
+#include "tests/support/leiaute.h"
 #include "tests/platform/ui/widgettree.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLayout>
 #include <functional>
 #include <memory>
 
@@ -81,9 +83,28 @@ TEST_F(Arvore, FormulariosBaseGuardamNomesClassesLegendasEOrdemDeTabulacao)
         }
         EXPECT_EQ(atual, esperado) << "tree written to "
                                    << (saida + u'/' + nome + QStringLiteral(".txt")).toStdString();
-        // A picture of the form as built, without its show handlers.
-        if (QLayout* l = form->layout())
-            l->activate();
+        // Laid out as shown, without its show handlers: what its user reads.
+        skorv::test::confereLeiaute(form.get());
         form->grab().save(saida + u'/' + nome + QStringLiteral(".png"));
+    }
+}
+
+TEST_F(Arvore, JanelasCompartilhadasDispostasComoOUsuarioAsLe)
+{
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<QWidget>()> cria;
+    };
+    const Caso casos[] = {
+        {"TF_Print_Form", [] { return std::make_unique<TF_Print_Form>(); }},
+        {"TF_Preview", [] { return std::make_unique<TF_Preview>(); }},
+    };
+    const QString saida = QStringLiteral(SKORV_BINARY_DIR "/arvores");
+    QDir().mkpath(saida);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::unique_ptr<QWidget> form = c.cria();
+        skorv::test::confereLeiaute(form.get());
+        form->grab().save(saida + u'/' + QString::fromLatin1(c.nome) + QStringLiteral(".png"));
     }
 }

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -70,10 +71,36 @@ inline bool emVista(const QWidget* w, const QWidget* tela)
     return true;
 }
 
+// Lays out a screen built but never shown as it would show: its layouts and
+// docked controls follow resizes, which an unshown widget never gets.
+inline void disporTela(QWidget* tela)
+{
+    if (tela->isVisible())
+        return;
+    tela->ensurePolished();
+    QList<QWidget*> arvore{tela};
+    arvore += tela->findChildren<QWidget*>();
+    for (QWidget* w : arvore) {
+        if (w->isWindow() && w != tela)
+            continue;
+        if (QLayout* l = w->layout())
+            l->activate();
+        // A tab control places its bar and pages only while it is visible.
+        const bool abas = qobject_cast<QTabWidget*>(w) && !w->testAttribute(Qt::WA_WState_Visible);
+        if (abas)
+            w->setAttribute(Qt::WA_WState_Visible, true);
+        QResizeEvent e(w->size(), w->size());
+        QCoreApplication::sendEvent(w, &e);
+        if (abas)
+            w->setAttribute(Qt::WA_WState_Visible, false);
+    }
+}
+
 // Gives the pages not in view the size of the one in view and lays them out
 // (their layouts, docked controls and inner tab controls follow resizes).
 inline void disporPaginas(QWidget* tela)
 {
+    disporTela(tela);
     for (QTabWidget* abas : tela->findChildren<QTabWidget*>()) {
         QWidget* atual = abas->currentWidget();
         for (int i = 0; i < abas->count(); ++i) {

@@ -115,4 +115,43 @@ TEST(Leiaute, TheChecksNameEveryCutCaptionOverlapAndRepeatedName)
     EXPECT_EQ(test::nomesRepetidos(&tela), QStringList{QStringLiteral("Label4 (2 vezes)")});
 }
 
+// Laid out by rows and columns on the page in view and on one not in view,
+// with a docked panel above: nothing of it is placed until it is shown.
+constexpr Control kGrade[] = {
+    {.name = "Panel1", .cls = "TPanel", .dock = Align::Top, .at = {.height = 40}, .layout = Layout::Grid},
+    {.name = "Label1", .cls = "TLabel", .parent = "Panel1", .caption = "Modo de Pesquisa:", .cell = {0, 0}},
+    {.name = "Edit1", .cls = "TEdit", .parent = "Panel1", .cell = {0, 1}, .stretch = 1},
+    {.name = "PageControl1", .cls = "TPageControl", .dock = Align::Client},
+    {.name = "TabSheet1", .cls = "TTabSheet", .parent = "PageControl1", .caption = "Um", .layout = Layout::Grid},
+    {.name = "Label2", .cls = "TLabel", .parent = "TabSheet1", .caption = "Campos disponíveis", .cell = {0, 0}},
+    {.name = "Edit2", .cls = "TEdit", .parent = "TabSheet1", .cell = {0, 1}, .stretch = 1},
+    {.name = "TabSheet2", .cls = "TTabSheet", .parent = "PageControl1", .caption = "Dois", .layout = Layout::Grid},
+    {.name = "CheckBox1", .cls = "TCheckBox", .parent = "TabSheet2", .caption = "Decrescente", .cell = {0, 0}},
+    {.name = "Edit3", .cls = "TEdit", .parent = "TabSheet2", .cell = {0, 1}, .stretch = 1},
+};
+
+TEST(Leiaute, AScreenNeverShownIsCheckedAsItWouldShow)
+{
+    TF_Larguras vista(kGrade);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    TF_Larguras guardada(kGrade);
+    EXPECT_TRUE(test::legendasCortadas(&guardada).isEmpty())
+        << test::legendasCortadas(&guardada).join(u'\n').toStdString();
+    EXPECT_TRUE(test::sobrepostos(&guardada).isEmpty()) << test::sobrepostos(&guardada).join(u'\n').toStdString();
+    EXPECT_FALSE(guardada.isVisible());
+    for (const char* nome : {"Label1", "Edit1", "Label2", "Edit2"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(guardada.findChild<QWidget*>(QString::fromLatin1(nome))->geometry(),
+                  vista.findChild<QWidget*>(QString::fromLatin1(nome))->geometry());
+    }
+    // The page not in view as the one in view would place it.
+    test::legendasCortadas(&vista);
+    for (const char* nome : {"CheckBox1", "Edit3"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(guardada.findChild<QWidget*>(QString::fromLatin1(nome))->geometry(),
+                  vista.findChild<QWidget*>(QString::fromLatin1(nome))->geometry());
+    }
+}
+
 } // namespace
