@@ -69,7 +69,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* AOwner) : Form(AOwner)
     // The menu also serves the keys of the form as a whole, so Escape
     // cancels from the search box too.
     setUpWindow(this, {.name = "F_PesquisaGlobal", .cls = "TF_PesquisaGlobal", .caption = "Pesquisa ",
-                       .width = 560, .height = 400, .popup = "PopupMenu1"});
+                       .width = 640, .height = 400, .popup = "PopupMenu1"});
     c.into(B_OK, "B_OK");
     c.into(B_Cancela, "B_Cancela");
     c.into(B_Tabela, "B_Tabela");
