@@ -383,3 +383,14 @@ void EditorItemCredito::GravaLinhaDeTrabalho()
         AoGravar();
     Close();
 }
+
+const EditorItemCredito::Controles EditorItemCredito::kControlesDados{
+    .bruto = "DBEdit1",
+    .liquido = "DBEdit6",
+    .valores = {"DBEdit7", "DBEdit8", "DBEdit9", "DBEdit10"},
+    .contas = {"DBEdit11", "DBEdit12", "DBEdit13", "DBEdit14"},
+    .botoes = {"b_ca1", "b_ca2", "b_cd1", "b_cd2"},
+    .descricoes = {"DBText6", "DBText7", "DBText8", "DBText9"},
+    .legendaSugestao = "Label1",
+    .valorSugestao = "Label2",
+};

@@ -55,6 +55,8 @@ public:
         const char* legendaSugestao;
         const char* valorSugestao;
     };
+    /// The data-aware names most editors of the family share.
+    static const Controles kControlesDados;
     /// How one editor differs from the rest of its family.
     struct Variante {
         /// Comment tag of its statements ("/*PRG # 6362*/").

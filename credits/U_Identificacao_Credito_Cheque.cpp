@@ -15,17 +15,6 @@ using namespace skorv::ui;
 
 namespace {
 
-const EditorItemCredito::Controles kControles{
-    .bruto = "DBEdit1",
-    .liquido = "DBEdit6",
-    .valores = {"DBEdit7", "DBEdit8", "DBEdit9", "DBEdit10"},
-    .contas = {"DBEdit11", "DBEdit12", "DBEdit13", "DBEdit14"},
-    .botoes = {"b_ca1", "b_ca2", "b_cd1", "b_cd2"},
-    .descricoes = {"DBText6", "DBText7", "DBText8", "DBText9"},
-    .legendaSugestao = "Label1",
-    .valorSugestao = "Label2",
-};
-
 const EditorItemCredito::Variante kVariante{
     .tag = "/*PRG # 6697*/",
     .comModo = true,
@@ -42,7 +31,7 @@ TF_Identificacao_Credito_Cheque::TF_Identificacao_Credito_Cheque(QWidget* AOwner
     : EditorItemCredito(AOwner,
                         {.name = "F_Identificacao_Credito_Cheque", .cls = "TF_Identificacao_Credito_Cheque",
                          .caption = "Detalhes Identificação Crédito Cheques", .width = 630, .height = 420},
-                        CabecalhoCheque(true), 160, kControles, kVariante, std::move(contexto))
+                        CabecalhoCheque(true), 160, kControlesDados, kVariante, std::move(contexto))
 {
 }
 

@@ -31,17 +31,6 @@ constexpr Control kCabecalho[] = {
     {.name = "DBText13", .cls = "TDBText", .field = "VALOR_COTACAO", .at = {124, 148, 100, 16}},
 };
 
-const EditorItemCredito::Controles kControles{
-    .bruto = "DBEdit1",
-    .liquido = "DBEdit6",
-    .valores = {"DBEdit7", "DBEdit8", "DBEdit9", "DBEdit10"},
-    .contas = {"DBEdit11", "DBEdit12", "DBEdit13", "DBEdit14"},
-    .botoes = {"b_ca1", "b_ca2", "b_cd1", "b_cd2"},
-    .descricoes = {"DBText6", "DBText7", "DBText8", "DBText9"},
-    .legendaSugestao = "Label1",
-    .valorSugestao = "Label2",
-};
-
 const EditorItemCredito::Variante kVariante{
     .tag = "/*PRG # 6362*/",
     .comModo = true,
@@ -58,7 +47,7 @@ TF_Identificacao_Credito_Titulo::TF_Identificacao_Credito_Titulo(QWidget* AOwner
     : EditorItemCredito(AOwner,
                         {.name = "F_Identificacao_Credito_Titulo", .cls = "TF_Identificacao_Credito_Titulo",
                          .caption = "Detalhes Identificação Crédito", .width = 630, .height = 420},
-                        kCabecalho, 172, kControles, kVariante, std::move(contexto))
+                        kCabecalho, 172, kControlesDados, kVariante, std::move(contexto))
 {
     Label45 = findChild<Label*>(QStringLiteral("Label45"));
     DBText13 = findChild<Label*>(QStringLiteral("DBText13"));
