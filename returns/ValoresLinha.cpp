@@ -7,12 +7,6 @@
 
 namespace skorv::retorno {
 
-void ValoresLinha::define(Coluna coluna, QVariant valor)
-{
-    valores_[coluna] = std::move(valor);
-    definidas_ |= 1u << coluna;
-}
-
 namespace {
 
 // The short texts that nearly every row carries (a check digit, the codes
@@ -49,58 +43,10 @@ const QString* compartilhado(QStringView valor)
     return nullptr;
 }
 
-} // namespace
-
-void ValoresLinha::texto(Coluna coluna, QStringView valor)
+// A number as the row shows it.
+void acrescentaNumero(QString& texto, double d)
 {
-    if (valor.isEmpty()) {
-        define(coluna, QVariant());
-        return;
-    }
-    const QString* comum = compartilhado(valor);
-    define(coluna, QVariant(comum ? *comum : valor.toString()));
-}
-
-void ValoresLinha::texto(Coluna coluna, QString valor)
-{
-    define(coluna, valor.isEmpty() ? QVariant() : QVariant(std::move(valor)));
-}
-
-void ValoresLinha::numero(Coluna coluna, double valor)
-{
-    define(coluna, QVariant(valor));
-}
-
-void ValoresLinha::numero(Coluna coluna, const QVariant& valor)
-{
-    // The readers' numbers are doubles already: copied, not converted.
-    if (valor.metaType() == QMetaType::fromType<double>())
-        define(coluna, valor);
-    else
-        define(coluna, valor.isNull() ? QVariant() : QVariant(valor.toDouble()));
-}
-
-void ValoresLinha::data(Coluna coluna, const QDate& valor)
-{
-    define(coluna, valor.isValid() ? QVariant(valor) : QVariant());
-}
-
-void ValoresLinha::esvazia(Coluna coluna)
-{
-    define(coluna, QVariant());
-}
-
-void ValoresLinha::acrescentaColuna(QString& texto, Coluna coluna) const
-{
-    const QVariant& v = valor(coluna);
-    if (v.isNull())
-        return;
-    if (TLinhaRetorno::definicao(coluna).tipo != TLinhaRetorno::Tipo::Numero) {
-        texto += v.toString();
-        return;
-    }
     // Whole numbers (banks, accounts) the short way; floatToStr writes them alike.
-    const double d = v.toDouble();
     if (d == double(qint64(d)) && d > -9e15 && d < 9e15) {
         char digitos[24];
         const auto fim = std::to_chars(digitos, digitos + sizeof digitos, qint64(d)).ptr;
@@ -108,6 +54,80 @@ void ValoresLinha::acrescentaColuna(QString& texto, Coluna coluna) const
         return;
     }
     texto += skorv::fmt::floatToStr(d);
+}
+
+} // namespace
+
+void ValoresLinha::texto(Coluna coluna, QStringView valor)
+{
+    if (valor.isEmpty()) {
+        esvazia(coluna);
+        return;
+    }
+    const QString* comum = compartilhado(valor);
+    textos_[coluna] = comum ? *comum : valor.toString();
+    define(coluna, Tipo::Texto);
+}
+
+void ValoresLinha::texto(Coluna coluna, QString valor)
+{
+    if (valor.isEmpty()) {
+        esvazia(coluna);
+        return;
+    }
+    textos_[coluna] = std::move(valor);
+    define(coluna, Tipo::Texto);
+}
+
+void ValoresLinha::numero(Coluna coluna, const QVariant& valor)
+{
+    // The readers' numbers are doubles already: taken as they are.
+    if (valor.metaType() == QMetaType::fromType<double>())
+        numero(coluna, *static_cast<const double*>(valor.constData()));
+    else if (valor.isNull())
+        esvazia(coluna);
+    else
+        numero(coluna, valor.toDouble());
+}
+
+void ValoresLinha::data(Coluna coluna, const QDate& valor)
+{
+    if (!valor.isValid()) {
+        esvazia(coluna);
+        return;
+    }
+    datas_[coluna] = valor;
+    define(coluna, Tipo::Data);
+}
+
+QVariant ValoresLinha::valor(Coluna coluna) const
+{
+    switch (tipos_[coluna]) {
+    case Tipo::Nulo:
+        break;
+    case Tipo::Numero:
+        return QVariant(numeros_[coluna]);
+    case Tipo::Texto:
+        return QVariant(textos_[coluna]);
+    case Tipo::Data:
+        return QVariant(datas_[coluna]);
+    }
+    return QVariant();
+}
+
+void ValoresLinha::acrescentaColuna(QString& texto, Coluna coluna) const
+{
+    const Tipo tipo = tipos_[coluna];
+    if (tipo == Tipo::Nulo)
+        return;
+    if (TLinhaRetorno::definicao(coluna).tipo != TLinhaRetorno::Tipo::Numero) {
+        if (tipo == Tipo::Texto)
+            texto += textos_[coluna];
+        else
+            texto += valor(coluna).toString();
+        return;
+    }
+    acrescentaNumero(texto, tipo == Tipo::Numero ? numeros_[coluna] : valor(coluna).toDouble());
 }
 
 QString ValoresLinha::textoColuna(Coluna coluna) const
