@@ -9,6 +9,8 @@ namespace skorv::retorno {
 
 namespace {
 
+using Montagem = QVarLengthArray<QChar, 128>;
+
 // The short texts that nearly every row carries (a check digit, the codes
 // of the bank's occurrences) are made once and shared by the rows.
 const QString* compartilhado(QStringView valor)
@@ -43,17 +45,28 @@ const QString* compartilhado(QStringView valor)
     return nullptr;
 }
 
+void acrescenta(Montagem& texto, QStringView parte)
+{
+    texto.append(parte.data(), parte.size());
+}
+
 // A number as the row shows it.
-void acrescentaNumero(QString& texto, double d)
+void acrescentaNumero(Montagem& texto, double d)
 {
     // Whole numbers (banks, accounts) the short way; floatToStr writes them alike.
     if (d == double(qint64(d)) && d > -9e15 && d < 9e15) {
         char digitos[24];
         const auto fim = std::to_chars(digitos, digitos + sizeof digitos, qint64(d)).ptr;
-        texto += QLatin1StringView(digitos, fim - digitos);
+        for (const char* c = digitos; c != fim; ++c)
+            texto.append(QChar(*c));
         return;
     }
-    texto += skorv::fmt::floatToStr(d);
+    acrescenta(texto, skorv::fmt::floatToStr(d));
+}
+
+QString textoDe(const Montagem& texto)
+{
+    return texto.isEmpty() ? QString() : QString(texto.constData(), texto.size());
 }
 
 } // namespace
@@ -115,16 +128,16 @@ QVariant ValoresLinha::valor(Coluna coluna) const
     return QVariant();
 }
 
-void ValoresLinha::acrescentaColuna(QString& texto, Coluna coluna) const
+void ValoresLinha::acrescentaColuna(Montagem& texto, Coluna coluna) const
 {
     const Tipo tipo = tipos_[coluna];
     if (tipo == Tipo::Nulo)
         return;
     if (TLinhaRetorno::definicao(coluna).tipo != TLinhaRetorno::Tipo::Numero) {
         if (tipo == Tipo::Texto)
-            texto += textos_[coluna];
+            acrescenta(texto, textos_[coluna]);
         else
-            texto += valor(coluna).toString();
+            acrescenta(texto, valor(coluna).toString());
         return;
     }
     acrescentaNumero(texto, tipo == Tipo::Numero ? numeros_[coluna] : valor(coluna).toDouble());
@@ -132,34 +145,34 @@ void ValoresLinha::acrescentaColuna(QString& texto, Coluna coluna) const
 
 QString ValoresLinha::textoColuna(Coluna coluna) const
 {
-    QString texto;
+    Montagem texto;
     acrescentaColuna(texto, coluna);
-    return texto;
+    return textoDe(texto);
 }
 
 void ValoresLinha::campoTotalConta()
 {
-    QString total;
-    total.reserve(48);
+    // Put together in place and made a text once.
+    Montagem total;
     acrescentaColuna(total, TLinhaRetorno::BANCO);
-    total += u'/';
+    total.append(u'/');
     acrescentaColuna(total, TLinhaRetorno::AGENCIA);
-    total += u'-';
+    total.append(u'-');
     acrescentaColuna(total, TLinhaRetorno::DIGITO_AGENCIA);
-    total += u'/';
+    total.append(u'/');
     acrescentaColuna(total, TLinhaRetorno::CONTA_CORRENTE);
-    total += u'-';
+    total.append(u'-');
     acrescentaColuna(total, TLinhaRetorno::DIGITO_CONTA_CORRENTE);
-    texto(TLinhaRetorno::CAMPO_TOTAL, std::move(total));
+    texto(TLinhaRetorno::CAMPO_TOTAL, textoDe(total));
 }
 
 void ValoresLinha::campoTotalBoleto()
 {
-    QString total;
+    Montagem total;
     acrescentaColuna(total, TLinhaRetorno::BANCO);
-    total += u'/';
+    total.append(u'/');
     acrescentaColuna(total, TLinhaRetorno::FORNECEDOR);
-    texto(TLinhaRetorno::CAMPO_TOTAL, std::move(total));
+    texto(TLinhaRetorno::CAMPO_TOTAL, textoDe(total));
 }
 
 } // namespace skorv::retorno

@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <array>
+#include <optional>
 
 namespace skorv::retorno {
 
@@ -30,10 +32,23 @@ public:
     }
     /// A number that may be null.
     void numero(Coluna coluna, const QVariant& valor);
+    void numero(Coluna coluna, std::optional<double> valor)
+    {
+        if (valor)
+            numero(coluna, *valor);
+        else
+            esvazia(coluna);
+    }
     /// A date; an invalid date is null.
     void data(Coluna coluna, const QDate& valor);
     /// Sets the column to null.
     void esvazia(Coluna coluna) { define(coluna, Tipo::Nulo); }
+    /// Back to no column set.
+    void limpa()
+    {
+        tipos_.fill(Tipo::Nulo);
+        definidas_ = 0;
+    }
 
     bool definida(Coluna coluna) const { return definidas_ & (1u << coluna); }
     /// Whether the column was emptied (or never set).
@@ -56,8 +71,10 @@ private:
         tipos_[coluna] = tipo;
         definidas_ |= 1u << coluna;
     }
+    /// A text being put together, before it becomes a QString.
+    using Montagem = QVarLengthArray<QChar, 128>;
     /// textoColuna appended to `texto`.
-    void acrescentaColuna(QString& texto, Coluna coluna) const;
+    void acrescentaColuna(Montagem& texto, Coluna coluna) const;
 
     static constexpr int N = TLinhaRetorno::QuantidadeColunas;
     std::array<Tipo, N> tipos_{};
