@@ -210,6 +210,7 @@ CREATE TABLE skorv_fin.titulo_pagar_modalidade (
   codigo_indice                 numeric(5)
 );
 CREATE INDEX ON skorv_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
+ALTER TABLE skorv_fin.titulo_pagar_modalidade SET (parallel_workers = 8);
 
 -- ---------------------------------------------------------------------------
 -- What the payable-title list, its posting rules and the title detail read.
