@@ -25,12 +25,83 @@ QString listaTextos(const QStringList& textos)
     return u'{' + citados.join(u',') + u'}';
 }
 
-QString chaveDe(skorv::db::Field& campo)
+// The key's text as the server sent it; a null key is an empty text.
+std::string_view chaveDe(const skorv::db::Field& campo)
 {
-    return campo.asString();
+    std::string_view texto;
+    if (!campo.serverText(texto))
+        texto = {};
+    return texto;
+}
+
+unsigned unidade(QChar c)
+{
+    return c.unicode();
+}
+
+unsigned unidade(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+template <typename Texto>
+bool numeroDosDigitos(const Texto& chave, qint64& numero)
+{
+    const auto tamanho = chave.size();
+    if (tamanho < 1 || tamanho > 18 || (tamanho > 1 && unidade(chave[0]) == '0'))
+        return false;
+    qint64 n = 0;
+    for (decltype(chave.size()) i = 0; i < tamanho; ++i) {
+        const unsigned digito = unidade(chave[i]) - '0';
+        if (digito > 9)
+            return false;
+        n = n * 10 + digito;
+    }
+    numero = n;
+    return true;
 }
 
 } // namespace
+
+bool numeroDaChave(QStringView chave, qint64& numero)
+{
+    return numeroDosDigitos(chave, numero);
+}
+
+bool numeroDaChave(std::string_view chave, qint64& numero)
+{
+    return numeroDosDigitos(chave, numero);
+}
+
+void LocalizadorBanco::ItensPorChave::limpa()
+{
+    numeros_.clear();
+    textos_.clear();
+}
+
+void LocalizadorBanco::ItensPorChave::guardaPrimeiro(std::string_view chave, const ItemEncontrado& item)
+{
+    qint64 numero;
+    if (numeroDaChave(chave, numero)) {
+        if (!numeros_.contains(numero))
+            numeros_.insert(numero, item);
+        return;
+    }
+    const QString texto = QString::fromUtf8(chave.data(), qsizetype(chave.size()));
+    if (!textos_.contains(texto))
+        textos_.insert(texto, item);
+}
+
+const ItemEncontrado* LocalizadorBanco::ItensPorChave::encontra(const QString& chave) const
+{
+    qint64 numero;
+    if (numeroDaChave(QStringView(chave), numero)) {
+        const auto it = numeros_.constFind(numero);
+        return it == numeros_.constEnd() ? nullptr : &it.value();
+    }
+    const auto it = textos_.constFind(chave);
+    return it == textos_.constEnd() ? nullptr : &it.value();
+}
 
 LocalizadorBanco::LocalizadorBanco(const QString& etiqueta, skorv::db::Query& localizaPagamento)
     : etiqueta_(etiqueta.isEmpty() ? QString() : etiqueta + u' '), localizaPagamento_(localizaPagamento)
@@ -39,8 +110,8 @@ LocalizadorBanco::LocalizadorBanco(const QString& etiqueta, skorv::db::Query& lo
 
 void LocalizadorBanco::localiza(const std::vector<BuscaItem>& buscas)
 {
-    titulos_.clear();
-    transferencias_.clear();
+    titulos_.limpa();
+    transferencias_.limpa();
     rastreamentos_.clear();
     // A key that repeats costs the server nothing more: no need to weed them out.
     QStringList chaves[4];
@@ -57,22 +128,19 @@ void LocalizadorBanco::localiza(const std::vector<BuscaItem>& buscas)
 
 const ItemEncontrado* LocalizadorBanco::encontrado(const BuscaItem& busca) const
 {
-    const QHash<QString, ItemEncontrado>* tabela = nullptr;
     switch (busca.tabela) {
     case BuscaItem::Tabela::Titulo:
-        tabela = &titulos_;
-        break;
+        return titulos_.encontra(busca.chave);
     case BuscaItem::Tabela::Transferencia:
-        tabela = &transferencias_;
-        break;
-    case BuscaItem::Tabela::Rastreamento:
-        tabela = &rastreamentos_;
-        break;
-    case BuscaItem::Tabela::Nenhuma:
-        return nullptr;
+        return transferencias_.encontra(busca.chave);
+    case BuscaItem::Tabela::Rastreamento: {
+        const auto it = rastreamentos_.constFind(busca.chave);
+        return it == rastreamentos_.constEnd() ? nullptr : &it.value();
     }
-    const auto it = tabela->constFind(busca.chave);
-    return it == tabela->constEnd() ? nullptr : &it.value();
+    case BuscaItem::Tabela::Nenhuma:
+        break;
+    }
+    return nullptr;
 }
 
 void LocalizadorBanco::localizaTitulos(const QStringList& chaves)
@@ -88,15 +156,12 @@ void LocalizadorBanco::localizaTitulos(const QStringList& chaves)
     });
     q.paramByName(QStringLiteral("sequencial")).setAsString(listaNumeros(chaves));
     q.open();
-    titulos_.reserve(q.recordCount());
+    titulos_.reserva(q.recordCount());
     skorv::db::Field& chave = q.fieldByName(QStringLiteral("CHAVE"));
     skorv::db::Field& titulo = q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     skorv::db::Field& modalidade = q.fieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"));
-    for (; !q.eof(); q.next()) {
-        const QString k = chaveDe(chave);
-        if (!titulos_.contains(k))
-            titulos_.insert(k, ItemEncontrado{titulo.value(), modalidade.value(), {}});
-    }
+    for (; !q.eof(); q.next())
+        titulos_.guardaPrimeiro(chaveDe(chave), ItemEncontrado{titulo.value(), modalidade.value(), {}});
 }
 
 void LocalizadorBanco::localizaTransferencias(const QStringList& chaves)
@@ -113,7 +178,7 @@ void LocalizadorBanco::localizaTransferencias(const QStringList& chaves)
     q.open();
     skorv::db::Field& chave = q.fieldByName(QStringLiteral("CHAVE"));
     for (; !q.eof(); q.next())
-        transferencias_.insert(chaveDe(chave), ItemEncontrado{});
+        transferencias_.guardaPrimeiro(chaveDe(chave), ItemEncontrado{});
 }
 
 void LocalizadorBanco::localizaRastreamentos(const QStringList& codigos)

@@ -3,6 +3,7 @@
 #include "returns/LocalizadorItens.h"
 
 #include <QHash>
+#include <string_view>
 
 namespace skorv::db {
 class Query;
@@ -24,15 +25,37 @@ public:
     const ItemEncontrado* encontrado(const BuscaItem& busca) const override;
 
 private:
+    /// The items found by a numeric key. A key of up to 18 digits without
+    /// leading zeros is held as its number, which is cheaper to hash and to
+    /// compare than its text and equal exactly when the texts are equal;
+    /// any other key as its text.
+    class ItensPorChave {
+    public:
+        void reserva(qsizetype quantidade) { numeros_.reserve(quantidade); }
+        void limpa();
+        /// The first item given for a key is the one kept.
+        void guardaPrimeiro(std::string_view chave, const ItemEncontrado& item);
+        const ItemEncontrado* encontra(const QString& chave) const;
+
+    private:
+        QHash<qint64, ItemEncontrado> numeros_;
+        QHash<QString, ItemEncontrado> textos_;
+    };
+
     void localizaTitulos(const QStringList& chaves);
     void localizaTransferencias(const QStringList& chaves);
     void localizaRastreamentos(const QStringList& codigos);
 
     QString etiqueta_;
     skorv::db::Query& localizaPagamento_;
-    QHash<QString, ItemEncontrado> titulos_;
-    QHash<QString, ItemEncontrado> transferencias_;
+    ItensPorChave titulos_;
+    ItensPorChave transferencias_;
     QHash<QString, ItemEncontrado> rastreamentos_;
 };
+
+/// The number of a key of 1 to 18 digits 0-9 without leading zeros ("0"
+/// itself included); false for any other text.
+bool numeroDaChave(QStringView chave, qint64& numero);
+bool numeroDaChave(std::string_view chave, qint64& numero);
 
 } // namespace skorv::retorno

@@ -6,6 +6,7 @@
 #include "returns/CamposLinha.h"
 #include "returns/ERetornoInvalido.h"
 #include "returns/LeitorRetorno.h"
+#include "returns/LocalizadorBanco.h"
 #include "returns/LocalizadorItens.h"
 
 #include <QDate>
@@ -42,6 +43,38 @@ TEST(Equivalencia, ChaveDosDigitos)
         for (const auto tabela : {BuscaItem::Tabela::Titulo, BuscaItem::Tabela::Transferencia})
             ASSERT_EQ(BuscaItem::dosDigitos(tabela, t), BuscaItem::numerica(tabela, SomenteNumeros(t)))
                 << t.toStdString();
+}
+
+// A found item is held by its key's number only where numbers are equal
+// exactly when the texts are: keys of up to 18 digits without leading zeros.
+// Every other key (longer, zero-led, signed, blank, non-ASCII digits) stays a
+// text, and the server's bytes read as the request's characters do.
+TEST(Equivalencia, ChavesComoNumeros)
+{
+    const QStringList aceitas = {QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("500001"),
+                                 QStringLiteral("999999999999999999"), QStringLiteral("100000000000000000")};
+    const QStringList recusadas = {QString(), QStringLiteral("00"), QStringLiteral("007"), QStringLiteral("-5"),
+                                   QStringLiteral("+5"), QStringLiteral(" 1"), QStringLiteral("1 "), QStringLiteral("1.0"),
+                                   QStringLiteral("1234567890123456789"), QStringLiteral("0999999999999999999"),
+                                   QStringLiteral("12a"), QString(QChar(0x0663)), QStringLiteral("1") + QChar(0xFF11)};
+    QStringList todas = aceitas + recusadas;
+    for (const QString& a : todas) {
+        qint64 n = -1;
+        qint64 m = -1;
+        const QByteArray bytes = a.toUtf8();
+        const bool porTexto = numeroDaChave(QStringView(a), n);
+        ASSERT_EQ(porTexto, aceitas.contains(a)) << a.toStdString();
+        ASSERT_EQ(numeroDaChave(std::string_view(bytes.constData(), size_t(bytes.size())), m), porTexto) << a.toStdString();
+        if (!porTexto)
+            continue;
+        EXPECT_EQ(n, m);
+        EXPECT_EQ(QString::number(n), a);
+        for (const QString& b : aceitas) {
+            qint64 nb = -1;
+            ASSERT_TRUE(numeroDaChave(QStringView(b), nb));
+            EXPECT_EQ(n == nb, a == b) << a.toStdString() << " " << b.toStdString();
+        }
+    }
 }
 
 // An item's key as text: the digits QString::number gives, whole numbers
