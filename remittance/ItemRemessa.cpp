@@ -1,20 +1,62 @@
 #include "remittance/ItemRemessa.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/money.h"
 #include "platform/db/dataset.h"
+#include "platform/db/rowsource.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
     : dados_(dados)
     , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] {
         atalhos_.fill({});
         colunas_.clear();
+        // A fixed record stays fixed, so that Solta() finds it gone.
+        fonte_.reset();
     }))
 {
+}
+
+void ItemRemessa::Fixa() const
+{
+    fonte_ = dados_.fetchedRow(linha_);
+    fixado_ = fonte_ != nullptr;
+    // Texts read under an earlier fix belong to another record.
+    if (++geracao_ == 0) {
+        for (auto& [nome, coluna] : colunas_)
+            coluna->geracao = 0;
+        geracao_ = 1;
+    }
+}
+
+void ItemRemessa::Solta() const
+{
+    if (!fixado_)
+        return;
+    fixado_ = false;
+    int linha = -1;
+    const auto fonte = dados_.fetchedRow(linha);
+    const bool mesmo = fonte_ && fonte == fonte_ && linha == linha_;
+    fonte_.reset();
+    if (!mesmo)
+        throw std::logic_error("the item's record changed while it was fixed");
+}
+
+bool ItemRemessa::ler(Coluna& a, std::string_view& texto) const
+{
+    if (!fonte_)
+        return a.campo->serverText(texto);
+    if (a.geracao != geracao_) {
+        a.lido = fonte_->read(linha_, a.campo->index(), a.vista);
+        a.geracao = geracao_;
+    }
+    texto = a.vista;
+    return a.lido;
 }
 
 ItemRemessa::~ItemRemessa()
@@ -50,7 +92,7 @@ QString ItemRemessa::texto(const char* coluna) const
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     const bool textual = f.dataType() == skorv::db::FieldType::String || f.dataType() == skorv::db::FieldType::Memo;
-    if (!textual || !f.serverText(t) || t.empty())
+    if (!textual || !ler(a, t) || t.empty())
         return f.asString();
     const qsizetype n = qsizetype(t.size());
     if (!a.texto.isDetached() || a.texto.capacity() < n) {
@@ -106,7 +148,7 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
     Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
-    if (f.serverText(t)) {
+    if (ler(a, t)) {
         switch (f.dataType()) {
         case skorv::db::FieldType::String:
         case skorv::db::FieldType::Memo:
@@ -133,9 +175,10 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
 
 remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
 {
-    const skorv::db::Field& f = campo(coluna);
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
     std::string_view t;
-    if (f.serverText(t) && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
+    if (ler(a, t) && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
         && f.dataType() != skorv::db::FieldType::Memo)
         return remessa::Texto1252::deBytes(t);
     if (f.isNull())
@@ -148,13 +191,13 @@ QString ItemRemessa::aparado(const char* coluna) const
     return texto(coluna).trimmed();
 }
 
-double ItemRemessa::valor(const char* coluna) const
+double ItemRemessa::numero(Coluna& a, bool& memo) const
 {
-    Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     // The number of a server text depends on the text and the column's type alone.
-    if (!f.serverText(t))
+    memo = ler(a, t);
+    if (!memo)
         return f.asFloat();
     const int tipo = int(f.dataType());
     if (a.tipoValor == tipo && a.textoValor == t)
@@ -162,17 +205,51 @@ double ItemRemessa::valor(const char* coluna) const
     a.valor = f.asFloat();
     a.textoValor.assign(t);
     a.tipoValor = tipo;
+    a.temCentavos = false;
     return a.valor;
+}
+
+double ItemRemessa::valor(const char* coluna) const
+{
+    bool memo = false;
+    return numero(achado(coluna), memo);
+}
+
+qint64 ItemRemessa::centavos(const char* coluna) const
+{
+    Coluna& a = achado(coluna);
+    bool memo = false;
+    const double v = numero(a, memo);
+    if (!memo)
+        return skorv::money::toCents(v);
+    if (!a.temCentavos) {
+        a.centavos = skorv::money::toCents(v);
+        a.temCentavos = true;
+    }
+    return a.centavos;
 }
 
 QDate ItemRemessa::data(const char* coluna) const
 {
-    return campo(coluna).asDate();
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
+    std::string_view t;
+    // As with numbers, the date of a server text depends on the text and the type.
+    if (!ler(a, t))
+        return f.asDate();
+    const int tipo = int(f.dataType());
+    if (a.tipoData == tipo && a.textoData == t)
+        return a.dataValor;
+    a.dataValor = f.asDate();
+    a.textoData.assign(t);
+    a.tipoData = tipo;
+    return a.dataValor;
 }
 
 bool ItemRemessa::vazio(const char* coluna) const
 {
-    const skorv::db::Field& f = campo(coluna);
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
     switch (f.dataType()) {
     case skorv::db::FieldType::Integer:
     case skorv::db::FieldType::LargeInt:
@@ -182,7 +259,7 @@ bool ItemRemessa::vazio(const char* coluna) const
     case skorv::db::FieldType::String:
     case skorv::db::FieldType::Memo: {
         std::string_view t;
-        if (!f.serverText(t))
+        if (!ler(a, t))
             return aparado(coluna).isEmpty();
         for (char c : t)
             if (!QChar(char16_t(static_cast<unsigned char>(c))).isSpace() && static_cast<unsigned char>(c) < 0x80)

@@ -293,8 +293,11 @@ void RemessaPagamento::VerificaItens(const std::function<void(RemessaPagamento&,
     const bool validaInscricao = ValidarCnpjCpf() == 1;
     CarregaDadosVerificacao(validaInscricao);
     auto& itens = lote_.Q_Arquivo;
-    for (itens.first(); !itens.eof(); itens.next())
+    for (itens.first(); !itens.eof(); itens.next()) {
+        item_.Fixa();
         verificaItem(*this, validaInscricao);
+        item_.Solta();
+    }
     TestaLog();
 }
 
