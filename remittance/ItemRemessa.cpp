@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
@@ -120,10 +121,19 @@ namespace {
 
 bool ascii(std::string_view t)
 {
-    unsigned char todos = 0;
-    for (char c : t)
-        todos |= static_cast<unsigned char>(c);
-    return todos < 0x80;
+    // Eight bytes at a time: names and addresses are a few dozen of them.
+    const char* p = t.data();
+    std::size_t n = t.size();
+    quint64 palavras = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        palavras |= w;
+    }
+    unsigned char resto = 0;
+    for (; n > 0; ++p, --n)
+        resto |= static_cast<unsigned char>(*p);
+    return (palavras & 0x8080808080808080ULL) == 0 && resto < 0x80;
 }
 
 // A number as the server writes it that asString gives unchanged: a whole
@@ -202,7 +212,8 @@ double ItemRemessa::numero(Coluna& a, bool& memo) const
     const int tipo = int(f.dataType());
     if (a.tipoValor == tipo && a.textoValor == t)
         return a.valor;
-    a.valor = f.asFloat();
+    if (!f.numberOfServerText(t, a.valor))
+        a.valor = f.asFloat();
     a.textoValor.assign(t);
     a.tipoValor = tipo;
     a.temCentavos = false;

@@ -47,7 +47,10 @@ TEST_F(ItemDoServidor, AmountsAreTheFieldsNumberOnEveryRead)
         "SELECT * FROM (VALUES (1, CAST('10.125' AS numeric), CAST('10.125' AS float8), '10.125'), "
         "(2, CAST('10.125' AS numeric), NULL, '10,125'), (3, NULL, CAST('-0' AS float8), '-0'), "
         "(4, CAST('-0.001' AS numeric), CAST('-0' AS float8), NULL), (5, CAST('0.005' AS numeric), "
-        "CAST('1e-3' AS float8), '0.005'), (6, CAST('10.125' AS numeric), CAST('10.125' AS float8), '10.125')) "
+        "CAST('1e-3' AS float8), '0.005'), (6, CAST('10.125' AS numeric), CAST('10.125' AS float8), '10.125'), "
+        "(7, CAST('123456789012345' AS numeric), CAST('1e20' AS float8), '42'), "
+        "(8, CAST('-1234567890123456' AS numeric), CAST('123456789012345' AS float8), '1,5'), "
+        "(9, CAST('0' AS numeric), CAST('-0.000001' AS float8), '0'), (10, CAST('007.50' AS numeric), NULL, '7')) "
         "AS t(id, numerico, real8, texto) ORDER BY id"));
     q.open();
     ItemRemessa item(q);
@@ -72,7 +75,7 @@ TEST_F(ItemDoServidor, AmountsAreTheFieldsNumberOnEveryRead)
     q.post();
     mesmoNumero(item.valor("numerico"), 7.5);
     EXPECT_EQ(item.centavos("numerico"), 750);
-    q.last();
+    q.setRecNo(6);
     mesmoNumero(item.valor("numerico"), 10.125);
     EXPECT_EQ(item.centavos("numerico"), skorv::money::toCents(10.125));
 }
