@@ -198,7 +198,20 @@ remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
 
 QString ItemRemessa::aparado(const char* coluna) const
 {
-    return texto(coluna).trimmed();
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
+    std::string_view t;
+    // A text column's text depends on the server's text alone (texto()):
+    // codes and kinds repeat from item to item.
+    const bool textual = f.dataType() == skorv::db::FieldType::String || f.dataType() == skorv::db::FieldType::Memo;
+    if (!textual || !ler(a, t))
+        return texto(coluna).trimmed();
+    if (a.temAparado && a.textoAparado == t)
+        return a.aparado;
+    a.aparado = texto(coluna).trimmed();
+    a.textoAparado.assign(t);
+    a.temAparado = true;
+    return a.aparado;
 }
 
 double ItemRemessa::numero(Coluna& a, bool& memo) const

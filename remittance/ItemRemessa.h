@@ -86,6 +86,10 @@ private:
         // toCents(valor), once asked for the text.
         bool temCentavos = false;
         qint64 centavos = 0;
+        // The same for aparado(): the trimmed text of the last server text.
+        std::string textoAparado;
+        QString aparado;
+        bool temAparado = false;
         // The same for data(): the date of the last text read as one.
         std::string textoData;
         QDate dataValor;
