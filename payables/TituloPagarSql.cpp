@@ -75,74 +75,130 @@ QStringList SqlTituloPagar()
             << QStringLiteral("ID_INTEGRACAO_CONTABIL") << QStringLiteral("TITULO_ICMS_FRETE")
             << QStringLiteral("PAGAMENTO_ANTECIPADO_LIBERADO") << QStringLiteral("ID_ADIANTAMENTO_FORNECEDOR")
             << QStringLiteral("SEQUENCIAL_ROMANEIO");
-    QStringList sql;
-    sql << QStringLiteral("SELECT /*PRG #4043*/");
+    // Two levels: the inner statement joins, filters and sorts the titles and
+    // calls the host's amount functions once per title; the outer one derives
+    // the display amounts from them and adds the columns that look rows up one
+    // title at a time (approvals, modalities, contracts, pending returns). The
+    // inner level's ORDER BY keeps the functions from being copied into every
+    // column that uses them, and everything in it may run on several server
+    // processes.
+    QStringList dentro; // inner select items
+    QStringList fora;   // outer select items, in the column order of the list
+    auto interna = [&](const QString& expressao, const QString& nome) {
+        dentro << (expressao == QStringLiteral("T.") + nome ? expressao : expressao + u' ' + nome);
+        fora << QStringLiteral("Q.") + nome;
+    };
+    auto externa = [&](const QString& expressao, const QString& nome) { fora << expressao + u' ' + nome; };
     for (const QString& c : colunas)
-        sql << QStringLiteral("       T.%1,").arg(c);
+        interna(QStringLiteral("T.") + c, c);
+    // Carried to the outer level only.
+    dentro << QStringLiteral("SKORV_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) PKG_VALOR_INDICE")
+           << QStringLiteral("ROUND(SKORV_FIN.PKG_TITULO_PAGAR_VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2) PKG_VALOR_LIQUIDADO")
+           << QStringLiteral("SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) PKG_VALOR_ATUALIZADO")
+           << QStringLiteral("CFG.MOEDA_NACIONAL PKG_MOEDA_NACIONAL") << QStringLiteral("CC.VALOR_CAMBIO PKG_VALOR_CAMBIO");
     // The rate of a foreign title: the contract's for origin "T", else the index's of the day.
-    // The host's functions run once per title (subquery PKG below), however many columns use them.
-    const QString indice = QStringLiteral("PKG.VALOR_INDICE");
-    const QString taxa = QStringLiteral("CASE WHEN T.ORIGEM = 'T' THEN NVL(CC.VALOR_CAMBIO, %1) ELSE %1 END").arg(indice);
-    const QString estrangeiro = QStringLiteral("T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL");
-    const QString liquidado = QStringLiteral("PKG.VALOR_LIQUIDADO");
-    const QString atualizado = QStringLiteral("PKG.VALOR_ATUALIZADO");
+    const QString indice = QStringLiteral("Q.PKG_VALOR_INDICE");
+    const QString taxa = QStringLiteral("CASE WHEN Q.ORIGEM = 'T' THEN NVL(Q.PKG_VALOR_CAMBIO, %1) ELSE %1 END").arg(indice);
+    const QString estrangeiro = QStringLiteral("Q.CODIGO_INDICE <> Q.PKG_MOEDA_NACIONAL");
+    const QString liquidado = QStringLiteral("Q.PKG_VALOR_LIQUIDADO");
+    const QString atualizado = QStringLiteral("Q.PKG_VALOR_ATUALIZADO");
     // From the customer when the title names one, else from the supplier.
     auto doCliente = [](const char* cliente, const char* fornecedor) {
         return QStringLiteral("CASE WHEN T.CODIGO_CLIENTE IS NOT NULL THEN %1 ELSE %2 END")
             .arg(QLatin1String(cliente), QLatin1String(fornecedor));
     };
-    sql << QStringLiteral("       CASE WHEN %1 THEN T.VALOR * %2 ELSE T.VALOR END VALOR_TITULO,").arg(estrangeiro, taxa)
-        << QStringLiteral("       E.CODIGO_ESPECIE, F.RAZAO_SOCIAL FAVORECIDO, I.MASCARA, I.CIFRA, I.DESCRICAO DESCRICAO_INDICE,")
-        << QStringLiteral("       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || REPLACE(TO_CHAR(%1, 'FM9990D000'), '.', ',') COTACAO_DIA,").arg(indice)
-        << QStringLiteral("       %1 VALOR_LIQUIDO,").arg(atualizado)
-        << QStringLiteral("       CASE WHEN %1 THEN (T.VALOR - %2) * %3 ELSE %4 END VALOR_ATUALIZADO,")
-               .arg(estrangeiro, liquidado, indice, atualizado)
-        << QStringLiteral("       CASE WHEN %1 THEN T.VALOR - %2 ELSE %3 / NULLIF(%4, 0) END VALOR_ATUALIZADO_DOLAR,")
-               .arg(estrangeiro, liquidado, atualizado, indice)
-        << QStringLiteral("       %1 VALOR_LIQUIDO_DOLAR,").arg(liquidado)
-        << QStringLiteral("       PKG.VALOR_ABERTO,")
-        << QStringLiteral("       %1 CGC_FORNECEDOR,").arg(doCliente("L.CGC", "F.CGC"))
-        << QStringLiteral("       %1 RAZAO_SOCIAL_FORNECEDOR,").arg(doCliente("L.RAZAO_SOCIAL", "F.RAZAO_SOCIAL"))
-        << QStringLiteral("       %1 TIPO_PESSOA_FORNECEDOR,").arg(doCliente("L.TIPO_PESSOA", "F.TIPO_PESSOA"))
-        << QStringLiteral("       %1 CODIGO_CLIENTE_FORNECEDOR,").arg(doCliente("L.CODIGO_CLIENTE", "F.CODIGO_FORNECEDOR"))
-        << QStringLiteral("       AP.USUARIO_VISTO, AP.DATA_VISTO, AP.USUARIO_APROVACAO, AP.DATA_APROVACAO,")
-        << QStringLiteral("       F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F, F.DIGITO_AGENCIA DIGITO_AGENCIA_F,")
-        << QStringLiteral("       F.CONTA_CORRENTE_FORNECEDOR CONTA_CORRENTE_F, F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,")
-        << QStringLiteral("       F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,")
-        << QStringLiteral("       FAVORECIDO.RAZAO_SOCIAL RAZAO_FAVORECIDO, P.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,")
-        << QStringLiteral("       LOCAL.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL, E.DESCRICAO DESCRICAO_ESPECIE_TITULO, B.NOME NOME_BANCO,")
-        << QStringLiteral("       CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado' WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END SITUACAO,")
-        << QStringLiteral("       CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 WHEN EXISTS (SELECT 1 FROM SKORV_FIN.ITEM_PAGAMENTO_ELETRONICO IPE")
-        << QStringLiteral("            WHERE IPE.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) THEN 1 ELSE 0 END RETORNO,")
-        << QStringLiteral("       AP.EXISTE_APROVACAO, AP.EXISTE_VISTO,")
-        << QStringLiteral("       TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS') DATA_HORA_REDIRECIONAMENTO,")
-        << QStringLiteral("       CASE T.TIPO_DESCONTO WHEN 'P' THEN '%' WHEN 'V' THEN '$' END DESC_TIPO_DESCONTO,")
-        << QStringLiteral("       (SELECT CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS' ELSE MAX(M.DESCRICAO_MODALIDADE) END")
-        << QStringLiteral("          FROM SKORV_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) DESCRICAO_MODALIDADE_PAGAMENTO,")
-        << QStringLiteral("       PG.CODIGO_BANCO_PAGAMENTO, PG.CODIGO_AGENCIA_PAGAMENTO, PG.NUMERO_CONTA_PAGAMENTO, PG.DOCUMENTO_PAGAMENTO,")
-        << QStringLiteral("       (SELECT COUNT(*) FROM SKORV_FIN.CONTRATO_CAMBIO X WHERE X.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,")
-        << QStringLiteral("       %1 VALOR_CAMBIO, %2 COTACAO_HOJE, T.VALOR VALOR_TOTAL,").arg(taxa, indice)
-        << QStringLiteral("       CAST(:ABERTO AS VARCHAR(1)) P_ABERTO, CAST(:VENCIDO AS VARCHAR(1)) P_VENCIDO, CAST(:LIQUIDADO AS VARCHAR(1)) P_LIQUIDADO,")
-        << QStringLiteral("       CAST(:CHAVE AS NUMERIC) P_CHAVE, CAST(:HOJE AS DATE) P_HOJE, CAST(:USUARIO AS VARCHAR(30)) USUARIO,")
-        << QStringLiteral("       CAST(:EMPRESA AS NUMERIC) P_EMPRESA, CAST(:NUMERO_TITULO AS VARCHAR(100)) P_NUMERO_TITULO,")
-        << QStringLiteral("       CAST(:CODIGO_ESPECIE AS VARCHAR(100)) P_CODIGO_ESPECIE, CAST(:NUMERO_TITULO_BANCO AS VARCHAR(100)) P_NUMERO_TITULO_BANCO,")
-        << QStringLiteral("       CAST(:FAVORECIDO AS VARCHAR(100)) P_FAVORECIDO, CAST(:NOME_FANTASIA AS VARCHAR(100)) P_NOME_FANTASIA,")
-        << QStringLiteral("       CAST(:DATA_EMISSAO AS DATE) P_DATA_EMISSAO, CAST(:DATA_VENCIMENTO AS DATE) P_DATA_VENCIMENTO,")
-        << QStringLiteral("       CAST(:DATA_BAIXA AS DATE) P_DATA_BAIXA, CAST(:VALOR AS NUMERIC) P_VALOR,")
-        << QStringLiteral("       CAST(:RETORNO_PAGFOR AS NUMERIC) P_RETORNO_PAGFOR, CAST(:NUMERO_ORDEM_VENDA AS VARCHAR(100)) P_NUMERO_ORDEM_VENDA,")
-        << QStringLiteral("       CAST(:NUMERO_REFERENCIA_FRIGORIFICO AS VARCHAR(100)) P_NUMERO_REF_FRIGORIFICO,")
-        << QStringLiteral("       CAST(:NUMERO_REFERENCIA_CLIENTE AS VARCHAR(100)) P_NUMERO_REFERENCIA_CLIENTE,")
-        << QStringLiteral("       OV.NUMERO_ORDEM_VENDA, OV.NUMERO_REFERENCIA_FRIGORIFICO, OV.NUMERO_REFERENCIA_CLIENTE,")
-        << QStringLiteral("       NVL(CCE.CNPJ_CPF_FAVORECIDO, F_FAV_CCE.CGC) CGC_FAVORECIDO,")
-        << QStringLiteral("       NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) || '-' || NVL(BFAV_CCE.NOME, BFAV.NOME) BANCO_FAV,")
-        << QStringLiteral("       NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) || '-' || NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,")
-        << QStringLiteral("       NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE_FORNECEDOR) || '-' || NVL(CCE.DIGITO_CONTA, F_FAV_CCE.DIGITO_CONTA_CORRENTE) CONTA_CORRENTE_FAV,")
-        << QStringLiteral("       NVL(CCE.TIPO_PESSOA_FAVORECIDO, F_FAV_CCE.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE,")
-        << QStringLiteral("       NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) CODIGO_BANCO_FAVORECIDO_CCE,")
-        << QStringLiteral("       NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE_FORNECEDOR) CONTA_FAVORECIDO_CCE,")
-        << QStringLiteral("       NVL(CCE.DIGITO_CONTA, F_FAV_CCE.DIGITO_CONTA_CORRENTE) DIGITO_CONTA_FAVORECIDO_CCE,")
-        << QStringLiteral("       NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) AGENCIA_FAVORECIDO_CCE,")
-        << QStringLiteral("       NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE")
+    auto aprovacao = [&](const char* coluna) { externa(QStringLiteral("AP.") + QLatin1String(coluna), QLatin1String(coluna)); };
+    externa(QStringLiteral("CASE WHEN %1 THEN Q.VALOR * %2 ELSE Q.VALOR END").arg(estrangeiro, taxa), QStringLiteral("VALOR_TITULO"));
+    interna(QStringLiteral("E.CODIGO_ESPECIE"), QStringLiteral("CODIGO_ESPECIE"));
+    interna(QStringLiteral("F.RAZAO_SOCIAL"), QStringLiteral("FAVORECIDO"));
+    interna(QStringLiteral("I.MASCARA"), QStringLiteral("MASCARA"));
+    interna(QStringLiteral("I.CIFRA"), QStringLiteral("CIFRA"));
+    interna(QStringLiteral("I.DESCRICAO"), QStringLiteral("DESCRICAO_INDICE"));
+    externa(QStringLiteral("TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || REPLACE(TO_CHAR(%1, 'FM9990D000'), '.', ',')").arg(indice),
+            QStringLiteral("COTACAO_DIA"));
+    externa(atualizado, QStringLiteral("VALOR_LIQUIDO"));
+    externa(QStringLiteral("CASE WHEN %1 THEN (Q.VALOR - %2) * %3 ELSE %4 END").arg(estrangeiro, liquidado, indice, atualizado),
+            QStringLiteral("VALOR_ATUALIZADO"));
+    externa(QStringLiteral("CASE WHEN %1 THEN Q.VALOR - %2 ELSE %3 / NULLIF(%4, 0) END").arg(estrangeiro, liquidado, atualizado, indice),
+            QStringLiteral("VALOR_ATUALIZADO_DOLAR"));
+    externa(liquidado, QStringLiteral("VALOR_LIQUIDO_DOLAR"));
+    interna(QStringLiteral("SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)"), QStringLiteral("VALOR_ABERTO"));
+    interna(doCliente("L.CGC", "F.CGC"), QStringLiteral("CGC_FORNECEDOR"));
+    interna(doCliente("L.RAZAO_SOCIAL", "F.RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+    interna(doCliente("L.TIPO_PESSOA", "F.TIPO_PESSOA"), QStringLiteral("TIPO_PESSOA_FORNECEDOR"));
+    interna(doCliente("L.CODIGO_CLIENTE", "F.CODIGO_FORNECEDOR"), QStringLiteral("CODIGO_CLIENTE_FORNECEDOR"));
+    for (const char* c : {"USUARIO_VISTO", "DATA_VISTO", "USUARIO_APROVACAO", "DATA_APROVACAO"})
+        aprovacao(c);
+    interna(QStringLiteral("F.CODIGO_BANCO"), QStringLiteral("CODIGO_BANCO_F"));
+    interna(QStringLiteral("F.CODIGO_AGENCIA"), QStringLiteral("CODIGO_AGENCIA_F"));
+    interna(QStringLiteral("F.DIGITO_AGENCIA"), QStringLiteral("DIGITO_AGENCIA_F"));
+    interna(QStringLiteral("F.CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("CONTA_CORRENTE_F"));
+    interna(QStringLiteral("F.DIGITO_CONTA_CORRENTE"), QStringLiteral("DIGITO_CONTA_CORRENTE_F"));
+    interna(QStringLiteral("F.NOME_FANTASIA"), QStringLiteral("NOME_FANTASIA_FORNECEDOR"));
+    interna(QStringLiteral("FAVORECIDO.RAZAO_SOCIAL"), QStringLiteral("RAZAO_FAVORECIDO"));
+    interna(QStringLiteral("P.RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+    interna(QStringLiteral("LOCAL.RAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL_LOCAL"));
+    interna(QStringLiteral("E.DESCRICAO"), QStringLiteral("DESCRICAO_ESPECIE_TITULO"));
+    interna(QStringLiteral("B.NOME"), QStringLiteral("NOME_BANCO"));
+    interna(QStringLiteral("CASE T.SITUACAO_APROVACAO WHEN 'N' THEN 'Pendente' WHEN 'V' THEN 'Vistado' WHEN 'A' THEN 'Aprovado' WHEN 'R' THEN 'Não Aprovado' END"),
+            QStringLiteral("SITUACAO"));
+    externa(QStringLiteral("CASE WHEN Q.DATA_BAIXA IS NOT NULL THEN 0 WHEN EXISTS (SELECT 1 FROM SKORV_FIN.ITEM_PAGAMENTO_ELETRONICO IPE "
+                           "WHERE IPE.SEQUENCIAL_TITULO_PAGAR = Q.SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL) THEN 1 ELSE 0 END"),
+            QStringLiteral("RETORNO"));
+    aprovacao("EXISTE_APROVACAO");
+    aprovacao("EXISTE_VISTO");
+    interna(QStringLiteral("TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS')"), QStringLiteral("DATA_HORA_REDIRECIONAMENTO"));
+    interna(QStringLiteral("CASE T.TIPO_DESCONTO WHEN 'P' THEN '%' WHEN 'V' THEN '$' END"), QStringLiteral("DESC_TIPO_DESCONTO"));
+    externa(QStringLiteral("(SELECT CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS' ELSE MAX(M.DESCRICAO_MODALIDADE) END "
+                           "FROM SKORV_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = Q.SEQUENCIAL_TITULO_PAGAR)"),
+            QStringLiteral("DESCRICAO_MODALIDADE_PAGAMENTO"));
+    for (const char* c : {"CODIGO_BANCO_PAGAMENTO", "CODIGO_AGENCIA_PAGAMENTO", "NUMERO_CONTA_PAGAMENTO", "DOCUMENTO_PAGAMENTO"})
+        interna(QStringLiteral("PG.") + QLatin1String(c), QLatin1String(c));
+    externa(QStringLiteral("(SELECT COUNT(*) FROM SKORV_FIN.CONTRATO_CAMBIO X WHERE X.SEQUENCIAL_TITULO_PAGAR = Q.SEQUENCIAL_TITULO_PAGAR)"),
+            QStringLiteral("CONTRATO_CAMBIO"));
+    externa(taxa, QStringLiteral("VALOR_CAMBIO"));
+    externa(indice, QStringLiteral("COTACAO_HOJE"));
+    interna(QStringLiteral("T.VALOR"), QStringLiteral("VALOR_TOTAL"));
+    // The criteria's values, as the list's columns show them.
+    const std::pair<const char*, const char*> parametros[] = {
+        {"ABERTO", "VARCHAR(1)"}, {"VENCIDO", "VARCHAR(1)"}, {"LIQUIDADO", "VARCHAR(1)"}, {"CHAVE", "NUMERIC"},
+        {"HOJE", "DATE"}, {"USUARIO", "VARCHAR(30)"}, {"EMPRESA", "NUMERIC"}, {"NUMERO_TITULO", "VARCHAR(100)"},
+        {"CODIGO_ESPECIE", "VARCHAR(100)"}, {"NUMERO_TITULO_BANCO", "VARCHAR(100)"}, {"FAVORECIDO", "VARCHAR(100)"},
+        {"NOME_FANTASIA", "VARCHAR(100)"}, {"DATA_EMISSAO", "DATE"}, {"DATA_VENCIMENTO", "DATE"}, {"DATA_BAIXA", "DATE"},
+        {"VALOR", "NUMERIC"}, {"RETORNO_PAGFOR", "NUMERIC"}, {"NUMERO_ORDEM_VENDA", "VARCHAR(100)"},
+        {"NUMERO_REFERENCIA_FRIGORIFICO", "VARCHAR(100)"}, {"NUMERO_REFERENCIA_CLIENTE", "VARCHAR(100)"}};
+    for (const auto& [nome, tipo] : parametros) {
+        const QString coluna = QLatin1String(nome) == QLatin1String("USUARIO") ? QStringLiteral("USUARIO")
+                             : QLatin1String(nome) == QLatin1String("NUMERO_REFERENCIA_FRIGORIFICO")
+                                 ? QStringLiteral("P_NUMERO_REF_FRIGORIFICO")
+                                 : QStringLiteral("P_") + QLatin1String(nome);
+        interna(QStringLiteral("CAST(:%1 AS %2)").arg(QLatin1String(nome), QLatin1String(tipo)), coluna);
+    }
+    for (const char* c : {"NUMERO_ORDEM_VENDA", "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE"})
+        interna(QStringLiteral("OV.") + QLatin1String(c), QLatin1String(c));
+    interna(QStringLiteral("NVL(CCE.CNPJ_CPF_FAVORECIDO, F_FAV_CCE.CGC)"), QStringLiteral("CGC_FAVORECIDO"));
+    interna(QStringLiteral("NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO) || '-' || NVL(BFAV_CCE.NOME, BFAV.NOME)"), QStringLiteral("BANCO_FAV"));
+    interna(QStringLiteral("NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA) || '-' || NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA)"),
+            QStringLiteral("CODIGO_AGENCIA_FAV"));
+    interna(QStringLiteral("NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE_FORNECEDOR) || '-' || NVL(CCE.DIGITO_CONTA, F_FAV_CCE.DIGITO_CONTA_CORRENTE)"),
+            QStringLiteral("CONTA_CORRENTE_FAV"));
+    interna(QStringLiteral("NVL(CCE.TIPO_PESSOA_FAVORECIDO, F_FAV_CCE.TIPO_PESSOA)"), QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE"));
+    interna(QStringLiteral("NVL(CCE.CODIGO_BANCO, F_FAV_CCE.CODIGO_BANCO)"), QStringLiteral("CODIGO_BANCO_FAVORECIDO_CCE"));
+    interna(QStringLiteral("NVL(CCE.CONTA, F_FAV_CCE.CONTA_CORRENTE_FORNECEDOR)"), QStringLiteral("CONTA_FAVORECIDO_CCE"));
+    interna(QStringLiteral("NVL(CCE.DIGITO_CONTA, F_FAV_CCE.DIGITO_CONTA_CORRENTE)"), QStringLiteral("DIGITO_CONTA_FAVORECIDO_CCE"));
+    interna(QStringLiteral("NVL(CCE.AGENCIA, F_FAV_CCE.CODIGO_AGENCIA)"), QStringLiteral("AGENCIA_FAVORECIDO_CCE"));
+    interna(QStringLiteral("NVL(CCE.DIGITO_AGENCIA, F_FAV_CCE.DIGITO_AGENCIA)"), QStringLiteral("DIGITO_AGENCIA_CCE"));
+
+    auto lista = [](QStringList& sql, const QStringList& itens) {
+        for (int i = 0; i < itens.size(); ++i)
+            sql << QStringLiteral("       ") + itens[i] + (i + 1 < itens.size() ? QStringLiteral(",") : QString());
+    };
+    QStringList sql;
+    sql << QStringLiteral("SELECT /*PRG #4043*/");
+    lista(sql, fora);
+    sql << QStringLiteral("  FROM (SELECT");
+    lista(sql, dentro);
+    sql
         << QStringLiteral("  FROM SKORV_FIN.TITULO_PAGAR T")
         << QStringLiteral("  CROSS JOIN SKORV.CONFIG_SKORV CFG")
         << QStringLiteral("  JOIN SKORV_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE")
@@ -158,21 +214,6 @@ QStringList SqlTituloPagar()
         << QStringLiteral("  LEFT JOIN SKORV_MAT.FORNECEDOR F_FAV_CCE ON F_FAV_CCE.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO")
         << QStringLiteral("  LEFT JOIN SKORV_FIN.BANCO BFAV ON BFAV.CODIGO_BANCO = FAVORECIDO.CODIGO_BANCO")
         << QStringLiteral("  LEFT JOIN SKORV_FIN.BANCO BFAV_CCE ON BFAV_CCE.CODIGO_BANCO = CCE.CODIGO_BANCO")
-        // Visa and approval: the latest user and date of each kind and how many there are.
-        << QStringLiteral("  LEFT JOIN LATERAL (SELECT (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = 'V'))[1] USUARIO_VISTO,")
-        << QStringLiteral("                            TO_CHAR(MAX(A.DATA) FILTER (WHERE A.TIPO = 'V'), 'DD/MM/YYYY HH24:MI:SS') DATA_VISTO,")
-        << QStringLiteral("                            (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = 'A'))[1] USUARIO_APROVACAO,")
-        << QStringLiteral("                            TO_CHAR(MAX(A.DATA) FILTER (WHERE A.TIPO = 'A'), 'DD/MM/YYYY HH24:MI:SS') DATA_APROVACAO,")
-        << QStringLiteral("                            COUNT(*) FILTER (WHERE A.TIPO = 'A') EXISTE_APROVACAO,")
-        << QStringLiteral("                            COUNT(*) FILTER (WHERE A.TIPO = 'V') EXISTE_VISTO")
-        << QStringLiteral("                       FROM SKORV_FIN.TITULO_PAGAR_APROVACAO A")
-        << QStringLiteral("                      WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) AP ON TRUE")
-        // OFFSET 0 keeps the subquery whole, so each function runs once for the row.
-        << QStringLiteral("  LEFT JOIN LATERAL (SELECT SKORV_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE) VALOR_INDICE,")
-        << QStringLiteral("                            ROUND(SKORV_FIN.PKG_TITULO_PAGAR_VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2) VALOR_LIQUIDADO,")
-        << QStringLiteral("                            SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO,")
-        << QStringLiteral("                            SKORV_FIN.PKG_TITULO_PAGAR_VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO")
-        << QStringLiteral("                     OFFSET 0) PKG ON TRUE")
         << QStringLiteral("  LEFT JOIN (SELECT PT.SEQUENCIAL_TITULO_PAGAR,")
         << QStringLiteral("                    CASE WHEN COUNT(DISTINCT NVL(AG.CODIGO_BANCO, 0)) > 1 THEN 'DIVERSOS'")
         << QStringLiteral("                         ELSE CAST(MAX(NVL(AG.CODIGO_BANCO, 0)) AS VARCHAR(20)) END CODIGO_BANCO_PAGAMENTO,")
@@ -188,14 +229,14 @@ QStringList SqlTituloPagar()
         << QStringLiteral("               LEFT JOIN SKORV_FIN.AGENCIA AG ON AG.CODIGO_BANCO = CT.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CT.CODIGO_AGENCIA")
         << QStringLiteral("              GROUP BY PT.SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR")
         << QStringLiteral("  LEFT JOIN (SELECT TN.SEQUENCIAL_TITULO_PAGAR,")
-        << QStringLiteral("                    CAST(WM_CONCAT(DISTINCT CAST(OVD.ID_ORDEM_VENDA AS VARCHAR)) AS VARCHAR(100)) NUMERO_ORDEM_VENDA,")
-        << QStringLiteral("                    CAST(WM_CONCAT(DISTINCT OVD.NUMERO_REFERENCIA_FRIGORIFICO) AS VARCHAR(100)) NUMERO_REFERENCIA_FRIGORIFICO,")
-        << QStringLiteral("                    CAST(WM_CONCAT(DISTINCT OVD.NUMERO_REFERENCIA_CLIENTE) AS VARCHAR(100)) NUMERO_REFERENCIA_CLIENTE")
-        << QStringLiteral("               FROM (SELECT T2.SEQUENCIAL_TITULO_PAGAR, T2.SEQUENCIAL_NOTA_ENTRADA FROM SKORV_FIN.TITULO_PAGAR T2")
+        << QStringLiteral("                    CAST(STRING_AGG(DISTINCT CAST(OVD.ID_ORDEM_VENDA AS VARCHAR), ',') AS VARCHAR(100)) NUMERO_ORDEM_VENDA,")
+        << QStringLiteral("                    CAST(STRING_AGG(DISTINCT OVD.NUMERO_REFERENCIA_FRIGORIFICO, ',') AS VARCHAR(100)) NUMERO_REFERENCIA_FRIGORIFICO,")
+        << QStringLiteral("                    CAST(STRING_AGG(DISTINCT OVD.NUMERO_REFERENCIA_CLIENTE, ',') AS VARCHAR(100)) NUMERO_REFERENCIA_CLIENTE")
+        << QStringLiteral("               FROM (SELECT DISTINCT * FROM (SELECT T2.SEQUENCIAL_TITULO_PAGAR, T2.SEQUENCIAL_NOTA_ENTRADA FROM SKORV_FIN.TITULO_PAGAR T2")
         << QStringLiteral("                      WHERE T2.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL AND NOT EXISTS (SELECT 1 FROM SKORV_MAT.VENCIMENTOS_NOTA VN2")
         << QStringLiteral("                            WHERE VN2.SEQUENCIAL_TITULO_PAGAR = T2.SEQUENCIAL_TITULO_PAGAR)")
-        << QStringLiteral("                     UNION")
-        << QStringLiteral("                     SELECT VN.SEQUENCIAL_TITULO_PAGAR, VN.SEQUENCIAL_NOTA_ENTRADA FROM SKORV_MAT.VENCIMENTOS_NOTA VN) TN")
+        << QStringLiteral("                     UNION ALL")
+        << QStringLiteral("                     SELECT VN.SEQUENCIAL_TITULO_PAGAR, VN.SEQUENCIAL_NOTA_ENTRADA FROM SKORV_MAT.VENCIMENTOS_NOTA VN) U) TN")
         << QStringLiteral("               JOIN SKORV_MAT.NOTA_ENTRADA_INVOICE NEI ON NEI.SEQUENCIAL_NOTA_ENTRADA = TN.SEQUENCIAL_NOTA_ENTRADA")
         << QStringLiteral("               JOIN SKORV_VEN.INVOICE INV ON INV.ID_INVOICE = NEI.ID_INVOICE")
         << QStringLiteral("               JOIN SKORV_VEN.ORDEM_VENDA OVD ON OVD.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA")
@@ -227,8 +268,18 @@ QStringList SqlTituloPagar()
         << QStringLiteral("/*CRITERIO-12(R) AND OV.NUMERO_REFERENCIA_FRIGORIFICO = ::NUMERO_REFERENCIA_FRIGORIFICO CRITERIO-12(R)*/")
         << QStringLiteral("/*CRITERIO-13(R) AND OV.NUMERO_REFERENCIA_CLIENTE = ::NUMERO_REFERENCIA_CLIENTE CRITERIO-13(R)*/")
         << QStringLiteral("/* Clausula WHERE */")
+        << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR) Q")
+        // Visa and approval: the latest user and date of each kind and how many there are.
+        << QStringLiteral("  LEFT JOIN LATERAL (SELECT (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = 'V'))[1] USUARIO_VISTO,")
+        << QStringLiteral("                            TO_CHAR(MAX(A.DATA) FILTER (WHERE A.TIPO = 'V'), 'DD/MM/YYYY HH24:MI:SS') DATA_VISTO,")
+        << QStringLiteral("                            (ARRAY_AGG(A.USUARIO ORDER BY A.DATA DESC) FILTER (WHERE A.TIPO = 'A'))[1] USUARIO_APROVACAO,")
+        << QStringLiteral("                            TO_CHAR(MAX(A.DATA) FILTER (WHERE A.TIPO = 'A'), 'DD/MM/YYYY HH24:MI:SS') DATA_APROVACAO,")
+        << QStringLiteral("                            COUNT(*) FILTER (WHERE A.TIPO = 'A') EXISTE_APROVACAO,")
+        << QStringLiteral("                            COUNT(*) FILTER (WHERE A.TIPO = 'V') EXISTE_VISTO")
+        << QStringLiteral("                       FROM SKORV_FIN.TITULO_PAGAR_APROVACAO A")
+        << QStringLiteral("                      WHERE A.SEQUENCIAL_TITULO_PAGAR = Q.SEQUENCIAL_TITULO_PAGAR) AP ON TRUE")
         << QStringLiteral("/* Clausula ORDER BY */")
-        << QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR");
+        << QStringLiteral(" ORDER BY Q.DATA_VENCIMENTO, Q.SEQUENCIAL_TITULO_PAGAR");
     return sql;
 }
 

@@ -1,6 +1,12 @@
 -- Oracle compatibility (NVL, DECODE, DUAL, SYSDATE, TO_CHAR, ADD_MONTHS...)
 -- and the product's schemas.
 CREATE EXTENSION IF NOT EXISTS orafce;
+-- NVL is pure, but the extension leaves it unmarked, which keeps any statement
+-- naming it on a single server process.
+ALTER FUNCTION oracle.nvl(anyelement, anyelement) PARALLEL SAFE;
+ALTER FUNCTION oracle.nvl(bigint, integer) PARALLEL SAFE;
+ALTER FUNCTION oracle.nvl(numeric, integer) PARALLEL SAFE;
+ALTER FUNCTION oracle.nvl(integer, integer) PARALLEL SAFE;
 -- Salted password digests (crypt, gen_salt).
 CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;
 CREATE SCHEMA skorv;

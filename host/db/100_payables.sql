@@ -126,6 +126,10 @@ CREATE TABLE skorv_fin.titulo_pagar (
   id_contrato_cambio            numeric(10)
 );
 CREATE INDEX ON skorv_fin.titulo_pagar (codigo_fornecedor);
+-- The title list calls the amount functions once per title: let a long list
+-- spread them over as many server processes as the desk's role allows (the
+-- size rule alone would give a 100,000-title table a single helper).
+ALTER TABLE skorv_fin.titulo_pagar SET (parallel_workers = 8);
 
 -- How (part of) a title is paid through a paying bank's electronic file.
 CREATE SEQUENCE skorv_fin.sq_titulo_pagar_modalidade;
@@ -206,6 +210,7 @@ CREATE TABLE skorv_fin.titulo_pagar_modalidade (
   codigo_indice                 numeric(5)
 );
 CREATE INDEX ON skorv_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
+ALTER TABLE skorv_fin.titulo_pagar_modalidade SET (parallel_workers = 8);
 
 -- ---------------------------------------------------------------------------
 -- What the payable-title list, its posting rules and the title detail read.

@@ -72,6 +72,10 @@ CREATE TABLE skorv_fin.item_pagamento_eletronico (
 CREATE INDEX ON skorv_fin.item_pagamento_eletronico (sequencial_pagamento);
 CREATE INDEX ON skorv_fin.item_pagamento_eletronico (id_titulo_pagar_modalidade);
 CREATE INDEX ON skorv_fin.item_pagamento_eletronico (sequencial_titulo_pagar);
+-- A remittance's item query builds some 140 columns per item: a large batch
+-- spreads that over several server processes (the size rule alone would give
+-- a 100,000-item table a single helper).
+ALTER TABLE skorv_fin.item_pagamento_eletronico SET (parallel_workers = 8);
 
 -- Transfers between the company's own accounts, paid in the same batch.
 CREATE SEQUENCE skorv_fin.sq_item_pagamento_transferencia;

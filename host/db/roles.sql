@@ -28,3 +28,6 @@ GRANT "SKORV_USER" TO "FINANCEIRO", "TESOURARIA";
 -- The lists sort many wide rows: in memory rather than on disk.
 ALTER ROLE "FINANCEIRO" SET work_mem = '64MB';
 ALTER ROLE "TESOURARIA" SET work_mem = '64MB';
+-- A long title list computes its amounts on several server processes.
+ALTER ROLE "FINANCEIRO" SET max_parallel_workers_per_gather = 8;
+ALTER ROLE "TESOURARIA" SET max_parallel_workers_per_gather = 8;

@@ -199,6 +199,40 @@ bool laranja(QColor c) { return c.red() > 180 && c.green() > 100 && c.green() < 
 
 } // namespace
 
+// A title click orders the list by that column, the second click the other
+// way; amounts computed from the host's routines sort as well as the title's
+// own columns, and the same titles stay listed.
+TEST_F(Lista, TitleClickSortsByTheColumnBothWays)
+{
+    lista->Show();
+    const std::set<int> listados = chaves();
+    ASSERT_GE(listados.size(), 3u);
+    DBGrid* grade = lista->DBGrid1;
+    for (const QString campo : {QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"),
+                                QStringLiteral("DATA_VENCIMENTO")}) {
+        SCOPED_TRACE(campo);
+        int secao = -1;
+        for (int i = 0; i < grade->Columns().size(); ++i)
+            if (grade->Columns()[i]->FieldName == campo)
+                secao = i;
+        ASSERT_GE(secao, 0);
+        for (const bool crescente : {true, false}) {
+            emit grade->horizontalHeader()->sectionClicked(secao);
+            ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+            db::Query& q = *lista->Q_TituloPagar;
+            ASSERT_TRUE(q.active());
+            EXPECT_EQ(chaves(), listados);
+            QList<QVariant> valores;
+            forEachRecord(&q, [&] { valores << q.fieldByName(campo).value(); });
+            for (int i = 1; i < valores.size(); ++i) {
+                const auto ordem = QVariant::compare(valores[i - 1], valores[i]);
+                EXPECT_TRUE(crescente ? ordem != QPartialOrdering::Greater : ordem != QPartialOrdering::Less)
+                    << i << ": " << valores[i - 1].toString().toStdString() << " / " << valores[i].toString().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Lista, OverdueTitlesRedOpenOnesBlueAndTheirPagForGlyph)
 {
     lista->Show();
