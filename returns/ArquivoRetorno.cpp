@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +68,26 @@ void leArquivoComum(const QString& caminho, Recebe&& recebe)
     }
 }
 
+// Whether a byte 0x80-0x9F occurs, where the code page differs from Latin-1.
+// Bank files are plain ASCII: eight bytes at a time, a word in which no byte
+// has its high bit set is passed over whole.
+bool temFaixaC1(QByteArrayView bytes)
+{
+    const auto c1 = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 && b <= 0x9F;
+    };
+    const char* p = bytes.data();
+    const char* const fim = p + bytes.size();
+    for (; fim - p >= 8; p += 8) {
+        quint64 palavra;
+        std::memcpy(&palavra, p, sizeof palavra);
+        if ((palavra & 0x8080808080808080ULL) != 0 && std::any_of(p, p + 8, c1))
+            return true;
+    }
+    return std::any_of(p, fim, c1);
+}
+
 } // namespace
 
 ArquivoRetorno::ArquivoRetorno(const QString& caminho)
@@ -121,10 +142,7 @@ void ArquivoRetorno::decodifica(QByteArrayView bytes)
 {
     // Outside 0x80-0x9F the code page is Latin-1, whose conversion is much
     // faster; bank files are plain ASCII, so the slow path is the exception.
-    const bool soLatin1 = std::none_of(bytes.cbegin(), bytes.cend(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x80 && b <= 0x9F;
-    });
+    const bool soLatin1 = !temFaixaC1(bytes);
     blocos_.push_back(soLatin1 ? QString::fromLatin1(bytes)
                                : skorv::encoding::fromCp1252(QByteArray(bytes.data(), bytes.size())));
     const QStringView texto(blocos_.back());

@@ -36,21 +36,33 @@ QString semZerosEsquerda(QStringView digitos)
 
 namespace {
 
-// Exact for the widths of bank fields (at most 15 digits stay below 2^53).
-double valorDigitos(QStringView digitos)
+// The number that a text of digits 0-9 makes, read in one pass; false when
+// a character is not such a digit. Exact for the widths of bank fields (at
+// most 15 digits stay below 2^53).
+bool leDigitos(QStringView texto, double& valor)
 {
     // Up to 15 digits the whole number is exact either way: summed as an
     // integer, it is one conversion instead of a chain of floating steps.
-    if (digitos.size() <= 15) {
+    if (texto.size() <= 15) {
         qint64 inteiro = 0;
-        for (QChar c : digitos)
-            inteiro = inteiro * 10 + (c.unicode() - u'0');
-        return double(inteiro);
+        for (QChar c : texto) {
+            const unsigned digito = unsigned(c.unicode()) - u'0';
+            if (digito > 9)
+                return false;
+            inteiro = inteiro * 10 + digito;
+        }
+        valor = double(inteiro);
+        return true;
     }
     double v = 0;
-    for (QChar c : digitos)
-        v = v * 10 + (c.unicode() - u'0');
-    return v;
+    for (QChar c : texto) {
+        const unsigned digito = unsigned(c.unicode()) - u'0';
+        if (digito > 9)
+            return false;
+        v = v * 10 + digito;
+    }
+    valor = v;
+    return true;
 }
 
 int inteiroDigitos(QStringView digitos)
@@ -86,11 +98,9 @@ void CamposLinha::falha(const QString& campo, int de, int ate, const QString& mo
     throw ERetornoInvalido(linha_, campo, de, ate, motivo);
 }
 
-QStringView CamposLinha::exige(int de, int ate, const QString& campo) const
+void CamposLinha::curta(int de, int ate, const QString& campo) const
 {
-    if (ate > texto_.size())
-        falha(campo, de, ate, QStringLiteral("a linha tem só %1 posições").arg(texto_.size()));
-    return texto_.sliced(de - 1, ate - de + 1);
+    falha(campo, de, ate, QStringLiteral("a linha tem só %1 posições").arg(texto_.size()));
 }
 
 QStringView CamposLinha::texto(int de, int ate, const QString& campo) const
@@ -100,12 +110,19 @@ QStringView CamposLinha::texto(int de, int ate, const QString& campo) const
 
 QVariant CamposLinha::numero(int de, int ate, const QString& campo) const
 {
+    const std::optional<double> n = numeroOpcional(de, ate, campo);
+    return n ? QVariant(*n) : QVariant();
+}
+
+std::optional<double> CamposLinha::numeroOpcional(int de, int ate, const QString& campo) const
+{
     const QStringView t = apara(exige(de, ate, campo));
     if (t.isEmpty())
-        return {};
-    if (!soDigitos(t))
+        return std::nullopt;
+    double v;
+    if (!leDigitos(t, v))
         falha(campo, de, ate, citado(t) + QStringLiteral(" não é um número"));
-    return valorDigitos(t);
+    return v;
 }
 
 double CamposLinha::inteiro(int de, int ate, const QString& campo) const
@@ -113,9 +130,10 @@ double CamposLinha::inteiro(int de, int ate, const QString& campo) const
     const QStringView t = apara(exige(de, ate, campo));
     if (t.isEmpty())
         falha(campo, de, ate, QStringLiteral("o número está em branco"));
-    if (!soDigitos(t))
+    double v;
+    if (!leDigitos(t, v))
         falha(campo, de, ate, citado(t) + QStringLiteral(" não é um número"));
-    return valorDigitos(t);
+    return v;
 }
 
 double CamposLinha::valor(int de, int ate, const QString& campo) const
@@ -123,9 +141,10 @@ double CamposLinha::valor(int de, int ate, const QString& campo) const
     const QStringView t = apara(exige(de, ate, campo));
     if (t.isEmpty())
         falha(campo, de, ate, QStringLiteral("o valor está em branco"));
-    if (!soDigitos(t))
+    double v;
+    if (!leDigitos(t, v))
         falha(campo, de, ate, citado(t) + QStringLiteral(" não é um valor"));
-    return valorDigitos(t) / 100;
+    return v / 100;
 }
 
 DataCampo CamposLinha::data(int de, int ate, const QString& campo, FormatoData formato, SeculoAno seculo) const
@@ -137,9 +156,17 @@ DataCampo CamposLinha::data(int de, int ate, const QString& campo, FormatoData f
     const bool quatro = formato == FormatoData::DDMMAAAA || formato == FormatoData::AAAAMMDD;
     const int largura = quatro ? 8 : 6;
     const auto invalida = [&] { falha(campo, de, ate, citado(t) + QStringLiteral(" não é uma data")); };
-    if (t.size() != largura || !soDigitos(t))
+    if (t.size() != largura)
         invalida();
-    if (t.count(u'0') == largura) {
+    // Digits only, counting the zeros on the way.
+    int zeros = 0;
+    for (QChar c : t) {
+        const unsigned digito = unsigned(c.unicode()) - u'0';
+        if (digito > 9)
+            invalida();
+        zeros += digito == 0;
+    }
+    if (zeros == largura) {
         d.estado = DataCampo::Estado::Zeros;
         return d;
     }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace skorv::retorno {
 
@@ -44,6 +45,8 @@ public:
     QStringView texto(int de, int ate, const QString& campo) const;
     /// A whole number for a number column: null when blank.
     QVariant numero(int de, int ate, const QString& campo) const;
+    /// The same, nothing when blank.
+    std::optional<double> numeroOpcional(int de, int ate, const QString& campo) const;
     /// Digits only, never blank.
     double inteiro(int de, int ate, const QString& campo) const;
     /// An amount: digits with two implied decimals, never blank.
@@ -56,7 +59,14 @@ public:
     [[noreturn]] void falha(const QString& campo, int de, int ate, const QString& motivo) const;
 
 private:
-    QStringView exige(int de, int ate, const QString& campo) const;
+    /// The positions de..ate, which the line must hold.
+    QStringView exige(int de, int ate, const QString& campo) const
+    {
+        if (ate > texto_.size())
+            curta(de, ate, campo);
+        return texto_.sliced(de - 1, ate - de + 1);
+    }
+    [[noreturn]] void curta(int de, int ate, const QString& campo) const;
 
     QStringView texto_;
     int linha_;
@@ -64,6 +74,18 @@ private:
 
 /// The text without blanks at either end.
 QStringView apara(QStringView texto);
+/// Whether the text is the literal: the comparison that tells every line's
+/// record apart, made in place.
+template <qsizetype N>
+constexpr bool igual(QStringView texto, const char16_t (&literal)[N])
+{
+    if (texto.size() != N - 1)
+        return false;
+    for (qsizetype i = 0; i < N - 1; ++i)
+        if (texto[i].unicode() != literal[i])
+            return false;
+    return true;
+}
 /// Whether the text is one or more of the digits 0 to 9 and nothing else.
 bool soDigitos(QStringView texto);
 /// A digit text without its leading zeros ("0" when all are zeros).

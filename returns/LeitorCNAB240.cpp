@@ -95,16 +95,16 @@ void LeitorCNAB240::fim(EstadoTela& estado)
 
 bool LeitorCNAB240::ehJ52(const CamposLinha& linha)
 {
-    return linha.trechoAparado(14, 14) == u"J" && linha.trechoAparado(18, 19) == u"52"
-        && linha.trecho(21, 21) != u"9";
+    return igual(linha.trechoAparado(14, 14), u"J") && igual(linha.trechoAparado(18, 19), u"52")
+        && !igual(linha.trecho(21, 21), u"9");
 }
 
 const LeitorCNAB240::Segmento* LeitorCNAB240::segmentoContado(const CamposLinha& linha) const
 {
-    if (linha.trechoAparado(8, 8) != u"3")
+    if (!igual(linha.trechoAparado(8, 8), u"3"))
         return nullptr;
     const QStringView letra = linha.trechoAparado(14, 14);
-    if (letra.size() != 1 || (letra == u"J" && ehJ52(linha)))
+    if (letra.size() != 1 || (letra[0] == u'J' && ehJ52(linha)))
         return nullptr;
     for (const Segmento& s : segmentos_)
         if (s.letra == letra[0])
@@ -120,9 +120,9 @@ void LeitorCNAB240::leLote(const CamposLinha& linha, Lote& lote) const
 LeitorCNAB240::Acao LeitorCNAB240::le(const CamposLinha& linha, BuscaItem& busca)
 {
     const QStringView tipo = linha.trechoAparado(8, 8);
-    if (tipo == u"9")
+    if (igual(tipo, u"9"))
         return Acao::Termina;
-    if (tipo == u"1") {
+    if (igual(tipo, u"1")) {
         Lote lote;
         leLote(linha, lote);
         lotes_.push_back(lote);
@@ -132,28 +132,34 @@ LeitorCNAB240::Acao LeitorCNAB240::le(const CamposLinha& linha, BuscaItem& busca
     if (!s)
         return Acao::Ignora;
     loteDoRegistro_.push_back(int(lotes_.size()) - 1);
-    // Read once: the row is built from it after the lookups.
-    registros_.push_back(registro(linha, *s, lotes_.back()));
-    busca = this->busca(linha, registros_.back());
+    // Read once, where it is kept: the row is built from it after the lookups.
+    Registro& r = novoRegistro();
+    leRegistro(linha, *s, lotes_.back(), r);
+    busca = this->busca(linha, r);
     return Acao::Conta;
 }
 
-LeitorCNAB240::Registro LeitorCNAB240::registro(const CamposLinha& linha, const Segmento& s,
-                                                const Lote& lote) const
+LeitorCNAB240::Registro& LeitorCNAB240::novoRegistro()
 {
-    Registro r;
+    if (contados_ % kPorBloco == 0)
+        registros_.push_back(std::make_unique<Registro[]>(kPorBloco));
+    return contado(contados_++);
+}
+
+void LeitorCNAB240::leRegistro(const CamposLinha& linha, const Segmento& s, const Lote& lote, Registro& r) const
+{
     r.segmento = &s;
     r.lote = &lote;
     r.chave = linha.texto(s.chave.de, s.chave.ate, QStringLiteral("NUMERO_PAGAMENTO"));
     r.fornecedor = linha.texto(s.fornecedor.de, s.fornecedor.ate, QStringLiteral("FORNECEDOR"));
-    r.banco = linha.numero(s.banco.de, s.banco.ate, QStringLiteral("BANCO"));
+    r.banco = linha.numeroOpcional(s.banco.de, s.banco.ate, QStringLiteral("BANCO"));
     r.comConta = s.favorecido == Favorecido::Conta
-        || (s.favorecido == Favorecido::BoletoOuConta && !r.banco.isNull() && r.banco.toDouble() == s.bancoComConta);
+        || (s.favorecido == Favorecido::BoletoOuConta && r.banco && *r.banco == s.bancoComConta);
     if (r.comConta) {
         r.agencia = linha.texto(s.agencia.de, s.agencia.ate, QStringLiteral("AGENCIA"));
         if (s.digitoAgencia.lida())
             r.digitoAgencia = linha.texto(s.digitoAgencia.de, s.digitoAgencia.ate, QStringLiteral("DIGITO_AGENCIA"));
-        r.conta = linha.numero(s.conta.de, s.conta.ate, QStringLiteral("CONTA_CORRENTE"));
+        r.conta = linha.numeroOpcional(s.conta.de, s.conta.ate, QStringLiteral("CONTA_CORRENTE"));
         if (s.digitoConta.lida())
             r.digitoConta = linha.texto(s.digitoConta.de, s.digitoConta.ate, QStringLiteral("DIGITO_CONTA_CORRENTE"));
     }
@@ -164,15 +170,14 @@ LeitorCNAB240::Registro LeitorCNAB240::registro(const CamposLinha& linha, const 
     r.pagamento = linha.data(s.pagamento.de, s.pagamento.ate, QStringLiteral("DATA_PAGAMENTO"), FormatoData::DDMMAAAA);
     for (int i = 0; i < codigosLidos_; ++i)
         r.codigos[i] = linha.texto(231 + 2 * i, 232 + 2 * i, nomeCodigo(i));
-    r.codigoBanco = linha.numero(1, 3, QStringLiteral("CODIGO_BANCO"));
-    return r;
+    r.codigoBanco = linha.numeroOpcional(1, 3, QStringLiteral("CODIGO_BANCO"));
 }
 
 BuscaItem LeitorCNAB240::busca(const CamposLinha&, const Registro& registro) const
 {
     if (chaveNumerica_)
         return BuscaItem::numerica(BuscaItem::Tabela::Titulo, registro.chave);
-    return BuscaItem::numerica(BuscaItem::Tabela::Titulo, SomenteNumeros(registro.chave));
+    return BuscaItem::dosDigitos(BuscaItem::Tabela::Titulo, registro.chave);
 }
 
 QString LeitorCNAB240::numeroPagamento(const Registro& registro) const
@@ -180,22 +185,19 @@ QString LeitorCNAB240::numeroPagamento(const Registro& registro) const
     return chaveNumerica_ ? registro.chave.toString() : SomenteNumeros(registro.chave);
 }
 
-std::optional<ValoresLinha> LeitorCNAB240::preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
-                                                    const ItemEncontrado* item, EstadoTela& estado)
+bool LeitorCNAB240::preenche(const CamposLinha& linha, int k, const BuscaItem& busca, const ItemEncontrado* item,
+                             EstadoTela& estado, ValoresLinha& v)
 {
-    Registro& r = registros_[size_t(k)];
+    Registro& r = contado(k);
     // The lotes may have moved in memory since the record was read.
     r.lote = &lotes_[loteDoRegistro_[k]];
     registroContado(r, estado);
-    std::optional<ValoresLinha> v;
     if (!item)
-        return v;
-    // Built in place: a row's columns are not copied on their way out.
-    v.emplace();
-    preencheColunas(r, busca, *item, *v);
-    situacao(linha, r, *v, estado);
-    v->numero(C::CODIGO_BANCO, r.codigoBanco);
-    return v;
+        return false;
+    preencheColunas(r, busca, *item, v);
+    situacao(linha, r, v, estado);
+    v.numero(C::CODIGO_BANCO, r.codigoBanco);
+    return true;
 }
 
 void LeitorCNAB240::preencheColunas(const Registro& r, const BuscaItem& busca, const ItemEncontrado& item,
@@ -258,9 +260,9 @@ void LeitorCNAB240::situacao(const CamposLinha& linha, const Registro& r, Valore
     if (r.pagamento.estado != DataCampo::Estado::Valida)
         return;
     const QStringView ir1 = r.codigos[0];
-    if (ir1 == u"00" || ir1 == u"BD") {
+    if (igual(ir1, u"00") || igual(ir1, u"BD")) {
         v.texto(C::SITUACAO, QStringLiteral("OK"));
-        v.numero(C::AGENDAMENTO, ir1 == u"BD" ? 1.0 : 0.0);
+        v.numero(C::AGENDAMENTO, igual(ir1, u"BD") ? 1.0 : 0.0);
         v.data(C::DATA_PAGAMENTO, dataPagamento(linha, r));
     } else {
         v.texto(C::SITUACAO, QStringLiteral("REJEITADO"));

@@ -4,7 +4,7 @@
 
 #include <QChar>
 
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace skorv::retorno {
@@ -20,8 +20,8 @@ public:
     QString etiqueta() const override;
     void aposLeitura(EstadoTela& estado) override;
     Acao le(const CamposLinha& linha, BuscaItem& busca) override;
-    std::optional<ValoresLinha> preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
-                                         const ItemEncontrado* item, EstadoTela& estado) override;
+    bool preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
+                  const ItemEncontrado* item, EstadoTela& estado, ValoresLinha& valores) override;
     void fim(EstadoTela& estado) override;
 
     /// A segment J record that carries the parties of a boleto (J-52) rather
@@ -66,16 +66,16 @@ protected:
         // Texts are views into the line, which the file keeps for the run.
         QStringView chave;
         QStringView fornecedor;
-        QVariant banco;
+        std::optional<double> banco;
         bool comConta = false;  ///< BoletoOuConta: the barcode's bank is the one with account data
         QStringView agencia, digitoAgencia;
-        QVariant conta;
+        std::optional<double> conta;
         QStringView digitoConta;
         double valorDocumento = 0;
         double valorPagamento = 0;
         DataCampo vencimento, pagamento;
         QStringView codigos[5];
-        QVariant codigoBanco;
+        std::optional<double> codigoBanco;
     };
 
     /// The layout of a counted segment, to adjust positions.
@@ -105,15 +105,20 @@ protected:
     static QDate dataPagamento(const CamposLinha& linha, const Registro& registro);
 
 private:
-    Registro registro(const CamposLinha& linha, const Segmento& segmento, const Lote& lote) const;
+    void leRegistro(const CamposLinha& linha, const Segmento& segmento, const Lote& lote, Registro& registro) const;
     const Segmento* segmentoContado(const CamposLinha& linha) const;
 
     std::vector<Segmento> segmentos_;
     std::vector<Lote> lotes_;
     std::vector<int> loteDoRegistro_;
-    /// Each counted record as `le` read it; kept where it was put, since a
-    /// record is too big to be moved about as the list grows.
-    std::deque<Registro> registros_;
+    /// Each counted record as `le` read it, kept where it was put: a record
+    /// is too big to be moved about as the list grows, and too small for an
+    /// allocation of its own.
+    Registro& novoRegistro();
+    Registro& contado(int k) { return registros_[size_t(k / kPorBloco)][size_t(k % kPorBloco)]; }
+    static constexpr int kPorBloco = 1024;
+    std::vector<std::unique_ptr<Registro[]>> registros_;
+    int contados_ = 0;
 };
 
 } // namespace skorv::retorno

@@ -87,16 +87,15 @@ LeitorRetorno::Acao LeitorPagfor500::le(const CamposLinha& linha, BuscaItem& bus
     return Acao::Conta;
 }
 
-std::optional<ValoresLinha> LeitorPagfor500::preenche(const CamposLinha& linha, int, const BuscaItem&,
-                                                      const ItemEncontrado* item, EstadoTela& estado)
+bool LeitorPagfor500::preenche(const CamposLinha& linha, int, const BuscaItem&, const ItemEncontrado* item,
+                               EstadoTela& estado, ValoresLinha& v)
 {
     if (!item)
-        return std::nullopt;
+        return false;
     const Registro r = registro(linha);
     const bool transferencia = r.busca.tabela == BuscaItem::Tabela::Transferencia;
     const bool rastreamento = r.busca.tabela == BuscaItem::Tabela::Rastreamento;
 
-    ValoresLinha v;
     v.texto(C::CGC, r.cgc);
     v.texto(C::FORNECEDOR, r.fornecedor);
     v.numero(C::BANCO, r.banco);
@@ -142,7 +141,7 @@ std::optional<ValoresLinha> LeitorPagfor500::preenche(const CamposLinha& linha, 
             v.esvazia(C::DATA_PAGAMENTO);
         }
     }
-    return v;
+    return true;
 }
 
 void LeitorPagfor500::fim(EstadoTela& estado)

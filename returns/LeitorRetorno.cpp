@@ -1,5 +1,7 @@
 #include "returns/LeitorRetorno.h"
 
+#include <charconv>
+
 namespace skorv::retorno {
 
 LeitorRetorno::~LeitorRetorno() = default;
@@ -24,8 +26,12 @@ QString textoChave(const QVariant& numero)
     if (numero.isNull())
         return {};
     const double d = numero.toDouble();
-    if (d > -9e15 && d < 9e15)
-        return QString::number(qint64(d));
+    if (d > -9e15 && d < 9e15) {
+        // The digits as QString::number gives them, without its formatting machinery.
+        char digitos[24];
+        const auto fim = std::to_chars(digitos, digitos + sizeof digitos, qint64(d)).ptr;
+        return QString::fromLatin1(digitos, fim - digitos);
+    }
     return QString::number(d, 'f', 0);
 }
 

@@ -5,7 +5,6 @@
 #include "returns/ValoresLinha.h"
 
 #include <QString>
-#include <optional>
 
 namespace skorv::retorno {
 
@@ -60,10 +59,10 @@ public:
 
     /// The row of the k-th counted record (from 0), from its line (or what
     /// `le` kept of it), with the lookup that `le` gave for it and the item
-    /// found (nullptr when none); nothing when no row is added.
-    /// ID is the run's business.
-    virtual std::optional<ValoresLinha> preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
-                                                 const ItemEncontrado* item, EstadoTela& estado) = 0;
+    /// found (nullptr when none), set into `valores`, which comes with no
+    /// column set; false when no row is added. ID is the run's business.
+    virtual bool preenche(const CamposLinha& linha, int k, const BuscaItem& busca, const ItemEncontrado* item,
+                          EstadoTela& estado, ValoresLinha& valores) = 0;
 
     /// After the last record.
     virtual void fim(EstadoTela&) {}

@@ -105,17 +105,16 @@ LeitorRetorno::Acao LeitorSafra400::le(const CamposLinha& linha, BuscaItem& busc
     return Acao::Conta;
 }
 
-std::optional<ValoresLinha> LeitorSafra400::preenche(const CamposLinha& linha, int, const BuscaItem&,
-                                                     const ItemEncontrado* item, EstadoTela&)
+bool LeitorSafra400::preenche(const CamposLinha& linha, int, const BuscaItem&, const ItemEncontrado* item,
+                              EstadoTela&, ValoresLinha& v)
 {
     // A line whose item is not found, or that looks nothing up, adds no row.
     if (!item)
-        return std::nullopt;
+        return false;
     const Registro r = registro(linha);
     const bool transferencia = r.busca.tabela == BuscaItem::Tabela::Transferencia;
     const QVariant modalidade = transferencia ? QVariant(0.0) : item->idTituloPagarModalidade;
 
-    ValoresLinha v;
     v.texto(C::CGC, r.cgc);
     v.texto(C::FORNECEDOR, r.fornecedor);
     if (r.especie == u"C" || r.especie == u"L") {
@@ -161,7 +160,7 @@ std::optional<ValoresLinha> LeitorSafra400::preenche(const CamposLinha& linha, i
             v.data(C::DATA_PAGAMENTO, r.pagamento.data);
         }
     }
-    return v;
+    return true;
 }
 
 void LeitorSafra400::fim(EstadoTela& estado)

@@ -13,8 +13,8 @@ public:
     bool leCabecalho() const override { return true; }
     bool cabecalho(const CamposLinha& linha, EstadoTela& estado) override;
     Acao le(const CamposLinha& linha, BuscaItem& busca) override;
-    std::optional<ValoresLinha> preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
-                                         const ItemEncontrado* item, EstadoTela& estado) override;
+    bool preenche(const CamposLinha& linha, int k, const BuscaItem& busca,
+                  const ItemEncontrado* item, EstadoTela& estado, ValoresLinha& valores) override;
     void fim(EstadoTela& estado) override;
 
 private:

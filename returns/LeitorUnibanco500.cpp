@@ -116,14 +116,13 @@ LeitorRetorno::Acao LeitorUnibanco500::le(const CamposLinha& linha, BuscaItem& b
     return Acao::Conta;
 }
 
-std::optional<ValoresLinha> LeitorUnibanco500::preenche(const CamposLinha& linha, int, const BuscaItem&,
-                                                        const ItemEncontrado* item, EstadoTela&)
+bool LeitorUnibanco500::preenche(const CamposLinha& linha, int, const BuscaItem&, const ItemEncontrado* item,
+                                 EstadoTela&, ValoresLinha& v)
 {
     if (!item)
-        return std::nullopt;
+        return false;
     const Registro r = registro(linha);
 
-    ValoresLinha v;
     v.texto(C::FORNECEDOR, r.fornecedor);
     v.numero(C::BANCO, r.banco);
     switch (r.especie) {
@@ -158,7 +157,7 @@ std::optional<ValoresLinha> LeitorUnibanco500::preenche(const CamposLinha& linha
             v.texto(C::CAMPO_TOTAL, v.textoColuna(C::BANCO) + QStringLiteral("/GPS/") + r.fornecedor.toString());
         break;
     case Especie::Outra:
-        return std::nullopt;
+        return false;
     }
     v.texto(C::NUMERO_PAGAMENTO, r.chave);
     v.texto(C::TIPO, QStringLiteral("D"));
@@ -190,7 +189,7 @@ std::optional<ValoresLinha> LeitorUnibanco500::preenche(const CamposLinha& linha
         }
     }
     v.numero(C::CODIGO_BANCO, 409.0);
-    return v;
+    return true;
 }
 
 void LeitorUnibanco500::fim(EstadoTela& estado)

@@ -39,11 +39,14 @@ bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, Localizador
 
     localizador.localiza(buscas);
 
+    // One row's columns, set afresh for each row.
+    ValoresLinha valores;
     for (size_t k = 0; k < contados.size(); ++k) {
         const QStringView texto = arquivo.linha(contados[k]);
         const CamposLinha linha(texto, contados[k] + 1);
-        if (const auto v = leitor.preenche(linha, int(k), buscas[k], localizador.encontrado(buscas[k]), estado))
-            recebe(int(k) + 1, *v);
+        valores.limpa();
+        if (leitor.preenche(linha, int(k), buscas[k], localizador.encontrado(buscas[k]), estado, valores))
+            recebe(int(k) + 1, valores);
     }
     leitor.fim(estado);
     return true;

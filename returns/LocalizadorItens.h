@@ -22,6 +22,9 @@ struct BuscaItem {
 
     /// A lookup by a number: no lookup unless the text is digits only.
     static BuscaItem numerica(Tabela tabela, QStringView texto);
+    /// A lookup by the number that the digits of a text make, the other
+    /// characters left out: numerica of SomenteNumeros of the text.
+    static BuscaItem dosDigitos(Tabela tabela, QStringView texto);
     /// A lookup by a code: no lookup for an empty code or one with a control character.
     static BuscaItem codigo(Tabela tabela, const QString& texto);
 

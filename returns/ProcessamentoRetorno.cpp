@@ -71,12 +71,10 @@ public:
         for (int c = 0; c < TLinhaRetorno::QuantidadeColunas; ++c) {
             if (c == TLinhaRetorno::ID || !v.definida(TLinhaRetorno::Coluna(c)))
                 continue;
-            const QVariant& valor = v.valor(TLinhaRetorno::Coluna(c));
-            // Emptying a column that the new row holds empty changes nothing
-            // (a row's empty column is an invalid value).
-            if (!valor.isValid() && campos_[size_t(c)]->isNull())
+            // Emptying a column that the new row holds empty changes nothing.
+            if (v.nula(TLinhaRetorno::Coluna(c)) && campos_[size_t(c)]->isNull())
                 continue;
-            campos_[size_t(c)]->setValue(valor);
+            campos_[size_t(c)]->setValue(v.valor(TLinhaRetorno::Coluna(c)));
         }
         linhas_.post();
     }

@@ -7,13 +7,9 @@
 
 namespace skorv::retorno {
 
-void ValoresLinha::define(Coluna coluna, QVariant valor)
-{
-    valores_[coluna] = std::move(valor);
-    definidas_ |= 1u << coluna;
-}
-
 namespace {
+
+using Montagem = QVarLengthArray<QChar, 128>;
 
 // The short texts that nearly every row carries (a check digit, the codes
 // of the bank's occurrences) are made once and shared by the rows.
@@ -49,97 +45,134 @@ const QString* compartilhado(QStringView valor)
     return nullptr;
 }
 
+void acrescenta(Montagem& texto, QStringView parte)
+{
+    texto.append(parte.data(), parte.size());
+}
+
+// A number as the row shows it.
+void acrescentaNumero(Montagem& texto, double d)
+{
+    // Whole numbers (banks, accounts) the short way; floatToStr writes them alike.
+    if (d == double(qint64(d)) && d > -9e15 && d < 9e15) {
+        char digitos[24];
+        const auto fim = std::to_chars(digitos, digitos + sizeof digitos, qint64(d)).ptr;
+        for (const char* c = digitos; c != fim; ++c)
+            texto.append(QChar(*c));
+        return;
+    }
+    acrescenta(texto, skorv::fmt::floatToStr(d));
+}
+
+QString textoDe(const Montagem& texto)
+{
+    return texto.isEmpty() ? QString() : QString(texto.constData(), texto.size());
+}
+
 } // namespace
 
 void ValoresLinha::texto(Coluna coluna, QStringView valor)
 {
     if (valor.isEmpty()) {
-        define(coluna, QVariant());
+        esvazia(coluna);
         return;
     }
     const QString* comum = compartilhado(valor);
-    define(coluna, QVariant(comum ? *comum : valor.toString()));
+    textos_[coluna] = comum ? *comum : valor.toString();
+    define(coluna, Tipo::Texto);
 }
 
 void ValoresLinha::texto(Coluna coluna, QString valor)
 {
-    define(coluna, valor.isEmpty() ? QVariant() : QVariant(std::move(valor)));
-}
-
-void ValoresLinha::numero(Coluna coluna, double valor)
-{
-    define(coluna, QVariant(valor));
+    if (valor.isEmpty()) {
+        esvazia(coluna);
+        return;
+    }
+    textos_[coluna] = std::move(valor);
+    define(coluna, Tipo::Texto);
 }
 
 void ValoresLinha::numero(Coluna coluna, const QVariant& valor)
 {
-    // The readers' numbers are doubles already: copied, not converted.
+    // The readers' numbers are doubles already: taken as they are.
     if (valor.metaType() == QMetaType::fromType<double>())
-        define(coluna, valor);
+        numero(coluna, *static_cast<const double*>(valor.constData()));
+    else if (valor.isNull())
+        esvazia(coluna);
     else
-        define(coluna, valor.isNull() ? QVariant() : QVariant(valor.toDouble()));
+        numero(coluna, valor.toDouble());
 }
 
 void ValoresLinha::data(Coluna coluna, const QDate& valor)
 {
-    define(coluna, valor.isValid() ? QVariant(valor) : QVariant());
+    if (!valor.isValid()) {
+        esvazia(coluna);
+        return;
+    }
+    datas_[coluna] = valor;
+    define(coluna, Tipo::Data);
 }
 
-void ValoresLinha::esvazia(Coluna coluna)
+QVariant ValoresLinha::valor(Coluna coluna) const
 {
-    define(coluna, QVariant());
+    switch (tipos_[coluna]) {
+    case Tipo::Nulo:
+        break;
+    case Tipo::Numero:
+        return QVariant(numeros_[coluna]);
+    case Tipo::Texto:
+        return QVariant(textos_[coluna]);
+    case Tipo::Data:
+        return QVariant(datas_[coluna]);
+    }
+    return QVariant();
 }
 
-void ValoresLinha::acrescentaColuna(QString& texto, Coluna coluna) const
+void ValoresLinha::acrescentaColuna(Montagem& texto, Coluna coluna) const
 {
-    const QVariant& v = valor(coluna);
-    if (v.isNull())
+    const Tipo tipo = tipos_[coluna];
+    if (tipo == Tipo::Nulo)
         return;
     if (TLinhaRetorno::definicao(coluna).tipo != TLinhaRetorno::Tipo::Numero) {
-        texto += v.toString();
+        if (tipo == Tipo::Texto)
+            acrescenta(texto, textos_[coluna]);
+        else
+            acrescenta(texto, valor(coluna).toString());
         return;
     }
-    // Whole numbers (banks, accounts) the short way; floatToStr writes them alike.
-    const double d = v.toDouble();
-    if (d == double(qint64(d)) && d > -9e15 && d < 9e15) {
-        char digitos[24];
-        const auto fim = std::to_chars(digitos, digitos + sizeof digitos, qint64(d)).ptr;
-        texto += QLatin1StringView(digitos, fim - digitos);
-        return;
-    }
-    texto += skorv::fmt::floatToStr(d);
+    acrescentaNumero(texto, tipo == Tipo::Numero ? numeros_[coluna] : valor(coluna).toDouble());
 }
 
 QString ValoresLinha::textoColuna(Coluna coluna) const
 {
-    QString texto;
+    Montagem texto;
     acrescentaColuna(texto, coluna);
-    return texto;
+    return textoDe(texto);
 }
 
 void ValoresLinha::campoTotalConta()
 {
-    QString total;
-    total.reserve(48);
+    // Put together in place and made a text once.
+    Montagem total;
     acrescentaColuna(total, TLinhaRetorno::BANCO);
-    total += u'/';
+    total.append(u'/');
     acrescentaColuna(total, TLinhaRetorno::AGENCIA);
-    total += u'-';
+    total.append(u'-');
     acrescentaColuna(total, TLinhaRetorno::DIGITO_AGENCIA);
-    total += u'/';
+    total.append(u'/');
     acrescentaColuna(total, TLinhaRetorno::CONTA_CORRENTE);
-    total += u'-';
+    total.append(u'-');
     acrescentaColuna(total, TLinhaRetorno::DIGITO_CONTA_CORRENTE);
-    texto(TLinhaRetorno::CAMPO_TOTAL, std::move(total));
+    texto(TLinhaRetorno::CAMPO_TOTAL, textoDe(total));
 }
 
 void ValoresLinha::campoTotalBoleto()
 {
-    QString total;
+    Montagem total;
     acrescentaColuna(total, TLinhaRetorno::BANCO);
-    total += u'/';
+    total.append(u'/');
     acrescentaColuna(total, TLinhaRetorno::FORNECEDOR);
-    texto(TLinhaRetorno::CAMPO_TOTAL, std::move(total));
+    texto(TLinhaRetorno::CAMPO_TOTAL, textoDe(total));
 }
 
 } // namespace skorv::retorno

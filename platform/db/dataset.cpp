@@ -632,12 +632,12 @@ void DataSet::storeValue(Field& field, const QVariant& value)
         throw DatabaseError(QStringLiteral("Campo '%1' não faz parte dos registros abertos").arg(field.fieldName()));
     if (field.readOnly())
         throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado").arg(field.displayLabel()));
-    const QVariant converted = detail::toFieldValue(value, field.dataType(), field.fieldName());
+    QVariant converted = detail::toFieldValue(value, field.dataType(), field.fieldName());
     QVariant& slot = d->buffer[field.index()];
     if (field.onValidate) {
         // The handler reads the new value through the field; a refusal puts the old one back.
-        QVariant previous = slot;
-        slot = converted;
+        QVariant previous = std::move(slot);
+        slot = std::move(converted);
         try {
             field.onValidate(field);
         } catch (...) {
@@ -645,7 +645,7 @@ void DataSet::storeValue(Field& field, const QVariant& value)
             throw;
         }
     } else {
-        slot = converted;
+        slot = std::move(converted);
     }
     d->modifiedFlags[size_t(field.index())] = true;
     d->recordModified = true;
@@ -739,7 +739,9 @@ void DataSet::post()
 
 void DataSet::writeBufferToRecord(Record* rec, bool inserting)
 {
-    auto values = std::make_unique<QVector<QVariant>>(d->buffer);
+    // The buffer is done with: the record takes it over (a shared copy would
+    // make the buffer's clearing allocate a new one).
+    auto values = std::make_unique<QVector<QVariant>>(std::move(d->buffer));
     if (cachedUpdates) {
         if (inserting) {
             rec->status = UpdateStatus::Inserted;

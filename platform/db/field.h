@@ -33,7 +33,7 @@ public:
     ~Field();
 
     DataSet* dataSet() const { return dataSet_; }
-    QString fieldName() const { return name_; }
+    const QString& fieldName() const { return name_; }
     FieldType dataType() const { return type_; }
     /// Position among the data set's fields, from 0.
     int index() const { return index_; }
