@@ -1,20 +1,63 @@
 #include "remittance/ItemRemessa.h"
 
 #include "platform/core/encoding.h"
+#include "platform/core/money.h"
 #include "platform/db/dataset.h"
+#include "platform/db/rowsource.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
     : dados_(dados)
     , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] {
         atalhos_.fill({});
         colunas_.clear();
+        // A fixed record stays fixed, so that Solta() finds it gone.
+        fonte_.reset();
     }))
 {
+}
+
+void ItemRemessa::Fixa() const
+{
+    fonte_ = dados_.fetchedRow(linha_);
+    fixado_ = fonte_ != nullptr;
+    // Texts read under an earlier fix belong to another record.
+    if (++geracao_ == 0) {
+        for (auto& [nome, coluna] : colunas_)
+            coluna->geracao = 0;
+        geracao_ = 1;
+    }
+}
+
+void ItemRemessa::Solta() const
+{
+    if (!fixado_)
+        return;
+    fixado_ = false;
+    int linha = -1;
+    const auto fonte = dados_.fetchedRow(linha);
+    const bool mesmo = fonte_ && fonte == fonte_ && linha == linha_;
+    fonte_.reset();
+    if (!mesmo)
+        throw std::logic_error("the item's record changed while it was fixed");
+}
+
+bool ItemRemessa::ler(Coluna& a, std::string_view& texto) const
+{
+    if (!fonte_)
+        return a.campo->serverText(texto);
+    if (a.geracao != geracao_) {
+        a.lido = fonte_->read(linha_, a.campo->index(), a.vista);
+        a.geracao = geracao_;
+    }
+    texto = a.vista;
+    return a.lido;
 }
 
 ItemRemessa::~ItemRemessa()
@@ -50,7 +93,7 @@ QString ItemRemessa::texto(const char* coluna) const
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     const bool textual = f.dataType() == skorv::db::FieldType::String || f.dataType() == skorv::db::FieldType::Memo;
-    if (!textual || !f.serverText(t) || t.empty())
+    if (!textual || !ler(a, t) || t.empty())
         return f.asString();
     const qsizetype n = qsizetype(t.size());
     if (!a.texto.isDetached() || a.texto.capacity() < n) {
@@ -78,10 +121,19 @@ namespace {
 
 bool ascii(std::string_view t)
 {
-    unsigned char todos = 0;
-    for (char c : t)
-        todos |= static_cast<unsigned char>(c);
-    return todos < 0x80;
+    // Eight bytes at a time: names and addresses are a few dozen of them.
+    const char* p = t.data();
+    std::size_t n = t.size();
+    quint64 palavras = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        palavras |= w;
+    }
+    unsigned char resto = 0;
+    for (; n > 0; ++p, --n)
+        resto |= static_cast<unsigned char>(*p);
+    return (palavras & 0x8080808080808080ULL) == 0 && resto < 0x80;
 }
 
 // A number as the server writes it that asString gives unchanged: a whole
@@ -106,7 +158,7 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
     Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
-    if (f.serverText(t)) {
+    if (ler(a, t)) {
         switch (f.dataType()) {
         case skorv::db::FieldType::String:
         case skorv::db::FieldType::Memo:
@@ -133,9 +185,10 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
 
 remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
 {
-    const skorv::db::Field& f = campo(coluna);
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
     std::string_view t;
-    if (f.serverText(t) && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
+    if (ler(a, t) && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
         && f.dataType() != skorv::db::FieldType::Memo)
         return remessa::Texto1252::deBytes(t);
     if (f.isNull())
@@ -145,34 +198,82 @@ remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
 
 QString ItemRemessa::aparado(const char* coluna) const
 {
-    return texto(coluna).trimmed();
-}
-
-double ItemRemessa::valor(const char* coluna) const
-{
     Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
+    // A text column's text depends on the server's text alone (texto()):
+    // codes and kinds repeat from item to item.
+    const bool textual = f.dataType() == skorv::db::FieldType::String || f.dataType() == skorv::db::FieldType::Memo;
+    if (!textual || !ler(a, t))
+        return texto(coluna).trimmed();
+    if (a.temAparado && a.textoAparado == t)
+        return a.aparado;
+    a.aparado = texto(coluna).trimmed();
+    a.textoAparado.assign(t);
+    a.temAparado = true;
+    return a.aparado;
+}
+
+double ItemRemessa::numero(Coluna& a, bool& memo) const
+{
+    const skorv::db::Field& f = *a.campo;
+    std::string_view t;
     // The number of a server text depends on the text and the column's type alone.
-    if (!f.serverText(t))
+    memo = ler(a, t);
+    if (!memo)
         return f.asFloat();
     const int tipo = int(f.dataType());
     if (a.tipoValor == tipo && a.textoValor == t)
         return a.valor;
-    a.valor = f.asFloat();
+    if (!f.numberOfServerText(t, a.valor))
+        a.valor = f.asFloat();
     a.textoValor.assign(t);
     a.tipoValor = tipo;
+    a.temCentavos = false;
     return a.valor;
+}
+
+double ItemRemessa::valor(const char* coluna) const
+{
+    bool memo = false;
+    return numero(achado(coluna), memo);
+}
+
+qint64 ItemRemessa::centavos(const char* coluna) const
+{
+    Coluna& a = achado(coluna);
+    bool memo = false;
+    const double v = numero(a, memo);
+    if (!memo)
+        return skorv::money::toCents(v);
+    if (!a.temCentavos) {
+        a.centavos = skorv::money::toCents(v);
+        a.temCentavos = true;
+    }
+    return a.centavos;
 }
 
 QDate ItemRemessa::data(const char* coluna) const
 {
-    return campo(coluna).asDate();
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
+    std::string_view t;
+    // As with numbers, the date of a server text depends on the text and the type.
+    if (!ler(a, t))
+        return f.asDate();
+    const int tipo = int(f.dataType());
+    if (a.tipoData == tipo && a.textoData == t)
+        return a.dataValor;
+    a.dataValor = f.asDate();
+    a.textoData.assign(t);
+    a.tipoData = tipo;
+    return a.dataValor;
 }
 
 bool ItemRemessa::vazio(const char* coluna) const
 {
-    const skorv::db::Field& f = campo(coluna);
+    Coluna& a = achado(coluna);
+    const skorv::db::Field& f = *a.campo;
     switch (f.dataType()) {
     case skorv::db::FieldType::Integer:
     case skorv::db::FieldType::LargeInt:
@@ -182,7 +283,7 @@ bool ItemRemessa::vazio(const char* coluna) const
     case skorv::db::FieldType::String:
     case skorv::db::FieldType::Memo: {
         std::string_view t;
-        if (!f.serverText(t))
+        if (!ler(a, t))
             return aparado(coluna).isEmpty();
         for (char c : t)
             if (!QChar(char16_t(static_cast<unsigned char>(c))).isSpace() && static_cast<unsigned char>(c) < 0x80)

@@ -9,11 +9,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace skorv::db {
 class DataSet;
 class Field;
+class RowSource;
 } // namespace skorv::db
 
 /// The current row of a batch's items (or of its header or account
@@ -39,10 +41,21 @@ public:
     /// T(x): the text without leading and trailing blanks.
     QString aparado(const char* coluna) const;
     double valor(const char* coluna) const;
+    /// The amount in whole cents (money::toCents of valor()).
+    qint64 centavos(const char* coluna) const;
     QDate data(const char* coluna) const;
     bool nulo(const char* coluna) const;
     /// Empty after trimming blanks.
     bool vazio(const char* coluna) const;
+
+    /// From here until Solta(), the columns read the record now current
+    /// straight from the rows the data set fetched, each column's text taken
+    /// from them once: for the many reads of one item. A record that is not
+    /// such a fetched row (edited, inserted) reads as always.
+    void Fixa() const;
+    /// Ends Fixa(). The record must still be current and unchanged: a
+    /// program error (std::logic_error) otherwise.
+    void Solta() const;
 
     skorv::db::DataSet& dados() const { return dados_; }
 
@@ -66,7 +79,27 @@ private:
         double valor = 0;
         // The column's type when it was read; -1 before any number.
         int tipoValor = -1;
+        // The column's text in the fixed record (Fixa), read for `geracao`.
+        unsigned geracao = 0;
+        bool lido = false;
+        std::string_view vista;
+        // toCents(valor), once asked for the text.
+        bool temCentavos = false;
+        qint64 centavos = 0;
+        // The same for aparado(): the trimmed text of the last server text.
+        std::string textoAparado;
+        QString aparado;
+        bool temAparado = false;
+        // The same for data(): the date of the last text read as one.
+        std::string textoData;
+        QDate dataValor;
+        int tipoData = -1;
     };
+    /// Field::serverText of the column, from the fixed record when there is one.
+    bool ler(Coluna& a, std::string_view& texto) const;
+    // The column's number, from the last text when the current one is the
+    // same; `memo` tells whether the column keeps it.
+    double numero(Coluna& a, bool& memo) const;
     Coluna& achado(const char* coluna) const;
     // A record reads a few dozen columns many thousand times: a slot by the
     // name's address answers at once; the table behind it keeps them all,
@@ -78,4 +111,9 @@ private:
     mutable std::array<Atalho, 256> atalhos_{};
     mutable std::unordered_map<const char*, std::unique_ptr<Coluna>> colunas_;
     QMetaObject::Connection mudanca_;
+    // The record fixed by Fixa(): its rows, kept alive, and its row in them.
+    mutable std::shared_ptr<const skorv::db::RowSource> fonte_;
+    mutable int linha_ = -1;
+    mutable bool fixado_ = false;
+    mutable unsigned geracao_ = 0;
 };

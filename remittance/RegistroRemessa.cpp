@@ -12,10 +12,10 @@ namespace remessa {
 
 RegistroRemessa::~RegistroRemessa()
 {
-    if (terminado_ || linha_.isEmpty())
+    if (terminado_ || usado_ == 0)
         return;
     try {
-        arquivo_.escreveBytes(linha_);
+        arquivo_.escreveBytes(linha_.constData(), usado_);
     } catch (...) {
         // The record is given up because of an error already on its way.
     }
@@ -31,8 +31,10 @@ RegistroRemessa& RegistroRemessa::operator()(const QString& valor)
     // Z and B pad to the width in characters, then the field is encoded.
     const qsizetype n = valor.size();
     const qsizetype falta = c.preenche == Preenche::Nada ? 0 : std::max<qsizetype>(0, c.tamanho - n);
-    const qsizetype antes = linha_.size();
-    linha_.resize(antes + n + falta);
+    const qsizetype antes = usado_;
+    if (antes + n + falta > linha_.size())
+        linha_.resize(std::max(antes + n + falta, 2 * linha_.size()));
+    usado_ = antes + n + falta;
     char* bytes = linha_.data() + antes;
     const char16_t* u = reinterpret_cast<const char16_t*>(valor.constData());
     char16_t todos = 0;
@@ -44,18 +46,21 @@ RegistroRemessa& RegistroRemessa::operator()(const QString& valor)
     std::fill_n(c.preenche == Preenche::Zeros ? bytes : bytes + n, falta, c.preenche == Preenche::Zeros ? '0' : ' ');
     if (todos >= 0x80) {
         // A character outside ASCII: the code page's own encoding.
-        linha_.truncate(antes);
+        QByteArray convertido;
         switch (c.preenche) {
         case Preenche::Zeros:
-            linha_ += skorv::encoding::toCp1252(ZerosEsquerda(valor, c.tamanho));
+            convertido = skorv::encoding::toCp1252(ZerosEsquerda(valor, c.tamanho));
             break;
         case Preenche::Brancos:
-            linha_ += skorv::encoding::toCp1252(EspacosDireita(valor, c.tamanho));
+            convertido = skorv::encoding::toCp1252(EspacosDireita(valor, c.tamanho));
             break;
         case Preenche::Nada:
-            linha_ += skorv::encoding::toCp1252(valor);
+            convertido = skorv::encoding::toCp1252(valor);
             break;
         }
+        linha_.truncate(antes);
+        linha_ += convertido;
+        usado_ = linha_.size();
     }
     return *this;
 }
@@ -65,7 +70,7 @@ void RegistroRemessa::fim()
     if (proximo_ != leiaute_.size())
         throw std::logic_error(std::string("record ended before field ") + leiaute_[proximo_].nome);
     terminado_ = true;
-    arquivo_.escreveBytes(linha_);
+    arquivo_.escreveBytes(linha_.constData(), usado_);
     arquivo_.fimDeLinha();
 }
 

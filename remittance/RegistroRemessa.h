@@ -55,7 +55,7 @@ public:
     RegistroRemessa(TArquivoRemessa& arquivo, const std::array<Campo, N>& leiaute)
         : arquivo_(arquivo), leiaute_(leiaute.data(), N)
     {
-        linha_.reserve(LeiauteTamanho(leiaute_) + 2);
+        linha_.resize(LeiauteTamanho(leiaute_) + 2);
     }
     ~RegistroRemessa();
     RegistroRemessa(const RegistroRemessa&) = delete;
@@ -71,7 +71,10 @@ private:
     TArquivoRemessa& arquivo_;
     std::span<const Campo> leiaute_;
     std::size_t proximo_ = 0;
+    // The record's bytes are the first `usado_` of linha_, which is sized
+    // once for the layout and grows only for a value longer than its field.
     QByteArray linha_;
+    qsizetype usado_ = 0;
     bool terminado_ = false;
 };
 

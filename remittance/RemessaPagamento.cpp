@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -32,11 +33,15 @@ qint64 chave(double valor) { return qint64(std::llround(valor)); }
 // never become part of the SQL text.
 QString listaDeChaves(const QSet<qint64>& chaves)
 {
-    QStringList partes;
-    partes.reserve(chaves.size());
-    for (qint64 c : chaves)
-        partes << QString::number(c);
-    return partes.join(u',');
+    QByteArray lista;
+    lista.reserve(chaves.size() * 8);
+    char digitos[24];
+    for (qint64 c : chaves) {
+        if (!lista.isEmpty())
+            lista += ',';
+        lista.append(digitos, std::to_chars(digitos, digitos + sizeof digitos, c).ptr - digitos);
+    }
+    return QString::fromLatin1(lista);
 }
 
 } // namespace
@@ -293,8 +298,11 @@ void RemessaPagamento::VerificaItens(const std::function<void(RemessaPagamento&,
     const bool validaInscricao = ValidarCnpjCpf() == 1;
     CarregaDadosVerificacao(validaInscricao);
     auto& itens = lote_.Q_Arquivo;
-    for (itens.first(); !itens.eof(); itens.next())
+    for (itens.first(); !itens.eof(); itens.next()) {
+        item_.Fixa();
         verificaItem(*this, validaInscricao);
+        item_.Solta();
+    }
     TestaLog();
 }
 

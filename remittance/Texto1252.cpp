@@ -94,7 +94,9 @@ Texto1252& Texto1252::operator=(const Texto1252& outro)
     if (this == &outro)
         return *this;
     vista_ = outro.vista_;
-    texto_ = outro.texto_;
+    // A value in bytes has no text: most copies have nothing to share.
+    if (geral_ || outro.geral_)
+        texto_ = outro.texto_;
     geral_ = outro.geral_;
     proprio_ = outro.proprio_;
     tamanho_ = outro.tamanho_;
@@ -194,6 +196,34 @@ Texto1252 SemAcentos(const Texto1252& texto)
 {
     const auto& tabela = tabelaSemAcento();
     return porByte(texto, [&tabela](char c) { return tabela[static_cast<unsigned char>(c)]; }, &semAcentosGeral);
+}
+
+Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n)
+{
+    if (texto.emBytes()) {
+        std::string_view b = texto.bytes();
+        if (n >= 0 && std::size_t(n) < b.size())
+            b = b.substr(0, std::size_t(n));
+        if (b.size() <= Texto1252::kCapacidade) {
+            // Each byte's replacement, then a to z up, as the two passes give.
+            static const std::array<char, 256> tabela = [] {
+                std::array<char, 256> t{};
+                for (int c = 0; c < 256; ++c)
+                    t[size_t(c)] = maiuscula(tabelaSemAcento()[size_t(c)]);
+                return t;
+            }();
+            char saida[Texto1252::kCapacidade];
+            bool muda = false;
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                saida[k] = tabela[static_cast<unsigned char>(b[k])];
+                muda |= saida[k] != b[k];
+            }
+            if (!muda)
+                return Esquerda(texto, n);
+            return Texto1252::copia(std::string_view(saida, b.size()));
+        }
+    }
+    return Maiusculas(SemAcentos(Esquerda(texto, n)));
 }
 
 Texto1252 Numeros(const Texto1252& texto)

@@ -76,6 +76,9 @@ Texto1252 Aparado(const Texto1252& texto);
 Texto1252 Maiusculas(const Texto1252& texto);
 /// RetiraAcentos: accented and special characters replaced one for one.
 Texto1252 SemAcentos(const Texto1252& texto);
+/// Maiusculas(SemAcentos(Esquerda(texto, n))) in one pass: a name or free
+/// text of a record.
+Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n = -1);
 /// SomenteNumeros: the digits 0 to 9 only.
 Texto1252 Numeros(const Texto1252& texto);
 /// ZerosEsquerda and EspacosDireita: filled to n characters, never cut.

@@ -239,8 +239,10 @@ void GeraPagamentoEletronicoBradesco(TLotePagamentoEletronico** lote, TControleR
         QuantidadeTitulosRemessa = 0;
         for (; !itens.eof(); itens.next()) {
             ++contador;
+            run.item().Fixa();
             escreveDetalhe(run, contador);
             controle->SomaValoresRemessa += run.item().valor("VALOR_BRUTO");
+            run.item().Solta();
             ++QuantidadeTitulosRemessa;
         }
         ++contador;

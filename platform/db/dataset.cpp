@@ -567,6 +567,15 @@ const DataSet::Record* DataSet::browsedRecord() const
     return nullptr;
 }
 
+std::shared_ptr<const RowSource> DataSet::fetchedRow(int& row) const
+{
+    const Record* rec = browsedRecord();
+    if (!rec || rec->values || rec->sourceRow < 0 || !d->source)
+        return nullptr;
+    row = rec->sourceRow;
+    return d->source;
+}
+
 bool DataSet::serverText(int index, std::string_view& text) const
 {
     // Readers of many cells mostly read a fetched record in browse mode.

@@ -100,6 +100,13 @@ public:
         return locate(keyField, QVariantList{value}, options);
     }
 
+    /// The fetched rows that the current record shows as they were fetched
+    /// (browse mode, not changed since, no other row read instead), with its
+    /// row in `row`; null when its fields read it from anywhere else. For
+    /// readers of many cells of one record, which may keep the rows alive
+    /// and read them directly while the record stays current and unchanged.
+    std::shared_ptr<const RowSource> fetchedRow(int& row) const;
+
     int fieldCount() const;
     /// By position, from 0; raises DatabaseError when out of range.
     Field& field(int index);

@@ -109,6 +109,19 @@ double Field::asFloat() const
     }
 }
 
+bool Field::numberOfServerText(std::string_view text, double& number) const
+{
+    switch (type_) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::Float:
+        number = detail::floatFromText(text);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Field::setAsFloat(double value) { setValue(QVariant(value)); }
 
 QDateTime Field::asDateTime() const

@@ -81,6 +81,10 @@ public:
     /// text lives as long as those rows. False otherwise. For readers that
     /// convert many values and want to skip a copy; asString always answers.
     bool serverText(std::string_view& text) const;
+    /// The number that asFloat gives for `text` as the server sent it in this
+    /// column, for readers of serverText; false, with nothing set, for a
+    /// column that is not a number (Integer, LargeInt or Float).
+    bool numberOfServerText(std::string_view text, double& number) const;
     /// Sets null (through setValue, so the handlers run).
     void clear();
     /// The value the record had on the server: for a record changed in the

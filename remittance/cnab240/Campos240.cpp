@@ -56,7 +56,7 @@ TextoDeCampo Texto(const QString& texto, int largura)
 
 Texto1252 Texto(const Texto1252& texto, int largura)
 {
-    return Maiusculas(SemAcentos(Esquerda(texto, largura)));
+    return MaiusculasSemAcentos(texto, largura);
 }
 
 TextoDeCampo::operator QString() const
@@ -109,7 +109,7 @@ Texto1252 SeuNumero(const ItemRemessa& item)
 Texto1252 CodigoBarras(const ItemRemessa& item, const char* colunaVencimento)
 {
     const Texto1252 banco = ZerosAEsquerda(item.inteiro("codigo_banco_fornecedor"), 3);
-    const Texto1252 livre = BrancosADireita(Maiusculas(SemAcentos(item.texto1252("campo_livre"))), 25);
+    const Texto1252 livre = BrancosADireita(MaiusculasSemAcentos(item.texto1252("campo_livre")), 25);
     const double documento = item.valor("valor_documento");
     const auto valor = [](double v) { return ZerosAEsquerda(EmDigitos(skorv::money::toCents(v)), 10); };
     if (documento != 0)

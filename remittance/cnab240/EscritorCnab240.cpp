@@ -79,12 +79,12 @@ int EscritorCnab240::ProximoDetalhe()
     return sequencia_;
 }
 
-void EscritorCnab240::Grava(const QByteArray& linha)
+void EscritorCnab240::Grava(std::string_view linha)
 {
     if (saida_.capacity() < kBloco)
         saida_.reserve(kBloco + 2 * kTamanhoRegistro);
-    saida_ += linha;
-    saida_ += "\r\n";
+    saida_.append(linha.data(), qsizetype(linha.size()));
+    saida_.append("\r\n", 2);
     if (saida_.size() >= kBloco)
         Descarrega();
 }
@@ -99,17 +99,17 @@ void EscritorCnab240::Descarrega()
 
 void EscritorCnab240::GravaDetalhe(const Registro240& registro)
 {
-    const QByteArray linha = registro.linha();
+    const std::string_view linha = registro.bytes();
     if (verificando_) {
         // Kept for the file, where only its lote and sequence numbers change.
-        guardadas_ += linha;
+        guardadas_.append(linha.data(), qsizetype(linha.size()));
         leiautesGuardados_.push_back(registro.leiaute());
         return;
     }
     ContaDetalhe(linha);
 }
 
-void EscritorCnab240::ContaDetalhe(const QByteArray& linha)
+void EscritorCnab240::ContaDetalhe(std::string_view linha)
 {
     Grava(linha);
     QuantidadeTitulosRemessa += 1;
@@ -119,7 +119,7 @@ void EscritorCnab240::ContaDetalhe(const QByteArray& linha)
 
 void EscritorCnab240::GravaControle(const Registro240& registro)
 {
-    const QByteArray linha = registro.linha();
+    const std::string_view linha = registro.bytes();
     if (!verificando_)
         Grava(linha);
 }
@@ -182,6 +182,7 @@ void EscritorCnab240::VerificaItens()
     releitura_ = QObject::connect(&itens, &skorv::db::DataSet::dataSetChanged, [this] { EsqueceRegistros(); });
     for (itens.first(); !itens.eof(); itens.next()) {
         NovoItem();
+        it().Fixa();
         finalidadeLogada_ = false;
         VerificaItem();
         const QString modalidade = ModalidadeItem();
@@ -195,6 +196,7 @@ void EscritorCnab240::VerificaItens()
         }
         if (escreve)
             ExperimentaRegistros(itens.recNo() - 1);
+        it().Solta();
     }
     itens.first();
     NovoItem();
@@ -245,7 +247,7 @@ void EscritorCnab240::ExperimentaRegistros(int linhaDoItem)
         Item();
         ItemNoLote();
         centavosNoLote = skorv::money::toCents(ValorNoLote());
-        centavosBruto = skorv::money::toCents(it().valor("VALOR_BRUTO"));
+        centavosBruto = it().centavos("VALOR_BRUTO");
         // The trailer of a lote of one item depends on its modality and
         // purpose only: built once for them, like the headers.
         auto trailer = problemasTrailer_.constFind(chave);
@@ -312,7 +314,7 @@ bool EscritorCnab240::RepeteRegistros(const ItemGuardado& item)
     }
     for (int k = 0; k < item.linhas; ++k) {
         ProximoDetalhe();
-        ContaDetalhe(QByteArray::fromRawData(linhas.constData() + qsizetype(k) * kTamanhoRegistro, kTamanhoRegistro));
+        ContaDetalhe(std::string_view(linhas.constData() + qsizetype(k) * kTamanhoRegistro, kTamanhoRegistro));
     }
     return true;
 }
@@ -369,6 +371,7 @@ void EscritorCnab240::EscreveLote(FonteLotes& lotes)
     loteGuardado_ = int(lotesGuardados_.indexOf(lote_.modalidade + u'|' + lote_.finalidade));
     while (lotes.ProximoItem()) {
         NovoItem();
+        it().Fixa();
         ++sequencia_;
         primeiroDoItem_ = true;
         const ItemGuardado* guardado = Guardado(lotes.ItemLido());
@@ -383,11 +386,12 @@ void EscritorCnab240::EscreveLote(FonteLotes& lotes)
             Item();
             ItemNoLote();
             noLote = skorv::money::toCents(ValorNoLote());
-            bruto = skorv::money::toCents(it().valor("VALOR_BRUTO"));
+            bruto = it().centavos("VALOR_BRUTO");
         }
         centavosLote_ += noLote;
         centavosRemessa_ += bruto;
         controle_.SomaValoresRemessa = double(centavosRemessa_) / 100.0;
+        it().Solta();
     }
 
     TrailerLote();

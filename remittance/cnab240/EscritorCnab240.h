@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -142,9 +143,9 @@ private:
     /// Writes an item's kept lines with their lote and sequence numbers;
     /// false, with nothing written, when a number does not fit.
     bool RepeteRegistros(const ItemGuardado& item);
-    void ContaDetalhe(const QByteArray& linha);
+    void ContaDetalhe(std::string_view linha);
     void EscreveLote(FonteLotes& lotes);
-    void Grava(const QByteArray& linha);
+    void Grava(std::string_view linha);
     void Descarrega();
 
     RemessaPagamento run_;

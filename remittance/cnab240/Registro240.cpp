@@ -5,6 +5,7 @@
 #include "platform/core/errors.h"
 
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -29,10 +30,13 @@ QByteArray Registro240::LinhaVazia(std::span<const Field> leiaute)
 
 Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas,
                          const QByteArray& vazia)
-    : leiaute_(leiaute), nome_(nome), problemas_(problemas), linha_(vazia)
+    : leiaute_(leiaute), nome_(nome), problemas_(problemas)
 {
     if (leiaute.size() > definido_.size())
         throw std::logic_error(std::string("layout too large: ") + nome);
+    if (vazia.size() != kTamanhoRegistro)
+        throw std::logic_error(std::string("empty line of another length: ") + nome);
+    std::copy(vazia.begin(), vazia.end(), linha_.begin());
 }
 
 Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
@@ -47,10 +51,11 @@ std::size_t Registro240::indice(std::string_view campo)
     const std::size_t n = leiaute_.size();
     std::size_t i = proximo_ < n ? proximo_ : 0;
     for (std::size_t k = 0; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
-        const std::string_view nome = leiaute_[i].name;
+        const Field& f = leiaute_[i];
+        if (f.kind == Kind::Constant || f.name.size() != campo.size())
+            continue;
         // The linker merges equal names, so the address mostly decides.
-        if (nome.size() == campo.size() && (nome.data() == campo.data() || nome == campo)
-            && leiaute_[i].kind != Kind::Constant) {
+        if (f.name.data() == campo.data() || f.name == campo) {
             proximo_ = i + 1;
             return i;
         }
@@ -103,9 +108,24 @@ Registro240::Falha Registro240::Preenche(char* linha, const Field& f, const char
 
 Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tamanho)
 {
+    const Field& f = leiaute_[i];
+    if (definido_[i] || tamanho > f.width) {
+        falha_[i] = Preenche(linha_.data(), f, bytes, tamanho);
+    } else {
+        // The empty line holds the field's fill already: a first value only
+        // covers its own bytes.
+        char* destino = linha_.data() + f.first - 1 + (f.kind == Kind::Right ? f.width - tamanho : 0);
+        if (tamanho > 0)
+            std::memcpy(destino, bytes, size_t(tamanho));
+        Falha falha = Falha::Nenhuma;
+        if (f.kind == Kind::Right && f.fill == '0' && tamanho > 0 && bytes[0] == '-')
+            falha = Falha::Negativo;
+        if (f.fill == '\0' && tamanho < f.width)
+            falha = Falha::Incompleto;
+        falha_[i] = falha;
+    }
     definido_[i] = true;
     tamanho_[i] = int(tamanho);
-    falha_[i] = Preenche(linha_.data(), leiaute_[i], bytes, tamanho);
     return *this;
 }
 
@@ -192,7 +212,7 @@ QString Registro240::mensagem(std::size_t i) const
     return {};
 }
 
-QByteArray Registro240::linha() const
+void Registro240::Confere() const
 {
     for (std::size_t i = 0; i < leiaute_.size(); ++i) {
         const Field& f = leiaute_[i];
@@ -206,7 +226,18 @@ QByteArray Registro240::linha() const
             throw skorv::Exception(mensagem(i));
         problemas_->adiciona(mensagem(i));
     }
-    return linha_;
+}
+
+QByteArray Registro240::linha() const
+{
+    Confere();
+    return QByteArray(linha_.data(), kTamanhoRegistro);
+}
+
+std::string_view Registro240::bytes() const
+{
+    Confere();
+    return std::string_view(linha_.data(), kTamanhoRegistro);
 }
 
 } // namespace remessa::cnab240

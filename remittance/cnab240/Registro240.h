@@ -85,6 +85,8 @@ public:
     /// The finished line, without its line end. A field that was never set is
     /// a program error (std::logic_error).
     QByteArray linha() const;
+    /// The same bytes, valid while the record lives.
+    std::string_view bytes() const;
 
     std::span<const Field> leiaute() const { return leiaute_; }
 
@@ -103,11 +105,13 @@ private:
     /// Sets field `i` to bytes already in the file's code page.
     Registro240& define(std::size_t i, const char* bytes, qsizetype tamanho);
     QString mensagem(std::size_t i) const;
+    /// What linha() checks: every field set, and the problems reported.
+    void Confere() const;
 
     std::span<const Field> leiaute_;
     const char* nome_;
     Problemas* problemas_;
-    QByteArray linha_;
+    std::array<char, kTamanhoRegistro> linha_;
     std::array<bool, 64> definido_{};
     std::array<Falha, 64> falha_{};
     std::array<int, 64> tamanho_{};

@@ -179,7 +179,7 @@ void EscritorBradescoCNAB240::SegmentoNEstadual()
         PreencheSegmentoN(r);
         r("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 8))
             ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", EmCentavos(bruto))
-            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", i.centavos("VALOR_MORA"))("valor_multa", i.centavos("MULTA"))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("exercicio", i.texto("exercicio").left(6));
         GravaDetalhe(r);
         return;
@@ -193,7 +193,7 @@ void EscritorBradescoCNAB240::SegmentoNEstadual()
         ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
         ("valor_receita", EmCentavos(bruto))
         ("valor_juros", EmCentavos(i.valor("VALOR_MORA") + i.valor("valor_outras_entidades")))
-        ("valor_multa", EmCentavos(i.valor("MULTA")));
+        ("valor_multa", i.centavos("MULTA"));
     GravaDetalhe(r);
 }
 

@@ -135,7 +135,7 @@ void EscritorBrasil::PreencheSegmentoABrasil(Registro240& r)
     r("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
         ("data_pagamento", DataPagamentoTexto())
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")));
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"));
 }
 
 void EscritorBrasil::SegmentoA()
@@ -192,7 +192,7 @@ void EscritorBrasil::PreencheSegmentoOBrasil(Registro240& r)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("data_pagamento", DataPagamentoTexto())
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("seu_numero", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("nosso_numero", i.texto("nosso_numero").left(20));
 }
@@ -243,14 +243,14 @@ void EscritorBrasil::SegmentoNBrasil()
         PreencheSegmentoNBrasil(r, bruto);
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
-            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_principal", EmCentavos(bruto))("valor_multa", i.centavos("MULTA"))
             ("valor_juros", EmCentavos(juros))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"17") {
         Registro240 r = Novo(febraban::SegmentoNGps, "Segmento N (GPS)");
         PreencheSegmentoNBrasil(r, bruto);
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", EmCentavos(bruto))
-            ("valor_outras_entidades", EmCentavos(i.valor("valor_outras_entidades")));
+            ("valor_outras_entidades", i.centavos("valor_outras_entidades"));
         GravaDetalhe(r);
     } else if (m == u"18") {
         Registro240 r = Novo(febraban::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
@@ -259,14 +259,14 @@ void EscritorBrasil::SegmentoNBrasil()
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("valor_receita_bruta_acumulada", EmCentavos(receita))
             ("percentual_receita_bruta", PercentualReceitaBruta(bruto, receita))("valor_principal", EmCentavos(bruto))
-            ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_juros", EmCentavos(juros));
+            ("valor_multa", i.centavos("MULTA"))("valor_juros", EmCentavos(juros));
         GravaDetalhe(r);
     } else if (m == u"21") {
         Registro240 r = Novo(febraban::SegmentoNDarj, "Segmento N (DARJ)");
         PreencheSegmentoNBrasil(r, bruto);
         r("inscricao_estadual_tributo", Digitos(i.texto("inscricao_estadual_tributo"), 8))
             ("numero_titulo", Digitos(i.texto("numero_titulo"), 16))("valor_principal", EmCentavos(bruto))
-            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_juros", i.centavos("VALOR_MORA"))("valor_multa", i.centavos("MULTA"))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("exercicio", i.texto("exercicio").left(6));
         GravaDetalhe(r);
     } else {
@@ -278,7 +278,7 @@ void EscritorBrasil::SegmentoNBrasil()
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
             ("valor_receita", EmCentavos(bruto))("valor_juros", EmCentavos(juros))
-            ("valor_multa", EmCentavos(i.valor("MULTA")));
+            ("valor_multa", i.centavos("MULTA"));
         GravaDetalhe(r);
     }
 }

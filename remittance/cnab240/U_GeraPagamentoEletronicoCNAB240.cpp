@@ -233,7 +233,7 @@ void EscritorCNAB240::PreencheSegmentoA(Registro240& r)
         ("razao_social_favorecido", Texto(i.texto1252("razao_social_favorecido"), 30))
         ("seu_numero", SeuNumero(i))
         ("data_pagamento", DataPagamentoTexto())
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("informacao_2", Texto1252())
         ("COMP_TIPO_SERVICO", i.texto1252("COMP_TIPO_SERVICO"))
         ("finalidade_doc", i.texto1252("finalidade_doc"))
@@ -254,10 +254,10 @@ void EscritorCNAB240::PreencheSegmentoB(Registro240& r)
         ("complemento_cep_fornecedor", Meio(cep, 5, 3))
         ("UF_FORNECEDOR", Maiusculas(i.texto1252("UF_FORNECEDOR")))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
-        ("valor_documento", EmCentavos(i.valor("VALOR_BRUTO")))
-        ("valor_abatimento", EmCentavos(i.valor("ABATIMENTO")))
+        ("valor_documento", i.centavos("VALOR_BRUTO"))
+        ("valor_abatimento", i.centavos("ABATIMENTO"))
         ("valor_desconto", EmCentavos(valores_.deducoes))
-        ("valor_mora", EmCentavos(i.valor("VALOR_MORA")));
+        ("valor_mora", i.centavos("VALOR_MORA"));
 }
 
 void EscritorCNAB240::PreencheSegmentoJ(Registro240& r)
@@ -306,7 +306,7 @@ void EscritorCNAB240::PreencheSegmentoN(Registro240& r)
     r("seu_numero", SeuNumero(i))
         ("nome_contribuinte", Texto(i.texto("nome_contribuinte"), 30))
         ("data_pagamento", DataPagamentoTexto())
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("codigo_receita_tributo", i.texto("codigo_receita_tributo").left(6))
         ("tipo_contribuinte", i.texto("tipo_contribuinte").left(2))
         ("id_contribuinte", Digitos(i.texto("id_contribuinte"), 14));
@@ -323,14 +323,14 @@ void EscritorCNAB240::SegmentoN()
         PreencheSegmentoN(r);
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", i.texto("numero_referencia_tributo").left(17))
-            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
+            ("valor_principal", EmCentavos(bruto))("valor_multa", i.centavos("MULTA"))
             ("valor_juros", EmCentavos(juros))("data_vencimento", Data(i, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"17") {
         Registro240 r = Novo(layout::SegmentoNGps, "Segmento N (GPS)");
         PreencheSegmentoN(r);
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(6))("valor_tributo", EmCentavos(bruto))
-            ("valor_outras_entidades", EmCentavos(i.valor("valor_outras_entidades")));
+            ("valor_outras_entidades", i.centavos("valor_outras_entidades"));
         GravaDetalhe(r);
     } else {
         Registro240 r = Novo(layout::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
@@ -339,7 +339,7 @@ void EscritorCNAB240::SegmentoN()
         r("codigo_tributo", m)("exercicio", i.texto("exercicio").left(8))
             ("valor_receita_bruta_acumulada", EmCentavos(receita))
             ("percentual_receita_bruta", PercentualReceitaBruta(bruto, receita))("valor_principal", EmCentavos(bruto))
-            ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_juros", EmCentavos(juros));
+            ("valor_multa", i.centavos("MULTA"))("valor_juros", EmCentavos(juros));
         GravaDetalhe(r);
     }
 }
@@ -352,7 +352,7 @@ void EscritorCNAB240::PreencheSegmentoO(Registro240& r)
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("data_vencimento", Data(i, "data_vencimento_boleto"))
         ("data_pagamento", Data(i, "data_pagamento_boleto"))
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("seu_numero", SeuNumero(i))
         ("nosso_numero", i.texto("nosso_numero").left(20));
 }

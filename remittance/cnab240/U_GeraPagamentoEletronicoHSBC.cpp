@@ -196,7 +196,7 @@ void EscritorHSBC::SegmentoJ()
     r("codigo_banco_fornecedor", Inteiro(i, "codigo_banco_fornecedor"))
         ("DIGITO_CODIGO_BARRA", i.texto("DIGITO_CODIGO_BARRA").left(1))
         ("fator_vencimento", i.texto("fator_vencimento"))
-        ("valor_documento", EmCentavos(i.valor("valor_documento")))
+        ("valor_documento", i.centavos("valor_documento"))
         ("campo_livre", MaiusculasAZ(RetiraAcentos(i.texto("campo_livre"))))
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("DATA_VENCIMENTO", i.texto("DATA_VENCIMENTO"))
@@ -204,7 +204,7 @@ void EscritorHSBC::SegmentoJ()
         ("valor_desconto", deducoes ? Centavos(valores_.deducoes) : QStringLiteral("0"))
         ("valor_acrescimo", !deducoes && valores_.acrescimos > 0 ? Centavos(valores_.acrescimos) : QStringLiteral("0"))
         ("data_pagamento", DataPagamentoTexto())
-        ("valor_pagamento", EmCentavos(i.valor("valor_documento")))
+        ("valor_pagamento", i.centavos("valor_documento"))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20));
     GravaDetalhe(r);
 }

@@ -144,7 +144,7 @@ void EscritorItau::SegmentoA()
         ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
         ("codigo_ispb", pix ? ZerosEsquerda(i.texto("codigo_ispb"), 8) + QStringLiteral("0400000")
                             : QStringLiteral("000000000000000"))
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("cnpj_favorecido", Digitos(i.texto("cnpj_favorecido"), 14));
     GravaDetalhe(r);
 }
@@ -284,8 +284,8 @@ void EscritorItau::SegmentoN()
             ("id_contribuinte", id)("exercicio", i.texto("exercicio").left(8))
             ("valor_receita_bruta_acumulada", EmCentavos(receitaBruta))
             ("percentual_receita_bruta", PercentualReceitaBruta(valor, receitaBruta))
-            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
-            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("valor_pagamento", EmCentavos(valor))
+            ("valor_principal", EmCentavos(bruto))("valor_multa", i.centavos("MULTA"))
+            ("valor_juros", i.centavos("VALOR_MORA"))("valor_pagamento", EmCentavos(valor))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", DataPagamentoTexto());
         final(r);
     } else if (m == u"22") {
@@ -297,8 +297,8 @@ void EscritorItau::SegmentoN()
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-            ("valor_receita", EmCentavos(bruto))("valor_juros", EmCentavos(i.valor("VALOR_MORA")))
-            ("valor_multa", EmCentavos(i.valor("MULTA")))("valor_pagamento", EmCentavos(valor))
+            ("valor_receita", EmCentavos(bruto))("valor_juros", i.centavos("VALOR_MORA"))
+            ("valor_multa", i.centavos("MULTA"))("valor_pagamento", EmCentavos(valor))
             ("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"))("data_pagamento", DataPagamentoTexto());
         final(r);
     } else {

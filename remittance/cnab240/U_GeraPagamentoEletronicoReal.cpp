@@ -124,7 +124,7 @@ void EscritorReal::SegmentoB()
     Registro240 r = Novo(brasil::SegmentoB, "Segmento B");
     PreencheSegmentoBBrasil(r);
     r("data_vencimento", QStringLiteral("0"))("valor_documento", QStringLiteral("0"))
-        ("valor_multa", EmCentavos(it().valor("MULTA")))("aviso", QStringLiteral("0"));
+        ("valor_multa", it().centavos("MULTA"))("aviso", QStringLiteral("0"));
     GravaDetalhe(r);
 }
 
@@ -132,7 +132,7 @@ void EscritorReal::SegmentoJ()
 {
     Registro240 r = Novo(brasil::SegmentoJ, "Segmento J");
     PreencheSegmentoJBrasil(r);
-    r("valor_pagamento", EmCentavos(it().valor("valor_documento")))("codigo_indice", QString());
+    r("valor_pagamento", it().centavos("valor_documento"))("codigo_indice", QString());
     GravaDetalhe(r);
 }
 
@@ -166,8 +166,8 @@ void EscritorReal::SegmentoNBrasil()
         preenche(r);
         r("exercicio", i.texto("exercicio").left(8))
             ("numero_referencia_tributo", ZerosEsquerda(i.texto("numero_referencia_tributo").left(17), 17))
-            ("valor_principal", EmCentavos(valor))("valor_multa", EmCentavos(i.valor("MULTA")))
-            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
+            ("valor_principal", EmCentavos(valor))("valor_multa", i.centavos("MULTA"))
+            ("valor_juros", i.centavos("VALOR_MORA"))("data_vencimento", Data(vencimento, "data_vencimento_sem_formato"));
         GravaDetalhe(r);
     } else if (m == u"18") {
         Registro240 r = Novo(febraban::SegmentoNDarfSimples, "Segmento N (DARF Simples)");
@@ -175,8 +175,8 @@ void EscritorReal::SegmentoNBrasil()
         const double receitaBruta = i.valor("valor_receita_bruta_acumulada");
         r("exercicio", i.texto("exercicio").left(8))("valor_receita_bruta_acumulada", EmCentavos(receitaBruta))
             ("percentual_receita_bruta", PercentualReceitaBruta(valor, receitaBruta))
-            ("valor_principal", EmCentavos(valor))("valor_multa", EmCentavos(i.valor("MULTA")))
-            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")));
+            ("valor_principal", EmCentavos(valor))("valor_multa", i.centavos("MULTA"))
+            ("valor_juros", i.centavos("VALOR_MORA"));
         GravaDetalhe(r);
     } else if (ModalidadeEm(m, {u"22", u"23", u"24"})) {
         Registro240 r = Novo(febraban::SegmentoNGare, "Segmento N (GARE)");
@@ -186,8 +186,8 @@ void EscritorReal::SegmentoNBrasil()
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-            ("valor_receita", EmCentavos(valor))("valor_juros", EmCentavos(i.valor("VALOR_MORA")))
-            ("valor_multa", EmCentavos(i.valor("MULTA")));
+            ("valor_receita", EmCentavos(valor))("valor_juros", i.centavos("VALOR_MORA"))
+            ("valor_multa", i.centavos("MULTA"));
         GravaDetalhe(r);
     } else {
         Registro240 r = Novo(brasil::SegmentoNVeiculo, "Segmento N (IPVA/DPVAT)");

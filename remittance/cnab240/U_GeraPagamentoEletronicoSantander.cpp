@@ -123,9 +123,9 @@ void EscritorSantander::SegmentoA()
         ("razao_social_favorecido", Texto(i.texto("razao_social_favorecido"), 30))
         ("sequencial_item_pagamento", Inteiro(i, "sequencial_item_pagamento"))
         ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("nosso_numero", i.texto("nosso_numero"))
-        ("valor_real_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_real_pagamento", i.centavos("VALOR_BRUTO"))
         ("OBSERVACAO_PAGFOR", i.texto("OBSERVACAO_PAGFOR").left(40));
     GravaDetalhe(r);
 }
@@ -144,11 +144,11 @@ void EscritorSantander::SegmentoB()
         ("UF_FORNECEDOR", MaiusculasAZ(i.texto("UF_FORNECEDOR")))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_documento", EmCentavos(Nominal()))
-        ("valor_abatimento", EmCentavos(i.valor("ABATIMENTO")))
+        ("valor_abatimento", i.centavos("ABATIMENTO"))
         // A percentage discount goes to the bank as the amount it takes off.
         ("valor_desconto", EmCentavos(DescontoEmValor(i)))
-        ("valor_mora", EmCentavos(i.valor("VALOR_MORA")))
-        ("valor_multa", EmCentavos(i.valor("MULTA")))
+        ("valor_mora", i.centavos("VALOR_MORA"))
+        ("valor_multa", i.centavos("MULTA"))
         ("hora_envio", Agora().time().toString(QStringLiteral("HHmm")));
     GravaDetalhe(r);
 }
@@ -177,7 +177,7 @@ void EscritorSantander::SegmentoJ()
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("valor_titulo", EmCentavos(Nominal()))
         ("data_pagamento", Data(i, "data_pagamento_sem_formato"))
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("valor_nominal", EmCentavos(Nominal()))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("identificacao_empresa", par().texto("identificacao_empresa"));
@@ -197,7 +197,7 @@ void EscritorSantander::SegmentoO()
         ("nome_contribuinte", i.texto("nome_contribuinte").left(30))
         ("data_vencimento", Data(i, "data_vencimento_sem_formato"))
         ("data_pagamento", DataPagamentoTexto())
-        ("valor_pagamento", EmCentavos(i.valor("VALOR_BRUTO")))
+        ("valor_pagamento", i.centavos("VALOR_BRUTO"))
         ("sequencial_item_pagamento", Texto(Inteiro(i, "sequencial_item_pagamento"), 20))
         ("identificacao_empresa", par().texto("identificacao_empresa"));
     GravaDetalhe(r);
@@ -242,8 +242,8 @@ void EscritorSantander::SegmentoN()
         r("codigo_tributo", m)("exercicio", DataPagamentoTexto())
             ("valor_receita_bruta_acumulada", EmCentavos(receita))
             ("percentual_receita_bruta", PercentualReceitaBruta(Nominal(), receita))
-            ("valor_principal", EmCentavos(bruto))("valor_multa", EmCentavos(i.valor("MULTA")))
-            ("valor_juros", EmCentavos(i.valor("VALOR_MORA")));
+            ("valor_principal", EmCentavos(bruto))("valor_multa", i.centavos("MULTA"))
+            ("valor_juros", i.centavos("VALOR_MORA"));
         GravaDetalhe(r);
     } else if (ModalidadeEm(m, {u"22", u"23", u"24"})) {
         Registro240 r = Novo(santander::SegmentoNGare, "Segmento N (GARE)");
@@ -253,8 +253,8 @@ void EscritorSantander::SegmentoN()
             ("codigo_divida_ativa", Digitos(i.texto("codigo_divida_ativa"), 13))
             ("exercicio", i.texto("exercicio").left(6))
             ("numero_parcela_notificacao", Digitos(i.texto("numero_parcela_notificacao"), 13))
-            ("valor_receita", EmCentavos(bruto))("valor_juros", EmCentavos(i.valor("VALOR_MORA")))
-            ("valor_multa", EmCentavos(i.valor("MULTA")));
+            ("valor_receita", EmCentavos(bruto))("valor_juros", i.centavos("VALOR_MORA"))
+            ("valor_multa", i.centavos("MULTA"));
         GravaDetalhe(r);
     } else {
         Registro240 r = Novo(m == u"26" ? std::span<const Field>(santander::SegmentoNLicenciamento)

@@ -112,6 +112,46 @@ TEST(Registro240, SettingAFieldAgainReplacesValueAndProblem)
     EXPECT_TRUE(problemas.lista().isEmpty());
 }
 
+// Every kind of field, each set on its own: the empty line's fill under a
+// first value must give what writing the value over an earlier one gives.
+inline constexpr auto kEspecies = std::to_array<Field>({
+    numeric("n", 1, 4),
+    alpha("a", 5, 4),
+    skorv::fixedwidth::alphaRight("b", 9, 4),
+    skorv::fixedwidth::alphaZeros("z", 13, 4),
+    exato("e", 17, 4),
+    blanks(21, 220),
+});
+static_assert(LeiauteValido(kEspecies));
+
+TEST(Registro240, AFirstValueLandsAsOneWrittenOverAnother)
+{
+    const char* const campos[] = {"n", "a", "b", "z", "e"};
+    const QString valores[] = {QString(), QStringLiteral("7"), QStringLiteral("-1"), QStringLiteral("ab"),
+                               QStringLiteral("-12"), QStringLiteral("1234"), QStringLiteral("-123"),
+                               QStringLiteral("12345"), QStringLiteral("Çé"), QStringLiteral(" x ")};
+    for (const char* campo : campos) {
+        for (const QString& valor : valores) {
+            SCOPED_TRACE(std::string(campo) + " = \"" + valor.toStdString() + '"');
+            Problemas primeiro, sobreposto;
+            Registro240 b(kEspecies, "Teste", &sobreposto);
+            for (const char* outro : campos)
+                b(outro, QStringLiteral("9999"));
+            // b holds a longer value first, its field filled with "?".
+            b(campo, QStringLiteral("Longo demais"));
+            b(campo, valor);
+            Registro240 c(kEspecies, "Teste", &primeiro);
+            for (const char* outro : campos)
+                if (std::string_view(outro) != campo)
+                    c(outro, QStringLiteral("9999"));
+            c(campo, valor);
+            EXPECT_EQ(c.linha(), b.linha());
+            EXPECT_EQ(primeiro.lista(), sobreposto.lista());
+            EXPECT_EQ(QByteArray(c.bytes().data(), qsizetype(c.bytes().size())), c.linha());
+        }
+    }
+}
+
 TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
 {
     for (const qint64 numero : {qint64(0), qint64(123), qint64(99999), qint64(-150), qint64(1234567)}) {

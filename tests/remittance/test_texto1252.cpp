@@ -76,6 +76,12 @@ TEST(Texto1252, EveryFunctionGivesWhatItsQStringCounterpartGives)
          [](const QString& t) { return EspacosDireita(t, 25); }},
         {"FormataDigitos 8", [](const Texto1252& t) { return remessa::FormataDigitos(t, 8); }, FormataDigitos8},
         {"FormataDigitos 15", [](const Texto1252& t) { return remessa::FormataDigitos(t, 15); }, FormataDigitos15},
+        {"MaiusculasSemAcentos 30", [](const Texto1252& t) { return remessa::MaiusculasSemAcentos(t, 30); },
+         [](const QString& t) { return remessa::MaiusculasAZ(RetiraAcentos(t.left(30))); }},
+        {"MaiusculasSemAcentos 0", [](const Texto1252& t) { return remessa::MaiusculasSemAcentos(t, 0); },
+         [](const QString& t) { return remessa::MaiusculasAZ(RetiraAcentos(t.left(0))); }},
+        {"MaiusculasSemAcentos", [](const Texto1252& t) { return remessa::MaiusculasSemAcentos(t); },
+         [](const QString& t) { return remessa::MaiusculasAZ(RetiraAcentos(t)); }},
         {"Junta", [](const Texto1252& t) { return remessa::Junta(t, remessa::Junta(Texto1252::deBytes("D"), t)); },
          [](const QString& t) { return t + u'D' + t; }},
     };
