@@ -3,6 +3,7 @@
 #include "frame/Rotinas.h"
 #include "platform/core/money.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString ZerosEsquerda(const QString& texto, int largura)
@@ -41,7 +42,23 @@ QString MaiusculasAZ(const QString& texto)
 
 QString Texto(const QString& texto, int largura)
 {
-    return EspacosDireita(MaiusculasAZ(RetiraAcentos(texto.left(largura))), largura);
+    // As QString::left: a width beyond the text, or below zero, takes all of it.
+    const qsizetype tamanho = texto.size();
+    const qsizetype n = size_t(largura) >= size_t(tamanho) ? tamanho : largura;
+    const qsizetype total = std::max<qsizetype>(n, largura);
+    if (total == 0)
+        return EspacosDireita(MaiusculasAZ(RetiraAcentos(texto.left(largura))), largura);
+    // The three steps in one pass over the characters, into one new text.
+    QString r(total, Qt::Uninitialized);
+    char16_t* destino = reinterpret_cast<char16_t*>(r.data());
+    const char16_t* origem = reinterpret_cast<const char16_t*>(texto.constData());
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = SemAcento(origem[k]);
+        destino[k] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    }
+    for (qsizetype k = n; k < total; ++k)
+        destino[k] = u' ';
+    return r;
 }
 
 QString Centavos(double valor)
