@@ -4,6 +4,7 @@
 #include "platform/core/money.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 QString ZerosEsquerda(const QString& texto, int largura)
@@ -85,7 +86,15 @@ QString NumeroDocumento(const QString& numeroTitulo)
 
 QString Contagem(double contador, int largura)
 {
-    return ZerosEsquerda(QString::number(qint64(std::llround(contador))), largura);
+    // Z(digits, n) written straight into the one text it gives.
+    char digitos[24];
+    const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, qint64(std::llround(contador))).ptr - digitos;
+    const qsizetype total = std::max<qsizetype>(n, largura);
+    QString r(total, u'0');
+    char16_t* destino = reinterpret_cast<char16_t*>(r.data()) + (total - n);
+    for (qsizetype k = 0; k < n; ++k)
+        destino[k] = char16_t(digitos[k]);
+    return r;
 }
 
 namespace {
