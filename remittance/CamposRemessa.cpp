@@ -3,6 +3,8 @@
 #include "frame/Rotinas.h"
 #include "platform/core/money.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 QString ZerosEsquerda(const QString& texto, int largura)
@@ -41,7 +43,23 @@ QString MaiusculasAZ(const QString& texto)
 
 QString Texto(const QString& texto, int largura)
 {
-    return EspacosDireita(MaiusculasAZ(RetiraAcentos(texto.left(largura))), largura);
+    // As QString::left: a width beyond the text, or below zero, takes all of it.
+    const qsizetype tamanho = texto.size();
+    const qsizetype n = size_t(largura) >= size_t(tamanho) ? tamanho : largura;
+    const qsizetype total = std::max<qsizetype>(n, largura);
+    if (total == 0)
+        return EspacosDireita(MaiusculasAZ(RetiraAcentos(texto.left(largura))), largura);
+    // The three steps in one pass over the characters, into one new text.
+    QString r(total, Qt::Uninitialized);
+    char16_t* destino = reinterpret_cast<char16_t*>(r.data());
+    const char16_t* origem = reinterpret_cast<const char16_t*>(texto.constData());
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = SemAcento(origem[k]);
+        destino[k] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    }
+    for (qsizetype k = n; k < total; ++k)
+        destino[k] = u' ';
+    return r;
 }
 
 QString Centavos(double valor)
@@ -68,7 +86,15 @@ QString NumeroDocumento(const QString& numeroTitulo)
 
 QString Contagem(double contador, int largura)
 {
-    return ZerosEsquerda(QString::number(qint64(std::llround(contador))), largura);
+    // Z(digits, n) written straight into the one text it gives.
+    char digitos[24];
+    const qsizetype n = std::to_chars(digitos, digitos + sizeof digitos, qint64(std::llround(contador))).ptr - digitos;
+    const qsizetype total = std::max<qsizetype>(n, largura);
+    QString r(total, u'0');
+    char16_t* destino = reinterpret_cast<char16_t*>(r.data()) + (total - n);
+    for (qsizetype k = 0; k < n; ++k)
+        destino[k] = char16_t(digitos[k]);
+    return r;
 }
 
 namespace {

@@ -93,7 +93,20 @@ QString ItemRemessa::texto(const char* coluna) const
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     const bool textual = f.dataType() == skorv::db::FieldType::String || f.dataType() == skorv::db::FieldType::Memo;
-    if (!textual || !ler(a, t) || t.empty())
+    if (!textual) {
+        // The text of a date or a number depends on the server's text and
+        // the column's type alone; dates repeat from item to item.
+        if (!ler(a, t))
+            return f.asString();
+        const int tipo = int(f.dataType());
+        if (a.tipoTexto != tipo || a.textoFonte != t) {
+            a.textoConvertido = f.asString();
+            a.textoFonte.assign(t);
+            a.tipoTexto = tipo;
+        }
+        return a.textoConvertido;
+    }
+    if (!ler(a, t) || t.empty())
         return f.asString();
     const qsizetype n = qsizetype(t.size());
     if (!a.texto.isDetached() || a.texto.capacity() < n) {

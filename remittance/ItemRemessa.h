@@ -86,6 +86,11 @@ private:
         // toCents(valor), once asked for the text.
         bool temCentavos = false;
         qint64 centavos = 0;
+        // The same for texto() of a column that is not text (a date, a
+        // number), whose text is built from the server's.
+        std::string textoFonte;
+        QString textoConvertido;
+        int tipoTexto = -1;
         // The same for aparado(): the trimmed text of the last server text.
         std::string textoAparado;
         QString aparado;

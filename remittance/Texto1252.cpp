@@ -100,8 +100,9 @@ Texto1252& Texto1252::operator=(const Texto1252& outro)
     geral_ = outro.geral_;
     proprio_ = outro.proprio_;
     tamanho_ = outro.tamanho_;
+    // The whole buffer: a copy of known size needs no library call.
     if (proprio_)
-        std::memcpy(buffer_, outro.buffer_, tamanho_);
+        std::memcpy(buffer_, outro.buffer_, kCapacidade);
     return *this;
 }
 

@@ -36,7 +36,7 @@ Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Probl
         throw std::logic_error(std::string("layout too large: ") + nome);
     if (vazia.size() != kTamanhoRegistro)
         throw std::logic_error(std::string("empty line of another length: ") + nome);
-    std::copy(vazia.begin(), vazia.end(), linha_.begin());
+    std::memcpy(linha_.data(), vazia.constData(), kTamanhoRegistro);
 }
 
 Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)

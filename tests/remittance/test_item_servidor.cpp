@@ -133,6 +133,7 @@ TEST_F(ItemDoServidor, AFixedRecordReadsAsTheFieldsDo)
         for (const char* coluna : {"id", "valor", "nome", "dia", "codigo"}) {
             SCOPED_TRACE(coluna);
             EXPECT_EQ(fixo.texto(coluna), livre.texto(coluna));
+            EXPECT_EQ(livre.texto(coluna), q.fieldByName(QString::fromLatin1(coluna)).asString());
             EXPECT_EQ(fixo.aparado(coluna), q.fieldByName(QString::fromLatin1(coluna)).asString().trimmed());
             EXPECT_EQ(fixo.texto1252(coluna).texto(), livre.texto1252(coluna).texto());
             EXPECT_EQ(fixo.vazio(coluna), livre.vazio(coluna));

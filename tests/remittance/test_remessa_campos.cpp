@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(CamposRemessa, PaddingNeverShortensAValue)
@@ -50,6 +52,12 @@ TEST(CamposRemessa, DatesAndCountsInTheirFileForms)
     EXPECT_EQ(remessa::HHNNSS(QTime(9, 5, 7)), QStringLiteral("090507"));
     EXPECT_EQ(remessa::DDMMYY(QDate()), QString());
     EXPECT_EQ(remessa::Contagem(12.0, 6), QStringLiteral("000012"));
+    // Z of the rounded count's digits, a sign kept and a longer count whole.
+    for (const double contador : {0.0, 1.0, 12.0, 12.5, -2.5, -7.0, 999999.0, 1234567.0, 99.4999})
+        for (const int largura : {-1, 0, 1, 6})
+            EXPECT_EQ(remessa::Contagem(contador, largura),
+                      ZerosEsquerda(QString::number(qint64(std::llround(contador))), largura))
+                << contador << ' ' << largura;
 }
 
 struct CasoControle {

@@ -101,6 +101,20 @@ TEST(Texto1252, EveryFunctionGivesWhatItsQStringCounterpartGives)
             }
 }
 
+TEST(Texto, IsTheThreeStepsOverEveryCharacter)
+{
+    std::vector<QString> textos = amostras();
+    textos.push_back(QString());
+    for (const QString& amostra : textos)
+        for (const int largura : {-1, 0, 1, 3, 30, 100}) {
+            const QString esperado
+                = EspacosDireita(remessa::MaiusculasAZ(RetiraAcentos(amostra.left(largura))), largura);
+            const QString r = remessa::Texto(amostra, largura);
+            ASSERT_EQ(r, esperado) << '"' << amostra.toStdString() << "\" " << largura;
+            ASSERT_EQ(r.isNull(), esperado.isNull()) << '"' << amostra.toStdString() << "\" " << largura;
+        }
+}
+
 TEST(Texto1252, NumbersAreTheirDigitsWithTheSign)
 {
     for (const qint64 n : {qint64(0), qint64(7), qint64(-42), qint64(1234567890123456789), std::numeric_limits<qint64>::min()})
