@@ -114,8 +114,8 @@ void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
     Query q;
     q.setSqlText(sql(QStringLiteral("SELECT"),
                      QStringLiteral("SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR FROM SKORV_FIN.TITULO_PAGAR "
-                                    "WHERE DATA_BAIXA IS NOT NULL AND SEQUENCIAL_TITULO_PAGAR IN "
-                                    "(SELECT CAST(K AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:titulos, ',')) K)")));
+                                    "WHERE DATA_BAIXA IS NOT NULL AND SEQUENCIAL_TITULO_PAGAR = "
+                                    "ANY (CAST(STRING_TO_ARRAY(:titulos, ',') AS NUMERIC[]))")));
     q.paramByName(QStringLiteral("titulos")).setAsString(listaDeChaves(titulos));
     q.open();
     for (; !q.eof(); q.next())
@@ -126,8 +126,7 @@ void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
     q.close();
     q.setSqlText(sql(QStringLiteral("SELECT"),
                      QStringLiteral("CODIGO_FORNECEDOR, TIPO_PESSOA FROM SKORV_MAT.FORNECEDOR "
-                                    "WHERE CODIGO_FORNECEDOR IN "
-                                    "(SELECT CAST(K AS NUMERIC) FROM UNNEST(STRING_TO_ARRAY(:fornecedores, ',')) K)")));
+                                    "WHERE CODIGO_FORNECEDOR = ANY (CAST(STRING_TO_ARRAY(:fornecedores, ',') AS NUMERIC[]))")));
     q.paramByName(QStringLiteral("fornecedores")).setAsString(listaDeChaves(fornecedores));
     q.open();
     for (; !q.eof(); q.next())
