@@ -6,7 +6,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/params.h"
 #include "platform/db/query.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/basedasuite.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -20,38 +20,19 @@ using skorv::test::scalar;
 
 namespace {
 
-// One connection for the whole program, standing for the host's, with the
-// library's "Data_Base" attached to it as DBSync leaves it.
-class FrameDb : public testing::Test {
+class FrameDb : public skorv::test::BaseDaSuite<> {
 protected:
-    static void SetUpTestSuite()
-    {
-        conn_ = skorv::test::connectTestDatabase();
-        database_ = new skorv::db::Database(QStringLiteral("Data_Base"));
-        database_->attach(conn_);
-    }
-    static void TearDownTestSuite()
-    {
-        delete database_;
-        database_ = nullptr;
-        PQfinish(conn_);
-        conn_ = nullptr;
-    }
     void TearDown() override
     {
-        if (database_->inTransaction())
-            database_->rollback();
+        if (base_->inTransaction())
+            base_->rollback();
     }
 
     static void exec(const QString& sql) { execOrDie(conn_, sql); }
     static QString value(const QString& sql) { return scalar(conn_, sql); }
 
-    static pg_conn* conn_;
-    static skorv::db::Database* database_;
 };
 
-pg_conn* FrameDb::conn_ = nullptr;
-skorv::db::Database* FrameDb::database_ = nullptr;
 
 TEST_F(FrameDb, CompanyNameAndCurrentCompany)
 {
@@ -61,11 +42,11 @@ TEST_F(FrameDb, CompanyNameAndCurrentCompany)
 
     // No company: answered without asking the database, which here has no
     // "Data_Base" at all.
-    database_->detach();
+    base_->detach();
     EXPECT_EQ(RazaoSocialEmpresa(0), QStringLiteral("<Todas>"));
     EXPECT_EQ(RazaoSocialEmpresa(-1), QStringLiteral("<Todas>"));
     EXPECT_THROW(RazaoSocialEmpresa(7), skorv::db::DatabaseError);
-    database_->attach(conn_);
+    base_->attach(conn_);
 
     exec(QStringLiteral("SELECT skorv.pkg_skorv_set_empresa(7)"));
     EXPECT_EQ(EmpresaAtual(), QVariant(7));
@@ -111,9 +92,9 @@ TEST_F(FrameDb, LogoOfTheCurrentCompany)
     }
 
     // Any failure means no logo, never an error.
-    database_->detach();
+    base_->detach();
     EXPECT_TRUE(LogotipoEmpresa().isNull());
-    database_->attach(conn_);
+    base_->attach(conn_);
 }
 
 TEST_F(FrameDb, BuscaValorByKey)
@@ -238,10 +219,10 @@ TEST_F(FrameDb, NextSequenceValue)
     }
 
     // Inside a transaction the failure leaves the transaction usable.
-    database_->startTransaction();
+    base_->startTransaction();
     EXPECT_THROW(ProximoSequencial(QStringLiteral("SEQ_NAO_EXISTE")), skorv::Exception);
     EXPECT_EQ(ProximoSequencial(QStringLiteral("skorv_fin.seq_teste_frame")), 43.0);
-    database_->rollback();
+    base_->rollback();
 }
 
 TEST_F(FrameDb, ActiveEntityAndDueDateRelease)

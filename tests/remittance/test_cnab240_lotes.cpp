@@ -7,7 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "remittance/cnab240/LotesDoHost.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/basedasuite.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -53,20 +53,8 @@ void PrintTo(const Caso& caso, std::ostream* os)
     *os << caso.nome;
 }
 
-class LotesEmMemoria : public ::testing::TestWithParam<Caso> {
+class LotesEmMemoria : public skorv::test::BaseDaSuite<::testing::TestWithParam<Caso>> {
 protected:
-    static void SetUpTestSuite()
-    {
-        conn_ = skorv::test::connectTestDatabase();
-        base_ = new skorv::db::Database(QStringLiteral("Data_Base"));
-        base_->attach(conn_);
-    }
-    static void TearDownTestSuite()
-    {
-        delete base_;
-        PQfinish(conn_);
-    }
-
     // The items as the host's query gives them: newest key first.
     static QString sqlItens(const Caso& c)
     {
@@ -104,8 +92,6 @@ protected:
         return chaves;
     }
 
-    static inline pg_conn* conn_ = nullptr;
-    static inline skorv::db::Database* base_ = nullptr;
 };
 
 TEST_P(LotesEmMemoria, EachLoteHasTheItemsAndOrderOfItsQuery)

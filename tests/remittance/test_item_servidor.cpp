@@ -4,7 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "remittance/ItemRemessa.h"
-#include "tests/support/pgtest.h"
+#include "tests/support/basedasuite.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,23 +14,7 @@
 
 namespace {
 
-class ItemDoServidor : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        conn_ = skorv::test::connectTestDatabase();
-        base_ = new skorv::db::Database(QStringLiteral("Data_Base"));
-        base_->attach(conn_);
-    }
-    static void TearDownTestSuite()
-    {
-        delete base_;
-        PQfinish(conn_);
-    }
-
-    static inline pg_conn* conn_ = nullptr;
-    static inline skorv::db::Database* base_ = nullptr;
-};
+class ItemDoServidor : public skorv::test::BaseDaSuite<> {};
 
 void mesmoNumero(double lido, double esperado)
 {
