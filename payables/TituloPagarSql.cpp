@@ -160,20 +160,26 @@ QStringList SqlTituloPagar()
     externa(indice, QStringLiteral("COTACAO_HOJE"));
     interna(QStringLiteral("T.VALOR"), QStringLiteral("VALOR_TOTAL"));
     // The criteria's values, as the list's columns show them.
-    const std::pair<const char*, const char*> parametros[] = {
-        {"ABERTO", "VARCHAR(1)"}, {"VENCIDO", "VARCHAR(1)"}, {"LIQUIDADO", "VARCHAR(1)"}, {"CHAVE", "NUMERIC"},
-        {"HOJE", "DATE"}, {"USUARIO", "VARCHAR(30)"}, {"EMPRESA", "NUMERIC"}, {"NUMERO_TITULO", "VARCHAR(100)"},
-        {"CODIGO_ESPECIE", "VARCHAR(100)"}, {"NUMERO_TITULO_BANCO", "VARCHAR(100)"}, {"FAVORECIDO", "VARCHAR(100)"},
-        {"NOME_FANTASIA", "VARCHAR(100)"}, {"DATA_EMISSAO", "DATE"}, {"DATA_VENCIMENTO", "DATE"}, {"DATA_BAIXA", "DATE"},
-        {"VALOR", "NUMERIC"}, {"RETORNO_PAGFOR", "NUMERIC"}, {"NUMERO_ORDEM_VENDA", "VARCHAR(100)"},
-        {"NUMERO_REFERENCIA_FRIGORIFICO", "VARCHAR(100)"}, {"NUMERO_REFERENCIA_CLIENTE", "VARCHAR(100)"}};
-    for (const auto& [nome, tipo] : parametros) {
-        const QString coluna = QLatin1String(nome) == QLatin1String("USUARIO") ? QStringLiteral("USUARIO")
-                             : QLatin1String(nome) == QLatin1String("NUMERO_REFERENCIA_FRIGORIFICO")
-                                 ? QStringLiteral("P_NUMERO_REF_FRIGORIFICO")
-                                 : QStringLiteral("P_") + QLatin1String(nome);
-        interna(QStringLiteral("CAST(:%1 AS %2)").arg(QLatin1String(nome), QLatin1String(tipo)), coluna);
-    }
+    struct Parametro {
+        const char* nome;
+        const char* tipo;
+        const char* coluna;
+    };
+    const Parametro parametros[] = {
+        {"ABERTO", "VARCHAR(1)", "P_ABERTO"}, {"VENCIDO", "VARCHAR(1)", "P_VENCIDO"},
+        {"LIQUIDADO", "VARCHAR(1)", "P_LIQUIDADO"}, {"CHAVE", "NUMERIC", "P_CHAVE"}, {"HOJE", "DATE", "P_HOJE"},
+        {"USUARIO", "VARCHAR(30)", "USUARIO"}, {"EMPRESA", "NUMERIC", "P_EMPRESA"},
+        {"NUMERO_TITULO", "VARCHAR(100)", "P_NUMERO_TITULO"}, {"CODIGO_ESPECIE", "VARCHAR(100)", "P_CODIGO_ESPECIE"},
+        {"NUMERO_TITULO_BANCO", "VARCHAR(100)", "P_NUMERO_TITULO_BANCO"}, {"FAVORECIDO", "VARCHAR(100)", "P_FAVORECIDO"},
+        {"NOME_FANTASIA", "VARCHAR(100)", "P_NOME_FANTASIA"}, {"DATA_EMISSAO", "DATE", "P_DATA_EMISSAO"},
+        {"DATA_VENCIMENTO", "DATE", "P_DATA_VENCIMENTO"}, {"DATA_BAIXA", "DATE", "P_DATA_BAIXA"},
+        {"VALOR", "NUMERIC", "P_VALOR"}, {"RETORNO_PAGFOR", "NUMERIC", "P_RETORNO_PAGFOR"},
+        {"NUMERO_ORDEM_VENDA", "VARCHAR(100)", "P_NUMERO_ORDEM_VENDA"},
+        {"NUMERO_REFERENCIA_FRIGORIFICO", "VARCHAR(100)", "P_NUMERO_REF_FRIGORIFICO"},
+        {"NUMERO_REFERENCIA_CLIENTE", "VARCHAR(100)", "P_NUMERO_REFERENCIA_CLIENTE"}};
+    for (const Parametro& p : parametros)
+        interna(QStringLiteral("CAST(:%1 AS %2)").arg(QLatin1String(p.nome), QLatin1String(p.tipo)),
+                QLatin1String(p.coluna));
     for (const char* c : {"NUMERO_ORDEM_VENDA", "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE"})
         interna(QStringLiteral("OV.") + QLatin1String(c), QLatin1String(c));
     interna(QStringLiteral("NVL(CCE.CNPJ_CPF_FAVORECIDO, F_FAV_CCE.CGC)"), QStringLiteral("CGC_FAVORECIDO"));
