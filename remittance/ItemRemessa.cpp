@@ -17,6 +17,8 @@ ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
     , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] {
         atalhos_.fill({});
         colunas_.clear();
+        colunasLidas_.clear();
+        textos_.clear();
         // A fixed record stays fixed, so that Solta() finds it gone.
         fonte_.reset();
     }))
@@ -27,12 +29,8 @@ void ItemRemessa::Fixa() const
 {
     fonte_ = dados_.fetchedRow(linha_);
     fixado_ = fonte_ != nullptr;
-    // Texts read under an earlier fix belong to another record.
-    if (++geracao_ == 0) {
-        for (auto& [nome, coluna] : colunas_)
-            coluna->geracao = 0;
-        geracao_ = 1;
-    }
+    if (fonte_ && !colunasLidas_.empty())
+        fonte_->readRow(linha_, colunasLidas_, textos_);
 }
 
 void ItemRemessa::Solta() const
@@ -52,12 +50,17 @@ bool ItemRemessa::ler(Coluna& a, std::string_view& texto) const
 {
     if (!fonte_)
         return a.campo->serverText(texto);
-    if (a.geracao != geracao_) {
-        a.lido = fonte_->read(linha_, a.campo->index(), a.vista);
-        a.geracao = geracao_;
+    if (a.vaga < 0) {
+        // From the next Fixa on, read with the others.
+        skorv::db::RowSource::CellText t;
+        t.present = fonte_->read(linha_, a.campo->index(), t.text);
+        a.vaga = int(textos_.size());
+        colunasLidas_.push_back(a.campo->index());
+        textos_.push_back(t);
     }
-    texto = a.vista;
-    return a.lido;
+    const auto& t = textos_[size_t(a.vaga)];
+    texto = t.text;
+    return t.present;
 }
 
 ItemRemessa::~ItemRemessa()
@@ -65,13 +68,9 @@ ItemRemessa::~ItemRemessa()
     QObject::disconnect(mudanca_);
 }
 
-ItemRemessa::Coluna& ItemRemessa::achado(const char* coluna) const
+ItemRemessa::Coluna& ItemRemessa::acha(const char* coluna) const
 {
-    // Short names lie close together: the address is mixed before it picks a slot.
-    const quint64 mistura = quint64(reinterpret_cast<quintptr>(coluna)) * 0x9E3779B97F4A7C15ULL;
-    Atalho& atalho = atalhos_[size_t(mistura >> 56) % atalhos_.size()];
-    if (atalho.nome == coluna)
-        return *atalho.coluna;
+    Atalho& atalho = atalhos_[Vaga(coluna)];
     std::unique_ptr<Coluna>& c = colunas_[coluna];
     if (!c) {
         skorv::db::Field& f = dados_.fieldByName(QString::fromLatin1(coluna));

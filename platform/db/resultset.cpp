@@ -38,6 +38,15 @@ bool ResultSet::read(int row, int column, std::string_view& text) const
     return true;
 }
 
+void ResultSet::readRow(int row, std::span<const int> columns, std::span<CellText> cells) const
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int length = PQgetlength(result_, row, columns[i]);
+        cells[i].present = length != 0 || !PQgetisnull(result_, row, columns[i]);
+        cells[i].text = std::string_view(PQgetvalue(result_, row, columns[i]), size_t(length));
+    }
+}
+
 QByteArray ResultSet::bytes(int row, int column) const
 {
     if (PQftype(result_, column) != ByteaOid)
