@@ -29,6 +29,7 @@ void ItemRemessa::Fixa() const
 {
     fonte_ = dados_.fetchedRow(linha_);
     fixado_ = fonte_ != nullptr;
+    ++geracao_;
     if (fonte_ && !colunasLidas_.empty())
         fonte_->readRow(linha_, colunasLidas_, textos_);
 }
@@ -46,7 +47,7 @@ void ItemRemessa::Solta() const
         throw std::logic_error("the item's record changed while it was fixed");
 }
 
-bool ItemRemessa::ler(Coluna& a, std::string_view& texto) const
+bool ItemRemessa::lerNovo(Coluna& a, std::string_view& texto) const
 {
     if (!fonte_)
         return a.campo->serverText(texto);
@@ -63,6 +64,11 @@ bool ItemRemessa::ler(Coluna& a, std::string_view& texto) const
     return t.present;
 }
 
+bool ItemRemessa::nuloLido(const skorv::db::Field& f) const
+{
+    return fonte_ || f.isNull();
+}
+
 ItemRemessa::~ItemRemessa()
 {
     QObject::disconnect(mudanca_);
@@ -70,14 +76,20 @@ ItemRemessa::~ItemRemessa()
 
 ItemRemessa::Coluna& ItemRemessa::acha(const char* coluna) const
 {
-    Atalho& atalho = atalhos_[Vaga(coluna)];
+    // The names that share a slot follow it, each in the first free one.
+    std::size_t s = Vaga(coluna);
+    for (std::size_t k = 0; k < kAtalhos && atalhos_[s].nome; ++k, s = (s + 1) % kAtalhos)
+        if (atalhos_[s].nome == coluna)
+            return *atalhos_[s].coluna;
     std::unique_ptr<Coluna>& c = colunas_[coluna];
     if (!c) {
         skorv::db::Field& f = dados_.fieldByName(QString::fromLatin1(coluna));
         c = std::make_unique<Coluna>();
         c->campo = &f;
     }
-    atalho = {coluna, c.get()};
+    // A table three quarters full takes no more: the map answers the rest.
+    if (!atalhos_[s].nome && colunas_.size() <= kAtalhos * 3 / 4)
+        atalhos_[s] = {coluna, c.get()};
     return *c;
 }
 
@@ -189,7 +201,7 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
         default:
             break;
         }
-    } else if (f.isNull()) {
+    } else if (nuloLido(f)) {
         return {};
     }
     return remessa::Texto1252::deTexto(texto(coluna));
@@ -200,10 +212,11 @@ remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
     Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
-    if (ler(a, t) && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
+    const bool lido = ler(a, t);
+    if (lido && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
         && f.dataType() != skorv::db::FieldType::Memo)
         return remessa::Texto1252::deBytes(t);
-    if (f.isNull())
+    if (!lido && nuloLido(f))
         return {};
     return remessa::EmDigitos(qint64(std::llround(f.asFloat())));
 }
@@ -228,12 +241,17 @@ QString ItemRemessa::aparado(const char* coluna) const
 
 double ItemRemessa::numero(Coluna& a, bool& memo) const
 {
+    // Read again in the same fixed record: the number found then.
+    memo = fonte_ && a.geracaoValor == geracao_;
+    if (memo)
+        return a.valor;
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     // The number of a server text depends on the text and the column's type alone.
     memo = ler(a, t);
     if (!memo)
         return f.asFloat();
+    a.geracaoValor = fonte_ ? geracao_ : 0;
     const int tipo = int(f.dataType());
     if (a.tipoValor == tipo && a.textoValor == t)
         return a.valor;

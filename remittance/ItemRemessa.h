@@ -82,6 +82,8 @@ private:
         double valor = 0;
         // The column's type when it was read; -1 before any number.
         int tipoValor = -1;
+        // The fixed record (its Fixa) whose number `valor` is; 0 for none.
+        quint64 geracaoValor = 0;
         // The column's place in the texts taken from the fixed record (Fixa);
         // -1 before it is first read under a Fixa.
         int vaga = -1;
@@ -103,7 +105,18 @@ private:
         int tipoData = -1;
     };
     /// Field::serverText of the column, from the fixed record when there is one.
-    bool ler(Coluna& a, std::string_view& texto) const;
+    bool ler(Coluna& a, std::string_view& texto) const
+    {
+        if (!fonte_ || a.vaga < 0)
+            return lerNovo(a, texto);
+        const auto& t = textos_[size_t(a.vaga)];
+        texto = t.text;
+        return t.present;
+    }
+    bool lerNovo(Coluna& a, std::string_view& texto) const;
+    /// A column that ler() found null: read as null without asking the field
+    /// again when the record is fixed.
+    bool nuloLido(const skorv::db::Field& f) const;
     // The column's number, from the last text when the current one is the
     // same; `memo` tells whether the column keeps it.
     double numero(Coluna& a, bool& memo) const;
@@ -113,18 +126,19 @@ private:
         return atalho.nome == coluna ? *atalho.coluna : acha(coluna);
     }
     Coluna& acha(const char* coluna) const;
-    // A record reads a few dozen columns many thousand times: a slot by the
-    // name's address answers at once; the table behind it keeps them all,
-    // each where it was put.
+    // A record reads a few dozen columns many thousand times: a table by the
+    // name's address (open, each name in the first free slot from its own)
+    // answers mostly at once; the map behind it keeps them all, each where
+    // it was put.
     struct Atalho {
         const char* nome = nullptr;
         Coluna* coluna = nullptr;
     };
-    static constexpr std::size_t kAtalhos = 256;
+    static constexpr std::size_t kAtalhos = 1024;
     static std::size_t Vaga(const char* coluna)
     {
         // Short names lie close together: the address is mixed before it picks a slot.
-        return std::size_t((quint64(reinterpret_cast<quintptr>(coluna)) * 0x9E3779B97F4A7C15ULL) >> 56) % kAtalhos;
+        return std::size_t((quint64(reinterpret_cast<quintptr>(coluna)) * 0x9E3779B97F4A7C15ULL) >> 54) % kAtalhos;
     }
     mutable std::array<Atalho, kAtalhos> atalhos_{};
     mutable std::unordered_map<const char*, std::unique_ptr<Coluna>> colunas_;
@@ -133,6 +147,8 @@ private:
     mutable std::shared_ptr<const skorv::db::RowSource> fonte_;
     mutable int linha_ = -1;
     mutable bool fixado_ = false;
+    // Counts the calls of Fixa: what a column found in one fixed record.
+    mutable quint64 geracao_ = 0;
     // The columns read under a Fixa, and their texts in the fixed record.
     mutable std::vector<int> colunasLidas_;
     mutable std::vector<skorv::db::RowSource::CellText> textos_;

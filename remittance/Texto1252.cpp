@@ -199,6 +199,29 @@ Texto1252 SemAcentos(const Texto1252& texto)
     return porByte(texto, [&tabela](char c) { return tabela[static_cast<unsigned char>(c)]; }, &semAcentosGeral);
 }
 
+namespace {
+
+// Each byte's replacement, then a to z up, as the two passes give.
+const std::array<char, 256>& tabelaMaiusculaSemAcento()
+{
+    static const std::array<char, 256> tabela = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = maiuscula(tabelaSemAcento()[size_t(c)]);
+        return t;
+    }();
+    return tabela;
+}
+
+} // namespace
+
+void MaiusculasSemAcentos(std::string_view bytes, char* saida)
+{
+    const auto& tabela = tabelaMaiusculaSemAcento();
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        saida[k] = tabela[static_cast<unsigned char>(bytes[k])];
+}
+
 Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n)
 {
     if (texto.emBytes()) {
@@ -206,20 +229,9 @@ Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n)
         if (n >= 0 && std::size_t(n) < b.size())
             b = b.substr(0, std::size_t(n));
         if (b.size() <= Texto1252::kCapacidade) {
-            // Each byte's replacement, then a to z up, as the two passes give.
-            static const std::array<char, 256> tabela = [] {
-                std::array<char, 256> t{};
-                for (int c = 0; c < 256; ++c)
-                    t[size_t(c)] = maiuscula(tabelaSemAcento()[size_t(c)]);
-                return t;
-            }();
             char saida[Texto1252::kCapacidade];
-            bool muda = false;
-            for (std::size_t k = 0; k < b.size(); ++k) {
-                saida[k] = tabela[static_cast<unsigned char>(b[k])];
-                muda |= saida[k] != b[k];
-            }
-            if (!muda)
+            MaiusculasSemAcentos(b, saida);
+            if (std::memcmp(saida, b.data(), b.size()) == 0)
                 return Esquerda(texto, n);
             return Texto1252::copia(std::string_view(saida, b.size()));
         }

@@ -79,6 +79,10 @@ Texto1252 SemAcentos(const Texto1252& texto);
 /// Maiusculas(SemAcentos(Esquerda(texto, n))) in one pass: a name or free
 /// text of a record.
 Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n = -1);
+/// The same of bytes in the code page, at most Texto1252::kCapacidade of
+/// them, written to `saida` (as many bytes): for a writer that copies them
+/// anyway.
+void MaiusculasSemAcentos(std::string_view bytes, char* saida);
 /// SomenteNumeros: the digits 0 to 9 only.
 Texto1252 Numeros(const Texto1252& texto);
 /// ZerosEsquerda and EspacosDireita: filled to n characters, never cut.

@@ -1,6 +1,7 @@
 // The pieces under every CNAB 240 writer: the record builder, the lote's SQL,
 // the rebuilt barcode, the DARF Simples share and the amount rules.
 #include "frame/Rotinas.h"
+#include "platform/core/encoding.h"
 #include "platform/core/errors.h"
 #include "platform/db/memdataset.h"
 #include "remittance/ItemRemessa.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace remessa::cnab240;
 using skorv::fixedwidth::alpha;
@@ -172,6 +175,40 @@ TEST(Registro240, FieldNeverSetIsAProgramError)
     r("valor", QStringLiteral("1"));
     EXPECT_THROW(r.linha(), std::logic_error);
     EXPECT_THROW(r("inexistente", QString()), std::logic_error);
+}
+
+// A name or free text of an item goes into its field unaccented and
+// upper-cased as it is copied: the line and the problems are those of the
+// text made first.
+inline constexpr auto kNome = std::to_array<Field>({alpha("nome", 1, 40), blanks(41, 200)});
+static_assert(LeiauteValido(kNome));
+
+TEST(Registro240, ATextOfTheFieldIsTheTextMadeFirst)
+{
+    std::vector<QString> textos;
+    for (int b = 0; b < 256; ++b)
+        textos.push_back(QStringLiteral("a") + skorv::encoding::fromCp1252(QByteArray(1, char(b))) + QStringLiteral("z"));
+    for (const char16_t* t : {u"", u"Ação Çeará €uro – “x”", u"abc\u4e2ddef", u"São Paulo  ", u"\u0081\u008D"})
+        textos.push_back(QString::fromUtf16(t));
+    textos.push_back(QString(60, u'a') + QStringLiteral("ção"));
+    textos.push_back(QString(70, u'b'));
+    for (const QString& texto : textos) {
+        // As the item gives it: the bytes it holds, or its text.
+        const QByteArray bytes = skorv::encoding::toCp1252(texto);
+        const remessa::Texto1252 formas[] = {remessa::Texto1252::deTexto(texto), remessa::Texto1252::geral(texto),
+                                    remessa::Texto1252::deBytes(std::string_view(bytes.constData(), size_t(bytes.size())))};
+        for (const remessa::Texto1252& forma : formas)
+            for (const int largura : {-1, 0, 1, 3, 30, 40, 64, 100}) {
+                SCOPED_TRACE('"' + texto.toStdString() + "\" " + std::to_string(largura));
+                Problemas direto, feito;
+                Registro240 a(kNome, "Teste", &direto);
+                Registro240 b(kNome, "Teste", &feito);
+                a("nome", Texto(forma, largura));
+                b("nome", remessa::MaiusculasSemAcentos(forma, largura));
+                ASSERT_EQ(a.linha(), b.linha());
+                ASSERT_EQ(direto.lista(), feito.lista());
+            }
+    }
 }
 
 struct CasoPercentual {
