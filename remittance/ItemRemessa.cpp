@@ -78,9 +78,8 @@ ItemRemessa::Coluna& ItemRemessa::acha(const char* coluna) const
 {
     // The names that share a slot follow it, each in the first free one.
     std::size_t s = Vaga(coluna);
-    for (std::size_t k = 0; k < kAtalhos && atalhos_[s].nome; ++k, s = (s + 1) % kAtalhos)
-        if (atalhos_[s].nome == coluna)
-            return *atalhos_[s].coluna;
+    while (atalhos_[s].nome && atalhos_[s].nome != coluna)
+        s = (s + 1) % kAtalhos;
     std::unique_ptr<Coluna>& c = colunas_[coluna];
     if (!c) {
         skorv::db::Field& f = dados_.fieldByName(QString::fromLatin1(coluna));
@@ -188,7 +187,12 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
         case skorv::db::FieldType::Memo:
             if (ascii(t))
                 return remessa::Texto1252::deBytes(t);
-            if (skorv::encoding::utf8ToCp1252(t, a.bytes))
+            // Converted once per text: names of places and people repeat.
+            if (a.temBytes && a.fonteBytes == t)
+                return remessa::Texto1252::deBytes(a.bytes);
+            a.temBytes = skorv::encoding::utf8ToCp1252(t, a.bytes);
+            a.fonteBytes.assign(t);
+            if (a.temBytes)
                 return remessa::Texto1252::deBytes(a.bytes);
             break;
         case skorv::db::FieldType::Integer:
@@ -250,7 +254,7 @@ double ItemRemessa::numero(Coluna& a, bool& memo) const
     // The number of a server text depends on the text and the column's type alone.
     memo = ler(a, t);
     if (!memo)
-        return f.asFloat();
+        return fonte_ ? 0.0 : f.asFloat(); // a fetched row's null, as the field reads it
     a.geracaoValor = fonte_ ? geracao_ : 0;
     const int tipo = int(f.dataType());
     if (a.tipoValor == tipo && a.textoValor == t)

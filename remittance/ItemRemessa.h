@@ -74,8 +74,11 @@ private:
         // The column's last text: a new row's text is written into it when
         // nobody holds the old one any more, so reading allocates nothing.
         QString texto;
-        // The same in the file's code page, when it is not plain ASCII.
+        // The same in the file's code page, when it is not plain ASCII, and
+        // the server's text it was made of.
         std::string bytes;
+        std::string fonteBytes;
+        bool temBytes = false;
         // The number of the last text read by valor(): an item reads its
         // amounts several times, and many items hold the same ones.
         std::string textoValor;
@@ -122,8 +125,14 @@ private:
     double numero(Coluna& a, bool& memo) const;
     Coluna& achado(const char* coluna) const
     {
-        const Atalho& atalho = atalhos_[Vaga(coluna)];
-        return atalho.nome == coluna ? *atalho.coluna : acha(coluna);
+        // The table never fills: a name not in it ends at a free slot.
+        for (std::size_t s = Vaga(coluna);; s = (s + 1) % kAtalhos) {
+            const Atalho& atalho = atalhos_[s];
+            if (atalho.nome == coluna)
+                return *atalho.coluna;
+            if (!atalho.nome)
+                return acha(coluna);
+        }
     }
     Coluna& acha(const char* coluna) const;
     // A record reads a few dozen columns many thousand times: a table by the

@@ -292,17 +292,24 @@ Texto1252 BrancosADireita(const Texto1252& texto, int n)
 
 Texto1252 FormataDigitos(const Texto1252& texto, int largura)
 {
-    if (!texto.emBytes() || (largura != 8 && largura != 15))
+    if (!texto.emBytes() || (largura != 8 && largura != 15) || texto.bytes().size() > Texto1252::kCapacidade)
         return Texto1252::deTexto(largura == 15 ? FormataDigitos15(texto.texto()) : FormataDigitos8(texto.texto()));
-    const Texto1252 digitos = Numeros(texto);
-    if (!digitos.emBytes())
-        return Texto1252::deTexto(largura == 15 ? FormataDigitos15(texto.texto()) : FormataDigitos8(texto.texto()));
-    std::string_view d = digitos.bytes();
-    while (d.size() > 1 && d[0] == '0')
-        d.remove_prefix(1);
-    if (d.empty())
-        d = "0";
-    return ZerosAEsquerda(Texto1252::copia(d), largura);
+    // The digits without leading zeros ("0" for none), zero-filled to the
+    // width, never cut.
+    char digitos[Texto1252::kCapacidade];
+    std::size_t n = 0;
+    for (char c : texto.bytes())
+        if (c >= '0' && c <= '9' && (n > 0 || c != '0'))
+            digitos[n++] = c;
+    if (n == 0)
+        digitos[n++] = '0';
+    if (n >= std::size_t(largura))
+        return Texto1252::copia(std::string_view(digitos, n));
+    char saida[Texto1252::kCapacidade];
+    const std::size_t zeros = std::size_t(largura) - n;
+    std::memset(saida, '0', zeros);
+    std::memcpy(saida + zeros, digitos, n);
+    return Texto1252::copia(std::string_view(saida, std::size_t(largura)));
 }
 
 Texto1252 Junta(const Texto1252& a, const Texto1252& b)

@@ -160,7 +160,7 @@ TEST_F(ItemDoServidor, AColumnFirstReadInALaterRecordJoinsTheOthers)
     skorv::db::Query q;
     q.setSqlText(QStringLiteral(
         "SELECT * FROM (VALUES (1, CAST('1.5' AS numeric), 'Ação', NULL, CAST('2024-12-20' AS date)), "
-        "(2, NULL, NULL, 'b', NULL), (3, CAST('2.25' AS numeric), '', 'c ', CAST('2024-02-29' AS date)), "
+        "(2, NULL, NULL, 'b', NULL), (3, CAST('2.25' AS numeric), 'Pão', 'c ', CAST('2024-02-29' AS date)), "
         "(4, CAST('2.25' AS numeric), 'Ação', '', CAST('2024-02-29' AS date)), "
         "(5, CAST('-0' AS numeric), ' x ', NULL, NULL)) AS t(id, valor, nome, codigo, dia) ORDER BY id"));
     q.open();
