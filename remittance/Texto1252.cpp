@@ -73,7 +73,7 @@ Texto1252 Texto1252::deTexto(const QString& texto)
             bytes[k] = char(u[k]);
         }
         if (todos < 0x80)
-            return copia(std::string_view(bytes, size_t(n)));
+            return doBuffer(bytes, size_t(n));
         const QByteArray convertido = skorv::encoding::toCp1252(texto);
         if (convertido.size() == n && doBytes(std::string_view(convertido.constData(), size_t(n))) == texto)
             return copia(std::string_view(convertido.constData(), size_t(n)));
@@ -173,7 +173,7 @@ Texto1252 porByte(const Texto1252& texto, Troca troca, QString (*geral)(const QS
     char saida[Texto1252::kCapacidade];
     for (std::size_t k = 0; k < b.size(); ++k)
         saida[k] = troca(b[k]);
-    return Texto1252::copia(std::string_view(saida, b.size()));
+    return Texto1252::doBuffer(saida, b.size());
 }
 
 char maiuscula(char c)
@@ -233,7 +233,7 @@ Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n)
             MaiusculasSemAcentos(b, saida);
             if (std::memcmp(saida, b.data(), b.size()) == 0)
                 return Esquerda(texto, n);
-            return Texto1252::copia(std::string_view(saida, b.size()));
+            return Texto1252::doBuffer(saida, b.size());
         }
     }
     return Maiusculas(SemAcentos(Esquerda(texto, n)));
@@ -256,7 +256,7 @@ Texto1252 Numeros(const Texto1252& texto)
     for (char c : b)
         if (c >= '0' && c <= '9')
             saida[n++] = c;
-    return Texto1252::copia(std::string_view(saida, n));
+    return Texto1252::doBuffer(saida, n);
 }
 
 namespace {
@@ -275,7 +275,7 @@ Texto1252 preenche(const Texto1252& texto, int n, char com, bool aEsquerda)
     std::memset(aEsquerda ? saida : saida + b.size(), com, falta);
     if (!b.empty())
         std::memcpy(valor, b.data(), b.size());
-    return Texto1252::copia(std::string_view(saida, size_t(n)));
+    return Texto1252::doBuffer(saida, size_t(n));
 }
 
 } // namespace
@@ -304,12 +304,12 @@ Texto1252 FormataDigitos(const Texto1252& texto, int largura)
     if (n == 0)
         digitos[n++] = '0';
     if (n >= std::size_t(largura))
-        return Texto1252::copia(std::string_view(digitos, n));
+        return Texto1252::doBuffer(digitos, n);
     char saida[Texto1252::kCapacidade];
     const std::size_t zeros = std::size_t(largura) - n;
     std::memset(saida, '0', zeros);
     std::memcpy(saida + zeros, digitos, n);
-    return Texto1252::copia(std::string_view(saida, std::size_t(largura)));
+    return Texto1252::doBuffer(saida, std::size_t(largura));
 }
 
 Texto1252 Junta(const Texto1252& a, const Texto1252& b)
@@ -325,7 +325,7 @@ Texto1252 Junta(const Texto1252& a, const Texto1252& b)
     const std::string_view y = b.bytes();
     std::memcpy(saida, x.data(), x.size());
     std::memcpy(saida + x.size(), y.data(), y.size());
-    return Texto1252::copia(std::string_view(saida, x.size() + y.size()));
+    return Texto1252::doBuffer(saida, x.size() + y.size());
 }
 
 Texto1252 EmDigitos(qint64 numero)

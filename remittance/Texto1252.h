@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace remessa {
@@ -28,6 +29,16 @@ public:
     static Texto1252 deBytes(std::string_view bytes);
     /// Bytes copied into the value (at most kCapacidade of them).
     static Texto1252 copia(std::string_view bytes);
+    /// The first n bytes of a buffer of the value's own size.
+    static Texto1252 doBuffer(const char (&buffer)[kCapacidade], std::size_t n)
+    {
+        Texto1252 t;
+        t.proprio_ = true;
+        t.tamanho_ = static_cast<unsigned char>(n);
+        // The whole buffer: a copy of known size needs no library call.
+        std::memcpy(t.buffer_, buffer, kCapacidade);
+        return t;
+    }
     /// A text of the general path, in bytes when the code page holds every
     /// character.
     static Texto1252 deTexto(const QString& texto);

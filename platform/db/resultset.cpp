@@ -40,10 +40,12 @@ bool ResultSet::read(int row, int column, std::string_view& text) const
 
 void ResultSet::readRow(int row, std::span<const int> columns, std::span<CellText> cells) const
 {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int length = PQgetlength(result_, row, columns[i]);
-        cells[i].present = length != 0 || !PQgetisnull(result_, row, columns[i]);
-        cells[i].text = std::string_view(PQgetvalue(result_, row, columns[i]), size_t(length));
+    CellText* cell = cells.data();
+    for (const int column : columns) {
+        const int length = PQgetlength(result_, row, column);
+        cell->present = length != 0 || !PQgetisnull(result_, row, column);
+        cell->text = std::string_view(PQgetvalue(result_, row, column), size_t(length));
+        ++cell;
     }
 }
 

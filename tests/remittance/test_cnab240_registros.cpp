@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -157,7 +158,8 @@ TEST(Registro240, AFirstValueLandsAsOneWrittenOverAnother)
 
 TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
 {
-    for (const qint64 numero : {qint64(0), qint64(123), qint64(99999), qint64(-150), qint64(1234567)}) {
+    for (const qint64 numero : {qint64(0), qint64(123), qint64(99999), qint64(100000), qint64(-150), qint64(1234567),
+                                std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
         SCOPED_TRACE(numero);
         Problemas doNumero, doTexto;
         Registro240 a(kTeste, "Teste", &doNumero);
@@ -166,6 +168,14 @@ TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
         b("valor", QString::number(numero))("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
         EXPECT_EQ(a.linha(), b.linha());
         EXPECT_EQ(doNumero.lista(), doTexto.lista());
+        // Over another number, one that did not fit, and a text.
+        for (const qint64 antes : {qint64(7), qint64(1234567), qint64(-1)}) {
+            Problemas deNovo;
+            Registro240 c(kTeste, "Teste", &deNovo);
+            c("valor", antes)("valor", numero)("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
+            EXPECT_EQ(c.linha(), b.linha());
+            EXPECT_EQ(deNovo.lista(), doTexto.lista());
+        }
     }
 }
 
