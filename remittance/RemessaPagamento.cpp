@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -211,6 +212,19 @@ bool RemessaPagamento::NumeroTituloValido(const QString& numeroTitulo)
     } catch (const skorv::EConvertError&) {
         return false;
     }
+}
+
+bool RemessaPagamento::NumeroTituloValido(const remessa::Texto1252& numeroTitulo)
+{
+    // Digits alone always read as a number; anything else takes the number
+    // parser's own rules (signs, separators, exponents, blanks).
+    const remessa::Texto1252 documento = remessa::NumeroDocumento(numeroTitulo);
+    if (documento.emBytes() && !documento.vazio()) {
+        const std::string_view b = documento.bytes();
+        if (std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return NumeroTituloValido(numeroTitulo.texto());
 }
 
 void RemessaPagamento::TestaLog()
