@@ -101,7 +101,7 @@ void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
     QSet<qint64> fornecedores;
     Query& itens = lote_.Q_Arquivo;
     for (itens.first(); !itens.eof(); itens.next()) {
-        if (item_.aparado("tipo") != u"D")
+        if (!(remessa::Aparado(item_.texto1252("tipo")) == "D"))
             continue;
         titulos.insert(chave(item_.valor("sequencial_titulo_pagar")));
         fornecedores.insert(chave(item_.valor("codigo_fornecedor")));
