@@ -35,20 +35,23 @@ struct Item {
     bool titulo = false;
     bool b237 = false;
     Valores v;
+    double valorBruto = 0;
 };
 
 bool tipoTitulo(const ItemRemessa& it) { return Aparado(it.texto1252("tipo")) == "D"; }
 
 bool banco237(const ItemRemessa& it) { return it.valor("codigo_banco_fornecedor") == 237; }
 
-Valores valoresDoItem(const RemessaPagamento& run, const Item& d)
+// The item's amounts, and its gross amount as they read it.
+void valoresDoItem(const RemessaPagamento& run, Item& d)
 {
     const ItemRemessa& it = run.item();
-    const ValoresItem v = CalculaValoresItem(LeDadosValoresItem(it), run.DataPagamento(), skorv::clock::today());
-    Valores r{v.acrescimos(), v.deducoes()};
+    const DadosValoresItem dados = LeDadosValoresItem(it);
+    const ValoresItem v = CalculaValoresItem(dados, run.DataPagamento(), skorv::clock::today());
+    d.valorBruto = dados.valorBruto;
+    d.v = {v.acrescimos(), v.deducoes()};
     if (d.titulo && d.m == "31" && it.valor("valor_documento") == 0)
-        r = {};
-    return r;
+        d.v = {};
 }
 
 // The item as the record reads it, when the check pass did not keep its line.
@@ -59,7 +62,7 @@ Item leItem(const RemessaPagamento& run)
     d.m = it.texto1252("modalidade_pagamento");
     d.titulo = tipoTitulo(it);
     d.b237 = banco237(it);
-    d.v = valoresDoItem(run, d);
+    valoresDoItem(run, d);
     return d;
 }
 
@@ -118,11 +121,11 @@ Item verificaItem(RemessaPagamento& run, bool validaInscricao)
     if (temModalidade && !ModalidadeEm(m, {"01", "02", "03", "05", "07", "08", "30", "31"}))
         run.RecusaModalidade(QStringLiteral("PAGFOR 500"));
     run.VerificaData("data_vencimento");
-    d.v = valoresDoItem(run, d);
-    run.VerificaValorNaoNegativo(it.valor("VALOR_BRUTO"));
+    valoresDoItem(run, d);
+    run.VerificaValorNaoNegativo(d.valorBruto);
     if (titulo)
         run.VerificaValorNaoNegativo(m == "31" ? it.valor("valor_documento")
-                                               : it.valor("VALOR_BRUTO") - d.v.acrescimos + d.v.deducoes);
+                                               : d.valorBruto - d.v.acrescimos + d.v.deducoes);
     return d;
 }
 
@@ -197,13 +200,14 @@ void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qin
     const qint64 valorDocumento =
         !titulo    ? 0
         : m == "31" ? it.centavos("valor_documento")
-                    : skorv::money::toCents(it.valor("VALOR_BRUTO") - v.acrescimos + v.deducoes);
+                    : skorv::money::toCents(d.valorBruto - v.acrescimos + v.deducoes);
 
     r(bytes("1"))(bytes(fisica ? "1" : "2"))
         (fisica ? it.texto1252(semFavorecido ? "cpf_fornecedor" : "cpf_favorecido")
                 : FormataDigitos(it.texto1252(semFavorecido ? "cgc_fornecedor" : "cnpj_favorecido"), 15))
-        (texto(it.texto1252(semFavorecido ? "razao_social_fornecedor" : "razao_social_favorecido"), 30))
-        (semFavorecido ? texto(it.texto1252("endereco_fornecedor"), 40) : vazio)
+        // T(x, 30) and T(x, 40) without the blanks, which their fields add alike.
+        (MaiusculasSemAcentos(it.texto1252(semFavorecido ? "razao_social_fornecedor" : "razao_social_favorecido"), 30))
+        (semFavorecido ? MaiusculasSemAcentos(it.texto1252("endereco_fornecedor"), 40) : vazio)
         (semFavorecido ? Esquerda(FormataDigitos(it.texto1252("cep_fornecedor"), 8), 8) : vazio)
         (bancoProprio ? bytes("237") : bancoFornecedor ? it.texto1252("codigo_banco_fornecedor") : vazio)
         (comConta || soAgencia ? it.texto1252("codigo_agencia_fornecedor") : bytes("00000"))
@@ -223,7 +227,7 @@ void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qin
         (bytes("0"))
         (m == "31" ? it.texto1252("fator_vencimento") : vazio)
         (titulo ? EmDigitos(valorDocumento) : bytes("0000000000"))
-        (EmDigitos(it.centavos("VALOR_BRUTO")))
+        (EmDigitos(skorv::money::toCents(d.valorBruto)))
         (v.deducoes > 0 ? EmDigitos(skorv::money::toCents(v.deducoes)) : vazio)
         (!(v.deducoes > 0) && v.acrescimos > 0 ? EmDigitos(skorv::money::toCents(v.acrescimos)) : vazio);
     // The type read once: the document number depends on it.
@@ -279,7 +283,7 @@ public:
         try {
             RegistroRemessa r(pagfor500::Detalhe);
             detalhe(r, run, d, contador);
-            l.valorBruto = run.item().valor("VALOR_BRUTO");
+            l.valorBruto = d.valorBruto;
             const std::string_view linha = r.bytes();
             if (linhas_.empty())
                 bytes_.reserve(qsizetype(run.item().dados().recordCount()) * qsizetype(linha.size()));
