@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -102,7 +103,7 @@ void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
     QSet<qint64> fornecedores;
     Query& itens = lote_.Q_Arquivo;
     for (itens.first(); !itens.eof(); itens.next()) {
-        if (item_.aparado("tipo") != u"D")
+        if (!(remessa::Aparado(item_.texto1252("tipo")) == "D"))
             continue;
         titulos.insert(chave(item_.valor("sequencial_titulo_pagar")));
         fornecedores.insert(chave(item_.valor("codigo_fornecedor")));
@@ -217,6 +218,19 @@ bool RemessaPagamento::NumeroTituloValido(const QString& numeroTitulo)
     } catch (const skorv::EConvertError&) {
         return false;
     }
+}
+
+bool RemessaPagamento::NumeroTituloValido(const remessa::Texto1252& numeroTitulo)
+{
+    // Digits alone always read as a number; anything else takes the number
+    // parser's own rules (signs, separators, exponents, blanks).
+    const remessa::Texto1252 documento = remessa::NumeroDocumento(numeroTitulo);
+    if (documento.emBytes() && !documento.vazio()) {
+        const std::string_view b = documento.bytes();
+        if (std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return NumeroTituloValido(numeroTitulo.texto());
 }
 
 void RemessaPagamento::TestaLog()
