@@ -15,7 +15,7 @@ namespace {
 
 // Fields are a few bytes wide: short copies in a few moves of fixed size
 // rather than a library call each (two overlapping moves cover 4 to 16 bytes).
-void copia(char* destino, const char* origem, qsizetype n)
+inline void copia(char* destino, const char* origem, qsizetype n)
 {
     if (n > 16) {
         std::memcpy(destino, origem, size_t(n));
@@ -32,7 +32,7 @@ void copia(char* destino, const char* origem, qsizetype n)
     }
 }
 
-void preenche(char* destino, char com, qsizetype n)
+inline void preenche(char* destino, char com, qsizetype n)
 {
     static constexpr char kZeros[] = "0000000000000000000000000000000000000000000000000000000000000000";
     static constexpr char kBrancos[] = "                                                                ";
@@ -47,7 +47,17 @@ void preenche(char* destino, char com, qsizetype n)
 RegistroRemessa::RegistroRemessa(TArquivoRemessa* arquivo, std::span<const Campo> leiaute)
     : arquivo_(arquivo), leiaute_(leiaute)
 {
-    linha_.resize(size_t(LeiauteTamanho(leiaute_)));
+    if (LeiauteTamanho(leiaute_) > capacidade_)
+        cresce(LeiauteTamanho(leiaute_));
+}
+
+void RegistroRemessa::cresce(qsizetype total)
+{
+    if (dados_ == fixo_.data())
+        longo_.assign(dados_, size_t(usado_));
+    longo_.resize(size_t(std::max(total, 2 * capacidade_)));
+    dados_ = longo_.data();
+    capacidade_ = qsizetype(longo_.size());
 }
 
 RegistroRemessa::~RegistroRemessa()
@@ -55,7 +65,7 @@ RegistroRemessa::~RegistroRemessa()
     if (!arquivo_ || terminado_ || usado_ == 0)
         return;
     try {
-        arquivo_->escreveBytes(linha_.data(), usado_);
+        arquivo_->escreveBytes(dados_, usado_);
     } catch (...) {
         // The record is given up because of an error already on its way.
     }
@@ -72,9 +82,9 @@ RegistroRemessa& RegistroRemessa::define(const char* valor, qsizetype n, bool pr
     if (falta < 0 || preenchido || c.preenche == Preenche::Nada)
         falta = 0;
     const qsizetype total = usado_ + n + falta;
-    if (total > qsizetype(linha_.size()))
-        linha_.resize(size_t(std::max(total, 2 * qsizetype(linha_.size()))));
-    char* bytes = linha_.data() + usado_;
+    if (total > capacidade_)
+        cresce(total);
+    char* bytes = dados_ + usado_;
     usado_ = total;
     if (c.preenche == Preenche::Zeros) {
         preenche(bytes, '0', falta);
@@ -138,14 +148,14 @@ void RegistroRemessa::fim()
 {
     confereCompleto();
     terminado_ = true;
-    arquivo_->escreveBytes(linha_.data(), usado_);
+    arquivo_->escreveBytes(dados_, usado_);
     arquivo_->fimDeLinha();
 }
 
 std::string_view RegistroRemessa::bytes() const
 {
     confereCompleto();
-    return std::string_view(linha_.data(), size_t(usado_));
+    return std::string_view(dados_, size_t(usado_));
 }
 
 int LeiauteTamanho(std::span<const Campo> leiaute)

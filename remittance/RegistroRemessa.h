@@ -89,14 +89,19 @@ private:
     /// The next field from bytes in the file's code page, padded unless
     /// `preenchido` (a text padded in characters before it was encoded).
     RegistroRemessa& define(const char* bytes, qsizetype n, bool preenchido);
+    /// Room for at least `total` bytes, the bytes so far kept.
+    void cresce(qsizetype total);
     void confereCompleto() const;
 
     TArquivoRemessa* arquivo_;
     std::span<const Campo> leiaute_;
     std::size_t proximo_ = 0;
-    // The record's bytes are the first `usado_` of linha_, which is sized
-    // once for the layout and grows only for a value longer than its field.
-    std::string linha_;
+    // The record's bytes are the first `usado_` at dados_: the record's own
+    // room, or longo_ once a value longer than its field needs more.
+    std::array<char, 1024> fixo_;
+    std::string longo_;
+    char* dados_ = fixo_.data();
+    qsizetype capacidade_ = qsizetype(fixo_.size());
     qsizetype usado_ = 0;
     bool terminado_ = false;
 };

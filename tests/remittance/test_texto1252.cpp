@@ -50,6 +50,8 @@ std::vector<QString> amostras()
         r.push_back(QString::fromUtf16(t));
     r.push_back(QString(70, u'a') + QStringLiteral("ção"));
     r.push_back(QString(80, u'7'));
+    // A record of these outgrows its own room (values are never cut).
+    r.push_back(QString(300, u'b') + QStringLiteral("ção"));
     r.push_back(QStringLiteral("0000") + QString(70, u'9') + QStringLiteral("x"));
     return r;
 }
