@@ -5,6 +5,7 @@
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/core/clock.h"
 #include "platform/core/money.h"
+#include "platform/db/dataset.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
 #include "remittance/LeiautePagfor500.h"
@@ -274,8 +275,23 @@ void escreveTrailer(const TControleRemessa& controle, double contador)
 // it fails as it always did.
 class Detalhes {
 public:
+    Detalhes() = default;
+    Detalhes(const Detalhes&) = delete;
+    Detalhes& operator=(const Detalhes&) = delete;
+    ~Detalhes() { QObject::disconnect(releitura_); }
+
     void guarda(const RemessaPagamento& run, const Item& d)
     {
+        if (esquecidos_)
+            return;
+        // The lines belong to the rows read now: read again or changed
+        // before they are written, they are all built again.
+        if (!releitura_)
+            releitura_ = QObject::connect(&run.item().dados(), &skorv::db::DataSet::dataSetChanged, [this] {
+                esquecidos_ = true;
+                linhas_.clear();
+                bytes_.clear();
+            });
         // The header is line 1, so the items are numbered from 2 in the order
         // both passes walk them.
         const qint64 contador = qint64(linhas_.size()) + 2;
@@ -316,6 +332,8 @@ private:
     };
     QByteArray bytes_;
     std::vector<Linha> linhas_;
+    QMetaObject::Connection releitura_;
+    bool esquecidos_ = false;
 };
 
 } // namespace

@@ -218,4 +218,50 @@ TEST_F(EquivalenciaPagfor, EveryCaseGivesTheBytesRefusalsAndMessagesItAlwaysGave
     ADD_FAILURE() << "the files differ";
 }
 
+// The lines that the check pass built belong to the rows it read: items read
+// again before the file is written (here by the host while its file dialog
+// is open) are written as read again, as a run on those rows from the start
+// writes them.
+TEST_F(EquivalenciaPagfor, ItemsReadAgainBeforeTheFileAreWrittenAsReadAgain)
+{
+    const QString novoNome = QStringLiteral(
+        "UPDATE skorv_mat.fornecedor SET razao_social = 'Outro Nome Ltda' WHERE codigo_fornecedor = 100");
+    const auto roda = [&novoNome](TControleRemessa& controle, const QString& diretorio) {
+        TLotePagamentoEletronico lote;
+        MontaLotePagamento(lote, 1, diretorio);
+        TLotePagamentoEletronico* variavel = &lote;
+        RespondeJanelas janelas;
+        controle.OpenDialog1.OnExecute = [&lote, &diretorio, &novoNome](TOpenDialog& d) {
+            execOrDie(conn_, novoNome);
+            lote.Q_Arquivo.close();
+            lote.Q_Arquivo.open();
+            d.FileName = diretorio + QStringLiteral("OUTRO.REM");
+            return true;
+        };
+        GeraPagamentoEletronicoBradesco(&variavel, &controle);
+    };
+
+    execOrDie(conn_, QStringLiteral("BEGIN"));
+    execOrDie(conn_, novoNome);
+    QTemporaryDir desdeOInicio;
+    TControleRemessa semDialogo;
+    ASSERT_NO_THROW(roda(semDialogo, desdeOInicio.path() + u'/'));
+    execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+    execOrDie(conn_, QStringLiteral("BEGIN"));
+    QTemporaryDir relidos;
+    QFile(relidos.filePath(QStringLiteral("PG141200.REM"))).open(QIODevice::WriteOnly);
+    TControleRemessa comDialogo;
+    ASSERT_NO_THROW(roda(comDialogo, relidos.path() + u'/'));
+    execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+    QFile esperado(desdeOInicio.filePath(QStringLiteral("PG141200.REM")));
+    QFile obtido(relidos.filePath(QStringLiteral("OUTRO.REM")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    const QByteArray bytes = esperado.readAll();
+    EXPECT_TRUE(bytes.contains("OUTRO NOME LTDA"));
+    EXPECT_EQ(obtido.readAll(), bytes);
+}
+
 } // namespace
