@@ -84,6 +84,34 @@ QString NumeroDocumento(const QString& numeroTitulo)
     return s;
 }
 
+Texto1252 NumeroDocumento(const Texto1252& numeroTitulo)
+{
+    if (!numeroTitulo.emBytes())
+        return Texto1252::deTexto(NumeroDocumento(numeroTitulo.texto()));
+    const Texto1252 dez = Esquerda(numeroTitulo, 10);
+    const std::string_view b = dez.bytes();
+    char s[10];
+    std::size_t n = 0;
+    bool semTraco = false, semBarra = false;
+    for (char c : b) {
+        if (c == '-' && !semTraco) {
+            semTraco = true;
+            continue;
+        }
+        s[n++] = c;
+    }
+    // The first "/" of what is left, as the text's second removal finds it.
+    std::size_t m = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (s[k] == '/' && !semBarra) {
+            semBarra = true;
+            continue;
+        }
+        s[m++] = s[k];
+    }
+    return Texto1252::copia(std::string_view(s, m));
+}
+
 QString Contagem(double contador, int largura)
 {
     // Z(digits, n) written straight into the one text it gives.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remittance/Texto1252.h"
+
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -31,6 +33,7 @@ QString Valor(double valor, int largura);
 /// The first 10 characters of a title number without their first "-" and
 /// then their first "/", as document numbers are sent.
 QString NumeroDocumento(const QString& numeroTitulo);
+Texto1252 NumeroDocumento(const Texto1252& numeroTitulo);
 
 /// A whole count written without decimals.
 QString Contagem(double contador, int largura);

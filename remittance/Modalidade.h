@@ -1,9 +1,12 @@
 #pragma once
 
+#include "remittance/Texto1252.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <initializer_list>
+#include <string_view>
 
 namespace remessa {
 
@@ -11,6 +14,15 @@ namespace remessa {
 inline bool ModalidadeEm(const QString& modalidade, std::initializer_list<QStringView> codigos)
 {
     for (QStringView c : codigos)
+        if (modalidade == c)
+            return true;
+    return false;
+}
+
+/// The same for a modality read as the file's bytes.
+inline bool ModalidadeEm(const Texto1252& modalidade, std::initializer_list<std::string_view> codigos)
+{
+    for (std::string_view c : codigos)
         if (modalidade == c)
             return true;
     return false;

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -29,18 +30,20 @@ namespace {
 
 qint64 chave(double valor) { return qint64(std::llround(valor)); }
 
-// The keys as one bound text "1,2,3", read back by the statement; the values
-// never become part of the SQL text.
+// The keys as one bound array text "{1,2,3}", read back by the statement;
+// the values never become part of the SQL text.
 QString listaDeChaves(const QSet<qint64>& chaves)
 {
     QByteArray lista;
-    lista.reserve(chaves.size() * 8);
+    lista.reserve(chaves.size() * 8 + 2);
+    lista += '{';
     char digitos[24];
     for (qint64 c : chaves) {
-        if (!lista.isEmpty())
+        if (lista.size() > 1)
             lista += ',';
         lista.append(digitos, std::to_chars(digitos, digitos + sizeof digitos, c).ptr - digitos);
     }
+    lista += '}';
     return QString::fromLatin1(lista);
 }
 
@@ -100,7 +103,7 @@ void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
     QSet<qint64> fornecedores;
     Query& itens = lote_.Q_Arquivo;
     for (itens.first(); !itens.eof(); itens.next()) {
-        if (item_.aparado("tipo") != u"D")
+        if (!(remessa::Aparado(item_.texto1252("tipo")) == "D"))
             continue;
         titulos.insert(chave(item_.valor("sequencial_titulo_pagar")));
         fornecedores.insert(chave(item_.valor("codigo_fornecedor")));
@@ -111,11 +114,15 @@ void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
     tiposPessoa_.clear();
     if (titulos.isEmpty())
         return;
+    // Joined with the bound array: the server knows the number of keys and
+    // hashes them, and reads the array once. Compared with = ANY, it weighed
+    // every key while planning (80 ms for 100,000); as IN (SELECT UNNEST ...)
+    // it guessed 200 keys and probed the index once per key.
     Query q;
     q.setSqlText(sql(QStringLiteral("SELECT"),
-                     QStringLiteral("SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR FROM SKORV_FIN.TITULO_PAGAR "
-                                    "WHERE DATA_BAIXA IS NOT NULL AND SEQUENCIAL_TITULO_PAGAR = "
-                                    "ANY (CAST(STRING_TO_ARRAY(:titulos, ',') AS NUMERIC[]))")));
+                     QStringLiteral("T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR FROM SKORV_FIN.TITULO_PAGAR T "
+                                    "JOIN UNNEST(CAST(:titulos AS NUMERIC[])) K(CHAVE) ON T.SEQUENCIAL_TITULO_PAGAR = K.CHAVE "
+                                    "WHERE T.DATA_BAIXA IS NOT NULL")));
     q.paramByName(QStringLiteral("titulos")).setAsString(listaDeChaves(titulos));
     q.open();
     for (; !q.eof(); q.next())
@@ -125,8 +132,8 @@ void RemessaPagamento::CarregaDadosVerificacao(bool tipoPessoa)
         return;
     q.close();
     q.setSqlText(sql(QStringLiteral("SELECT"),
-                     QStringLiteral("CODIGO_FORNECEDOR, TIPO_PESSOA FROM SKORV_MAT.FORNECEDOR "
-                                    "WHERE CODIGO_FORNECEDOR = ANY (CAST(STRING_TO_ARRAY(:fornecedores, ',') AS NUMERIC[]))")));
+                     QStringLiteral("F.CODIGO_FORNECEDOR, F.TIPO_PESSOA FROM SKORV_MAT.FORNECEDOR F "
+                                    "JOIN UNNEST(CAST(:fornecedores AS NUMERIC[])) K(CHAVE) ON F.CODIGO_FORNECEDOR = K.CHAVE")));
     q.paramByName(QStringLiteral("fornecedores")).setAsString(listaDeChaves(fornecedores));
     q.open();
     for (; !q.eof(); q.next())
@@ -211,6 +218,19 @@ bool RemessaPagamento::NumeroTituloValido(const QString& numeroTitulo)
     } catch (const skorv::EConvertError&) {
         return false;
     }
+}
+
+bool RemessaPagamento::NumeroTituloValido(const remessa::Texto1252& numeroTitulo)
+{
+    // Digits alone always read as a number; anything else takes the number
+    // parser's own rules (signs, separators, exponents, blanks).
+    const remessa::Texto1252 documento = remessa::NumeroDocumento(numeroTitulo);
+    if (documento.emBytes() && !documento.vazio()) {
+        const std::string_view b = documento.bytes();
+        if (std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return NumeroTituloValido(numeroTitulo.texto());
 }
 
 void RemessaPagamento::TestaLog()

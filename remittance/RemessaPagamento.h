@@ -74,6 +74,8 @@ public:
     /// Whether a title number passes as a document number: its first 10
     /// characters without the first "-" and the first "/" read as a number.
     static bool NumeroTituloValido(const QString& numeroTitulo);
+    /// The same for a title number read as the file's bytes.
+    static bool NumeroTituloValido(const remessa::Texto1252& numeroTitulo);
 
     /// Log test: when the run logged any row, sets ErroArquivoRemessa, shows
     /// the log report, tells "Envio do arquivo cancelado !" and aborts.

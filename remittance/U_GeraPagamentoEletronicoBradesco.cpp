@@ -4,12 +4,18 @@
 #include "hostapi/TControleRemessa.h"
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/core/clock.h"
+#include "platform/core/money.h"
+#include "platform/db/dataset.h"
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/CamposRemessa.h"
 #include "remittance/LeiautePagfor500.h"
 #include "remittance/Modalidade.h"
 #include "remittance/RemessaPagamento.h"
+#include "remittance/Texto1252.h"
 #include "remittance/ValoresItem.h"
+
+#include <string_view>
+#include <vector>
 
 using namespace remessa;
 
@@ -23,24 +29,55 @@ struct Valores {
     double deducoes = 0;
 };
 
-Valores valoresDoItem(const RemessaPagamento& run)
-{
-    const ItemRemessa& it = run.item();
-    const ValoresItem v = CalculaValoresItem(LeDadosValoresItem(it), run.DataPagamento(), skorv::clock::today());
-    Valores r{v.acrescimos(), v.deducoes()};
-    if (it.aparado("tipo") == u"D" && it.texto("modalidade_pagamento") == u"31" && it.valor("valor_documento") == 0)
-        r = {};
-    return r;
-}
+// What both the checks and the detail record decide by, read once per item.
+// The modality is a view of the item's row: valid while the item is fixed.
+struct Item {
+    Texto1252 m;
+    bool titulo = false;
+    bool b237 = false;
+    Valores v;
+    double valorBruto = 0;
+};
+
+bool tipoTitulo(const ItemRemessa& it) { return Aparado(it.texto1252("tipo")) == "D"; }
 
 bool banco237(const ItemRemessa& it) { return it.valor("codigo_banco_fornecedor") == 237; }
 
-void verificaItem(RemessaPagamento& run, bool validaInscricao)
+// The item's amounts, and its gross amount as they read it.
+void valoresDoItem(const RemessaPagamento& run, Item& d)
 {
     const ItemRemessa& it = run.item();
-    const bool titulo = it.aparado("tipo") == u"D";
-    const QString m = it.texto("modalidade_pagamento");
-    const bool b237 = banco237(it);
+    const DadosValoresItem dados = LeDadosValoresItem(it);
+    const ValoresItem v = CalculaValoresItem(dados, run.DataPagamento(), skorv::clock::today());
+    d.valorBruto = dados.valorBruto;
+    d.v = {v.acrescimos(), v.deducoes()};
+    if (d.titulo && d.m == "31" && it.valor("valor_documento") == 0)
+        d.v = {};
+}
+
+// The item as the record reads it, when the check pass did not keep its line.
+Item leItem(const RemessaPagamento& run)
+{
+    const ItemRemessa& it = run.item();
+    Item d;
+    d.m = it.texto1252("modalidade_pagamento");
+    d.titulo = tipoTitulo(it);
+    d.b237 = banco237(it);
+    valoresDoItem(run, d);
+    return d;
+}
+
+// The checks of one item, in their order; what they read the record reads too.
+Item verificaItem(RemessaPagamento& run, bool validaInscricao)
+{
+    const ItemRemessa& it = run.item();
+    Item d;
+    d.titulo = tipoTitulo(it);
+    d.m = it.texto1252("modalidade_pagamento");
+    d.b237 = banco237(it);
+    const bool titulo = d.titulo;
+    const Texto1252& m = d.m;
+    const bool b237 = d.b237;
     const bool agencia = it.vazio("codigo_agencia_fornecedor");
     const bool digitoAgencia = it.vazio("digito_agencia_fornecedor");
     const bool conta = it.vazio("conta_corrente");
@@ -51,28 +88,28 @@ void verificaItem(RemessaPagamento& run, bool validaInscricao)
     if (titulo && validaInscricao)
         run.VerificaCpfCnpj();
     const bool temModalidade = run.VerificaModalidade();
-    if (ModalidadeEm(m, {u"03", u"07", u"08", u"31"}) && it.vazio("codigo_banco_fornecedor"))
+    if (ModalidadeEm(m, {"03", "07", "08", "31"}) && it.vazio("codigo_banco_fornecedor"))
         run.LogItem(QStringLiteral("Código banco fornecedor incorreto!"));
-    if (m == u"31" && b237 && (agencia || digitoAgencia || conta || digitoConta))
+    if (m == "31" && b237 && (agencia || digitoAgencia || conta || digitoConta))
         run.LogItem(kConta);
-    if (m == u"02" && (agencia || digitoAgencia))
+    if (m == "02" && (agencia || digitoAgencia))
         run.LogItem(QStringLiteral("Verifique a Agencia e dígito da Agência!"));
-    if (ModalidadeEm(m, {u"01", u"05"}) && (agencia || digitoAgencia || conta || digitoConta))
+    if (ModalidadeEm(m, {"01", "05"}) && (agencia || digitoAgencia || conta || digitoConta))
         run.LogItem(kConta);
-    if (ModalidadeEm(m, {u"03", u"07", u"08"}) && (agencia || conta || digitoConta))
+    if (ModalidadeEm(m, {"03", "07", "08"}) && (agencia || conta || digitoConta))
         run.LogItem(QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"));
-    if (m == u"31" && b237 && it.vazio("carteira"))
+    if (m == "31" && b237 && it.vazio("carteira"))
         run.LogItem(QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-    if (m == u"31" && b237 && it.vazio("nosso_numero"))
+    if (m == "31" && b237 && it.vazio("nosso_numero"))
         run.LogItem(
             QStringLiteral("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"));
-    if (titulo && m == u"01" && ModalidadeEm(it.texto("tipo_documento"), {u"01", u"03"})
-        && !RemessaPagamento::NumeroTituloValido(it.texto("numero_titulo")))
+    if (titulo && m == "01" && ModalidadeEm(it.texto1252("tipo_documento"), {"01", "03"})
+        && !RemessaPagamento::NumeroTituloValido(it.texto1252("numero_titulo")))
         run.LogItem(QStringLiteral("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de "
                                    "título não é válido!"));
-    if (m == u"31") {
-        const QString chave = b237 ? it.aparado("nosso_numero") : it.aparado("campo_livre");
-        if (chave.size() < 5 || it.vazio("DIGITO_CODIGO_BARRA") || it.vazio("CODIGO_INDICE"))
+    if (m == "31") {
+        const Texto1252 chave = Aparado(it.texto1252(b237 ? "nosso_numero" : "campo_livre"));
+        if (chave.tamanho() < 5 || it.vazio("DIGITO_CODIGO_BARRA") || it.vazio("CODIGO_INDICE"))
             run.LogItem(QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não ficou "
                                        "correto!"));
         if (it.vazio("fator_vencimento"))
@@ -82,31 +119,53 @@ void verificaItem(RemessaPagamento& run, bool validaInscricao)
 
     // What the layout cannot carry is refused here rather than written as a
     // record of the wrong length.
-    if (temModalidade && !ModalidadeEm(m, {u"01", u"02", u"03", u"05", u"07", u"08", u"30", u"31"}))
+    if (temModalidade && !ModalidadeEm(m, {"01", "02", "03", "05", "07", "08", "30", "31"}))
         run.RecusaModalidade(QStringLiteral("PAGFOR 500"));
     run.VerificaData("data_vencimento");
-    const Valores v = valoresDoItem(run);
-    run.VerificaValorNaoNegativo(it.valor("VALOR_BRUTO"));
+    valoresDoItem(run, d);
+    run.VerificaValorNaoNegativo(d.valorBruto);
     if (titulo)
-        run.VerificaValorNaoNegativo(m == u"31" ? it.valor("valor_documento")
-                                                : it.valor("VALOR_BRUTO") - v.acrescimos + v.deducoes);
+        run.VerificaValorNaoNegativo(m == "31" ? it.valor("valor_documento")
+                                               : d.valorBruto - d.v.acrescimos + d.v.deducoes);
+    return d;
 }
 
-QString informacaoComplementar(const ItemRemessa& it, const QString& m)
+Texto1252 bytes(std::string_view literal) { return Texto1252::deBytes(literal); }
+
+Texto1252 brancos(int n)
 {
-    if (m == u"02")
-        return Texto(it.texto("Instrucao"), 40);
-    if (ModalidadeEm(m, {u"03", u"07", u"08"}))
-        return Texto(it.texto("campo_livre"), 1) + QStringLiteral("000000") + ZerosEsquerda(it.texto("finalidade_doc"), 2)
-             + ZerosEsquerda(it.texto("tipo_conta_titulo_pagar"), 2) + Espacos(29);
-    if (m == u"31")
-        return EspacosDireita(MaiusculasAZ(it.texto("campo_livre").left(25)), 25) + it.texto("DIGITO_CODIGO_BARRA").left(1)
-             + it.texto("CODIGO_INDICE").left(1) + Espacos(13);
-    if (m == u"30" && !banco237(it))
-        return Texto(it.texto("campo_livre"), 25) + EspacosDireita(it.texto("DIGITO_CODIGO_BARRA").left(1), 1)
-             + EspacosDireita(it.texto("MOEDA").left(1), 1) + EspacosDireita(it.texto("RECONHECIMENTO_DIVIDA"), 2)
-             + EspacosDireita(it.texto("CODIGO_MOTIVO_ALEGACAO"), 4) + Espacos(7);
-    return Espacos(40);
+    static constexpr std::string_view kBrancos = "                                        ";
+    return Texto1252::deBytes(kBrancos.substr(0, std::size_t(n)));
+}
+
+// T(x, n) of CamposRemessa.h: cut, unaccented, upper-cased and blank-filled.
+Texto1252 texto(const Texto1252& valor, int largura)
+{
+    return BrancosADireita(MaiusculasSemAcentos(valor, largura), largura);
+}
+
+Texto1252 informacaoComplementar(const ItemRemessa& it, const Item& d)
+{
+    const Texto1252& m = d.m;
+    if (m == "02")
+        return texto(it.texto1252("Instrucao"), 40);
+    if (ModalidadeEm(m, {"03", "07", "08"}))
+        return Junta(Junta(Junta(texto(it.texto1252("campo_livre"), 1), bytes("000000")),
+                           Junta(ZerosAEsquerda(it.texto1252("finalidade_doc"), 2),
+                                 ZerosAEsquerda(it.texto1252("tipo_conta_titulo_pagar"), 2))),
+                     brancos(29));
+    if (m == "31")
+        return Junta(Junta(BrancosADireita(Maiusculas(Esquerda(it.texto1252("campo_livre"), 25)), 25),
+                           Junta(Esquerda(it.texto1252("DIGITO_CODIGO_BARRA"), 1),
+                                 Esquerda(it.texto1252("CODIGO_INDICE"), 1))),
+                     brancos(13));
+    if (m == "30" && !d.b237)
+        return Junta(Junta(Junta(texto(it.texto1252("campo_livre"), 25),
+                                 BrancosADireita(Esquerda(it.texto1252("DIGITO_CODIGO_BARRA"), 1), 1)),
+                           Junta(BrancosADireita(Esquerda(it.texto1252("MOEDA"), 1), 1),
+                                 BrancosADireita(it.texto1252("RECONHECIMENTO_DIVIDA"), 2))),
+                     Junta(BrancosADireita(it.texto1252("CODIGO_MOTIVO_ALEGACAO"), 4), brancos(7)));
+    return brancos(40);
 }
 
 void escreveHeader(const RemessaPagamento& run)
@@ -121,91 +180,84 @@ void escreveHeader(const RemessaPagamento& run)
     r.fim();
 }
 
-void escreveDetalhe(const RemessaPagamento& run, double contador)
+// The detail record of the current item, numbered `contador`. Values go
+// straight into the record, without named copies in between.
+void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qint64 contador)
 {
     const ItemRemessa& it = run.item();
-    const QString m = it.texto("modalidade_pagamento");
-    const bool titulo = it.aparado("tipo") == u"D";
-    const bool b237 = banco237(it);
-    const Valores v = valoresDoItem(run);
+    const Texto1252& m = d.m;
+    const bool titulo = d.titulo;
+    const Valores& v = d.v;
+    const Texto1252 vazio = Texto1252();
 
     const bool semFavorecido = it.nulo("RAZAO_SOCIAL_FAVORECIDO");
-    const QString tipoPessoa = it.texto(semFavorecido ? "tipo_pessoa" : "tipo_pessoa_favorecido");
-    const QString tipoInscricao = tipoPessoa == u"F" ? QStringLiteral("1") : QStringLiteral("2");
-    QString inscricao;
-    if (tipoInscricao == u"2")
-        inscricao = FormataDigitos15(it.texto(semFavorecido ? "cgc_fornecedor" : "cnpj_favorecido"));
-    else
-        inscricao = it.texto(semFavorecido ? "cpf_fornecedor" : "cpf_favorecido");
+    const bool fisica = it.texto1252(semFavorecido ? "tipo_pessoa" : "tipo_pessoa_favorecido") == "F";
+    const bool bancoProprio = ModalidadeEm(m, {"01", "02", "05"});
+    const bool bancoFornecedor = !bancoProprio && ModalidadeEm(m, {"03", "07", "08", "30", "31"});
+    const bool comConta = ModalidadeEm(m, {"01", "03", "05", "07", "08"}) || (m == "31" && d.b237);
+    const bool soAgencia = !comConta && m == "02";
+    const bool cobranca237 = m == "31" && d.b237;
+    const bool documento01 = titulo && m == "01";
+    const qint64 valorDocumento =
+        !titulo    ? 0
+        : m == "31" ? it.centavos("valor_documento")
+                    : skorv::money::toCents(d.valorBruto - v.acrescimos + v.deducoes);
 
-    QString banco;
-    if (ModalidadeEm(m, {u"01", u"02", u"05"}))
-        banco = QStringLiteral("237");
-    else if (ModalidadeEm(m, {u"03", u"07", u"08", u"30", u"31"}))
-        banco = it.texto("codigo_banco_fornecedor");
+    r(bytes("1"))(bytes(fisica ? "1" : "2"))
+        (fisica ? it.texto1252(semFavorecido ? "cpf_fornecedor" : "cpf_favorecido")
+                : FormataDigitos(it.texto1252(semFavorecido ? "cgc_fornecedor" : "cnpj_favorecido"), 15))
+        // T(x, 30) and T(x, 40) without the blanks, which their fields add alike.
+        (MaiusculasSemAcentos(it.texto1252(semFavorecido ? "razao_social_fornecedor" : "razao_social_favorecido"), 30))
+        (semFavorecido ? MaiusculasSemAcentos(it.texto1252("endereco_fornecedor"), 40) : vazio)
+        (semFavorecido ? Esquerda(FormataDigitos(it.texto1252("cep_fornecedor"), 8), 8) : vazio)
+        (bancoProprio ? bytes("237") : bancoFornecedor ? it.texto1252("codigo_banco_fornecedor") : vazio)
+        (comConta || soAgencia ? it.texto1252("codigo_agencia_fornecedor") : bytes("00000"))
+        (comConta   ? it.texto1252("digito_agencia_fornecedor")
+         : soAgencia ? ZerosAEsquerda(it.texto1252("digito_agencia_fornecedor"), 1)
+                     : bytes(" "))
+        (comConta ? it.texto1252("conta_corrente") : bytes("0000000000000"))
+        (comConta ? Esquerda(Junta(Aparado(it.texto1252("digito_conta_corrente")), bytes("  ")), 2) : bytes("  "))
+        (m == "30" ? Aparado(it.texto1252("codigo_rastreamento"))
+                   : Aparado(Junta(it.texto1252("tipo"), it.texto1252("sequencial_item_pagamento"))))
+        (cobranca237 ? it.texto1252("carteira") : vazio)
+        (cobranca237 ? it.texto1252("nosso_numero") : vazio)
+        (vazio)
+        (it.texto1252("data_vencimento"))
+        (it.texto1252("data_emissao"))
+        (it.nulo("data_desconto") && v.deducoes > 0 ? it.texto1252("data_vencimento") : it.texto1252("data_desconto"))
+        (bytes("0"))
+        (m == "31" ? it.texto1252("fator_vencimento") : vazio)
+        (titulo ? EmDigitos(valorDocumento) : bytes("0000000000"))
+        (EmDigitos(skorv::money::toCents(d.valorBruto)))
+        (v.deducoes > 0 ? EmDigitos(skorv::money::toCents(v.deducoes)) : vazio)
+        (!(v.deducoes > 0) && v.acrescimos > 0 ? EmDigitos(skorv::money::toCents(v.acrescimos)) : vazio);
+    // The type read once: the document number depends on it.
+    const Texto1252 tipoDocumento = !titulo ? bytes("01") : documento01 ? it.texto1252("tipo_documento") : bytes("04");
+    r(tipoDocumento)
+        (documento01 && ModalidadeEm(tipoDocumento, {"01", "03"})
+             ? SemAcentos(NumeroDocumento(it.texto1252("numero_titulo")))
+             : vazio)
+        (vazio)(m)(run.cabecalho().texto1252("Data_Pagamento_Arquivo"))
+        (vazio)(bytes("01"))(vazio)
+        (bytes(m == "30" ? "5" : "0"))
+        (bytes("00"))(it.texto1252("hora_consulta_saldo"))
+        (vazio)(vazio)(vazio)(vazio)(bytes(" "))(bytes(" "))
+        (informacaoComplementar(it, d))
+        (bytes("00"))(Aparado(SemAcentos(it.texto1252("numero_titulo"))))
+        (vazio)
+        (bytes(it.texto1252("origem") == "L" ? "00298" : "00000"))
+        (bytes(" "))
+        (ModalidadeEm(m, {"01", "05"}) ? it.texto1252("tipo_conta") : vazio)
+        (run.parametro().texto1252("conta_complementar"))
+        (vazio)
+        (EmDigitos(contador));
+}
 
-    QString agencia = QStringLiteral("00000"), digitoAgencia = QStringLiteral(" ");
-    QString conta = QStringLiteral("0000000000000"), digitoConta = QStringLiteral("  ");
-    if (ModalidadeEm(m, {u"01", u"03", u"05", u"07", u"08"}) || (m == u"31" && b237)) {
-        agencia = it.texto("codigo_agencia_fornecedor");
-        digitoAgencia = it.texto("digito_agencia_fornecedor");
-        conta = it.texto("conta_corrente");
-        digitoConta = (it.aparado("digito_conta_corrente") + QStringLiteral("  ")).left(2);
-    } else if (m == u"02") {
-        agencia = it.texto("codigo_agencia_fornecedor");
-        digitoAgencia = ZerosEsquerda(it.texto("digito_agencia_fornecedor"), 1);
-    }
-
-    QString valorDocumento;
-    if (!titulo)
-        valorDocumento = QStringLiteral("0000000000");
-    else if (m == u"31")
-        valorDocumento = Centavos(it.valor("valor_documento"));
-    else
-        valorDocumento = Centavos(it.valor("VALOR_BRUTO") - v.acrescimos + v.deducoes);
-
-    QString tipoDocumento = QStringLiteral("01");
-    if (titulo)
-        tipoDocumento = m == u"01" ? it.texto("tipo_documento") : QStringLiteral("04");
-    QString numeroDocumento;
-    if (titulo && m == u"01" && ModalidadeEm(it.texto("tipo_documento"), {u"01", u"03"}))
-        numeroDocumento = RetiraAcentos(NumeroDocumento(it.texto("numero_titulo")));
-
-    const bool cobranca237 = m == u"31" && b237;
+void escreveDetalhe(const RemessaPagamento& run, qint64 contador)
+{
+    const Item d = leItem(run);
     RegistroRemessa r(ArquivoRemessa, pagfor500::Detalhe);
-    r(QStringLiteral("1"))(tipoInscricao)(inscricao)
-        (Texto(it.texto(semFavorecido ? "razao_social_fornecedor" : "razao_social_favorecido"), 30))
-        (semFavorecido ? Texto(it.texto("endereco_fornecedor"), 40) : QString())
-        (semFavorecido ? FormataDigitos8(it.texto("cep_fornecedor")).left(8) : QString())
-        (banco)(agencia)(digitoAgencia)(conta)(digitoConta)
-        ((m == u"30" ? it.aparado("codigo_rastreamento") : (it.texto("tipo") + it.texto("sequencial_item_pagamento")).trimmed()))
-        (cobranca237 ? it.texto("carteira") : QString())
-        (cobranca237 ? it.texto("nosso_numero") : QString())
-        (QString())
-        (it.texto("data_vencimento"))
-        (it.texto("data_emissao"))
-        (it.nulo("data_desconto") && v.deducoes > 0 ? it.texto("data_vencimento") : it.texto("data_desconto"))
-        (QStringLiteral("0"))
-        (m == u"31" ? it.texto("fator_vencimento") : QString())
-        (valorDocumento)
-        (Centavos(it.valor("VALOR_BRUTO")))
-        (v.deducoes > 0 ? Centavos(v.deducoes) : QString())
-        (!(v.deducoes > 0) && v.acrescimos > 0 ? Centavos(v.acrescimos) : QString())
-        (tipoDocumento)(numeroDocumento)
-        (QString())(m)(run.cabecalho().texto("Data_Pagamento_Arquivo"))
-        (QString())(QStringLiteral("01"))(QString())
-        (m == u"30" ? QStringLiteral("5") : QStringLiteral("0"))
-        (QStringLiteral("00"))(it.texto("hora_consulta_saldo"))
-        (QString())(QString())(QString())(QString())(QStringLiteral(" "))(QStringLiteral(" "))
-        (informacaoComplementar(it, m))
-        (QStringLiteral("00"))(RetiraAcentos(it.texto("numero_titulo")).trimmed())
-        (QString())
-        (it.texto("origem") == u"L" ? QStringLiteral("00298") : QStringLiteral("00000"))
-        (QStringLiteral(" "))
-        (ModalidadeEm(m, {u"01", u"05"}) ? it.texto("tipo_conta") : QString())
-        (run.parametro().texto("conta_complementar"))
-        (QString())
-        (Contagem(contador, 6));
+    detalhe(r, run, d, contador);
     r.fim();
 }
 
@@ -217,12 +269,82 @@ void escreveTrailer(const TControleRemessa& controle, double contador)
     r.fim();
 }
 
+// The detail lines that the check pass builds, each with its item's gross
+// amount, for the write pass to put into the file as they are. An item whose
+// line could not be built is built again while the file is written, where
+// it fails as it always did.
+class Detalhes {
+public:
+    Detalhes() = default;
+    Detalhes(const Detalhes&) = delete;
+    Detalhes& operator=(const Detalhes&) = delete;
+    ~Detalhes() { QObject::disconnect(releitura_); }
+
+    void guarda(const RemessaPagamento& run, const Item& d)
+    {
+        if (esquecidos_)
+            return;
+        // The lines belong to the rows read now: read again or changed
+        // before they are written, they are all built again.
+        if (!releitura_)
+            releitura_ = QObject::connect(&run.item().dados(), &skorv::db::DataSet::dataSetChanged, [this] {
+                esquecidos_ = true;
+                linhas_.clear();
+                bytes_.clear();
+            });
+        // The header is line 1, so the items are numbered from 2 in the order
+        // both passes walk them.
+        const qint64 contador = qint64(linhas_.size()) + 2;
+        Linha l;
+        try {
+            RegistroRemessa r(pagfor500::Detalhe);
+            detalhe(r, run, d, contador);
+            l.valorBruto = d.valorBruto;
+            const std::string_view linha = r.bytes();
+            if (linhas_.empty())
+                bytes_.reserve(qsizetype(run.item().dados().recordCount()) * qsizetype(linha.size()));
+            l.inicio = bytes_.size();
+            bytes_.append(linha.data(), qsizetype(linha.size()));
+            l.tamanho = qsizetype(linha.size());
+        } catch (...) {
+            l = Linha();
+        }
+        linhas_.push_back(l);
+    }
+
+    /// Writes the line of the item `i` into the file with its gross amount;
+    /// false when there is none.
+    bool escreve(std::size_t i, double& valorBruto) const
+    {
+        if (i >= linhas_.size() || linhas_[i].tamanho < 0)
+            return false;
+        ArquivoRemessa.escreveBytes(bytes_.constData() + linhas_[i].inicio, linhas_[i].tamanho);
+        ArquivoRemessa.fimDeLinha();
+        valorBruto = linhas_[i].valorBruto;
+        return true;
+    }
+
+private:
+    struct Linha {
+        qsizetype inicio = 0;
+        qsizetype tamanho = -1; // -1: not built
+        double valorBruto = 0;
+    };
+    QByteArray bytes_;
+    std::vector<Linha> linhas_;
+    QMetaObject::Connection releitura_;
+    bool esquecidos_ = false;
+};
+
 } // namespace
 
 void GeraPagamentoEletronicoBradesco(TLotePagamentoEletronico** lote, TControleRemessa* controle)
 {
     RemessaPagamento run(**lote, *controle, QStringLiteral("/*PRG #7326*/"));
-    run.VerificaItens(verificaItem);
+    Detalhes detalhes;
+    run.VerificaItens([&detalhes](RemessaPagamento& r, bool validaInscricao) {
+        detalhes.guarda(r, verificaItem(r, validaInscricao));
+    });
     auto& itens = run.lote().Q_Arquivo;
     if (run.SemItens())
         return;
@@ -234,18 +356,22 @@ void GeraPagamentoEletronicoBradesco(TLotePagamentoEletronico** lote, TControleR
         itens.first();
         controle->SomaValoresRemessa = 0;
         controle->ValorTotalRemessa = run.item().valor("valor_total");
-        double contador = 1;
+        qint64 contador = 1;
         escreveHeader(run);
         QuantidadeTitulosRemessa = 0;
-        for (; !itens.eof(); itens.next()) {
+        for (std::size_t i = 0; !itens.eof(); itens.next(), ++i) {
             ++contador;
-            run.item().Fixa();
-            escreveDetalhe(run, contador);
-            controle->SomaValoresRemessa += run.item().valor("VALOR_BRUTO");
-            run.item().Solta();
+            double valorBruto = 0;
+            if (!detalhes.escreve(i, valorBruto)) {
+                run.item().Fixa();
+                escreveDetalhe(run, contador);
+                valorBruto = run.item().valor("VALOR_BRUTO");
+                run.item().Solta();
+            }
+            controle->SomaValoresRemessa += valorBruto;
             ++QuantidadeTitulosRemessa;
         }
         ++contador;
-        escreveTrailer(*controle, contador);
+        escreveTrailer(*controle, double(contador));
     }, false);
 }

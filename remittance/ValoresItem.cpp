@@ -70,7 +70,7 @@ ValoresItem CalculaValoresItem(const DadosValoresItem& item, const QDate& dataPa
 DadosValoresItem LeDadosValoresItem(const ItemRemessa& item)
 {
     DadosValoresItem d;
-    d.titulo = item.aparado("tipo") == u"D";
+    d.titulo = remessa::Aparado(item.texto1252("tipo")) == "D";
     d.despesas = item.valor("DESPESAS");
     d.multa = item.valor("MULTA");
     d.valorMora = item.valor("VALOR_MORA");
@@ -80,11 +80,12 @@ DadosValoresItem LeDadosValoresItem(const ItemRemessa& item)
     d.descontoDiario = item.valor("DESCONTO_DIARIO");
     d.valorBruto = item.valor("VALOR_BRUTO");
     d.diasAtraso = item.valor("DIAS_ATRASO");
-    d.tipoDesconto = item.aparado("TIPO_DESCONTO");
-    // A date is read only when an amount depends on it: reading one costs a
-    // time-zone conversion, and most items have neither discount.
-    if (d.desconto != 0)
+    // A date, and the discount's kind, are read only when an amount depends
+    // on them: most items have neither discount.
+    if (d.desconto != 0) {
+        d.tipoDesconto = item.aparado("TIPO_DESCONTO");
         d.dataDesconto1 = item.data("DATA_DESCONTO1");
+    }
     if (d.descontoDiario > 0)
         d.dataVencimentoOriginal = item.data("DATA_VENCIMENTO_ORIGINAL");
     return d;

@@ -17,7 +17,7 @@ struct DadosValoresItem {
     double descontoDiario = 0;
     double valorBruto = 0;
     double diasAtraso = 0;
-    QString tipoDesconto;          ///< "P": desconto is a percentage of valorBruto
+    QString tipoDesconto;          ///< "P": desconto is a percentage of valorBruto (read when desconto is not 0)
     QDate dataDesconto1;           ///< last day of the discount
     QDate dataVencimentoOriginal;
 };

@@ -43,6 +43,16 @@ qint64 scaledRound(double value, int decimals)
             const qint64 n = qint64(whole) + (fraction > 0.5 ? 1 : 0);
             return value < 0 ? -n : n;
         }
+        // Near a half: an amount that reads back from one more decimal is
+        // that decimal text (no other text of as many decimals lies within
+        // a unit in the last place here), so its last digit decides.
+        const double escala = kPowers[decimals] * 10;
+        const double texto = std::nearbyint(magnitude * escala);
+        if (texto / escala == magnitude) {
+            const qint64 t = qint64(texto);
+            const qint64 n = t / 10 + (t % 10 >= 5 ? 1 : 0);
+            return value < 0 ? -n : n;
+        }
     }
     return exactScaledRound(value, decimals);
 }

@@ -10,6 +10,8 @@
 #include "remittance/ArquivoRemessa.h"
 #include "remittance/cnab240/LotesDoHost.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace remessa::cnab240 {
@@ -63,11 +65,11 @@ double EscritorCnab240::ValorNoLote() const
 
 Registro240 EscritorCnab240::Novo(std::span<const Field> leiaute, const char* nome)
 {
-    for (const auto& [dados, linha] : linhasVazias_)
-        if (dados == leiaute.data())
-            return Registro240(leiaute, nome, problemas_, linha);
-    linhasVazias_.emplace_back(leiaute.data(), Registro240::LinhaVazia(leiaute));
-    return Registro240(leiaute, nome, problemas_, linhasVazias_.back().second);
+    for (const auto& molde : moldes_)
+        if (molde->leiaute().data() == leiaute.data())
+            return Registro240(*molde, nome, problemas_);
+    moldes_.push_back(std::make_unique<const Molde240>(leiaute));
+    return Registro240(*moldes_.back(), nome, problemas_);
 }
 
 int EscritorCnab240::ProximoDetalhe()
@@ -81,18 +83,25 @@ int EscritorCnab240::ProximoDetalhe()
 
 void EscritorCnab240::Grava(std::string_view linha)
 {
-    if (saida_.capacity() < kBloco)
-        saida_.reserve(kBloco + 2 * kTamanhoRegistro);
-    saida_.append(linha.data(), qsizetype(linha.size()));
-    saida_.append("\r\n", 2);
-    if (saida_.size() >= kBloco)
+    // Each line goes straight into the block, which is sized once.
+    const qsizetype n = qsizetype(linha.size());
+    if (saida_.size() < usado_ + n + 2)
+        saida_.resize(std::max(kBloco, usado_ + n + 2));
+    char* destino = saida_.data() + usado_;
+    std::memcpy(destino, linha.data(), size_t(n));
+    destino[n] = '\r';
+    destino[n + 1] = '\n';
+    usado_ += n + 2;
+    if (usado_ >= kBloco)
         Descarrega();
 }
 
 void EscritorCnab240::Descarrega()
 {
-    if (saida_.isEmpty())
+    if (usado_ == 0)
         return;
+    saida_.truncate(usado_);
+    usado_ = 0;
     // The records are in the file's code page already.
     ArquivoRemessa.escreveBytes(std::exchange(saida_, QByteArray()));
 }
@@ -325,6 +334,7 @@ void EscritorCnab240::EscreveArquivo(FonteLotes& lotes)
     centavosLote_ = 0;
     centavosRemessa_ = 0;
     saida_.clear();
+    usado_ = 0;
     lote_ = {};
     try {
         bool primeiro = true;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -166,7 +167,9 @@ private:
     int contagemLote_ = 1;
     qint64 centavosLote_ = 0;
     qint64 centavosRemessa_ = 0;
+    /// The block being filled: its first usado_ bytes are the lines.
     QByteArray saida_;
+    qsizetype usado_ = 0;
     /// The detail lines built while the items were checked, one after the
     /// other, with each one's layout; per item of the batch, its lines and
     /// the modality and purpose they were built for.
@@ -183,8 +186,8 @@ private:
     QStringList lotesGuardados_;
     int loteGuardado_ = -1;
     QMetaObject::Connection releitura_;
-    /// The empty line of each layout written so far (layouts are static data).
-    std::vector<std::pair<const Field*, QByteArray>> linhasVazias_;
+    /// Each layout written so far, made ready once (layouts are static data).
+    std::vector<std::unique_ptr<const Molde240>> moldes_;
     /// The problems of the headers of a lote (by modality and purpose), found
     /// once while the items are checked.
     QHash<QString, QStringList> problemasCabecalho_;

@@ -13,57 +13,26 @@ namespace remessa::cnab240 {
 
 using skorv::fixedwidth::Kind;
 
-QByteArray Registro240::LinhaVazia(std::span<const Field> leiaute)
+Registro240::Registro240(const Molde240& molde, const char* nome, Problemas* problemas)
+    : molde_(&molde), nome_(nome), problemas_(problemas), linha_(molde.vazia())
 {
-    QByteArray linha(kTamanhoRegistro, ' ');
-    for (const Field& f : leiaute) {
-        char* destino = linha.data() + f.first - 1;
-        if (f.kind == Kind::Constant) {
-            std::fill(destino, destino + f.width, f.fill);
-            std::copy(f.text.begin(), f.text.end(), destino);
-        } else if (f.fill != '\0') {
-            std::fill(destino, destino + f.width, f.fill);
-        }
-    }
-    return linha;
-}
-
-Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas,
-                         const QByteArray& vazia)
-    : leiaute_(leiaute), nome_(nome), problemas_(problemas)
-{
-    if (leiaute.size() > definido_.size())
-        throw std::logic_error(std::string("layout too large: ") + nome);
-    if (vazia.size() != kTamanhoRegistro)
-        throw std::logic_error(std::string("empty line of another length: ") + nome);
-    std::memcpy(linha_.data(), vazia.constData(), kTamanhoRegistro);
 }
 
 Registro240::Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas)
-    : Registro240(leiaute, nome, problemas, LinhaVazia(leiaute))
+    : proprio_(std::make_shared<const Molde240>(leiaute))
+    , molde_(proprio_.get())
+    , nome_(nome)
+    , problemas_(problemas)
+    , linha_(molde_->vazia())
 {
 }
 
-std::size_t Registro240::indice(std::string_view campo)
+void Registro240::Desconhecido(NomeCampo campo) const
 {
-    // Fields are mostly set in layout order: look from the last one onwards,
-    // past the constants between them.
-    const std::size_t n = leiaute_.size();
-    std::size_t i = proximo_ < n ? proximo_ : 0;
-    for (std::size_t k = 0; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
-        const Field& f = leiaute_[i];
-        if (f.kind == Kind::Constant || f.name.size() != campo.size())
-            continue;
-        // The linker merges equal names, so the address mostly decides.
-        if (f.name.data() == campo.data() || f.name == campo) {
-            proximo_ = i + 1;
-            return i;
-        }
-    }
-    throw std::logic_error(std::string(nome_) + " has no field " + std::string(campo));
+    throw std::logic_error(std::string(nome_) + " has no field " + std::string(campo.nome()));
 }
 
-Registro240& Registro240::operator()(std::string_view campo, const QString& valor)
+Registro240& Registro240::operator()(NomeCampo campo, const QString& valor)
 {
     // Plain ASCII, which nearly every value is, goes straight into the line.
     const char16_t* u = reinterpret_cast<const char16_t*>(valor.constData());
@@ -108,24 +77,30 @@ Registro240::Falha Registro240::Preenche(char* linha, const Field& f, const char
 
 Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tamanho)
 {
-    const Field& f = leiaute_[i];
-    if (definido_[i] || tamanho > f.width) {
-        falha_[i] = Preenche(linha_.data(), f, bytes, tamanho);
+    const Molde240::Lugar& l = molde_->lugar(i);
+    const std::uint64_t bit = std::uint64_t(1) << i;
+    Falha falha = Falha::Nenhuma;
+    if ((definidos_ & bit) || tamanho > l.largura) {
+        falha = Preenche(linha_.data(), leiaute()[i], bytes, tamanho);
     } else {
         // The empty line holds the field's fill already: a first value only
         // covers its own bytes.
-        char* destino = linha_.data() + f.first - 1 + (f.kind == Kind::Right ? f.width - tamanho : 0);
+        char* destino = linha_.data() + l.inicio + (l.direita ? l.largura - tamanho : 0);
         if (tamanho > 0)
             std::memcpy(destino, bytes, size_t(tamanho));
-        Falha falha = Falha::Nenhuma;
-        if (f.kind == Kind::Right && f.fill == '0' && tamanho > 0 && bytes[0] == '-')
+        if (l.semSinal && tamanho > 0 && bytes[0] == '-')
             falha = Falha::Negativo;
-        if (f.fill == '\0' && tamanho < f.width)
+        if (l.exato && tamanho < l.largura)
             falha = Falha::Incompleto;
-        falha_[i] = falha;
     }
-    definido_[i] = true;
-    tamanho_[i] = int(tamanho);
+    definidos_ |= bit;
+    if (falha == Falha::Nenhuma) {
+        falhas_ &= ~bit;
+    } else {
+        falhas_ |= bit;
+        falha_[i] = falha;
+        tamanho_[i] = int(tamanho);
+    }
     return *this;
 }
 
@@ -144,7 +119,7 @@ bool Registro240::Reescreve(char* linha, std::span<const Field> leiaute, std::st
     return false;
 }
 
-Registro240& Registro240::operator()(std::string_view campo, const TextoDeCampo& texto)
+Registro240& Registro240::operator()(NomeCampo campo, const TextoDeCampo& texto)
 {
     // Accents out and a to z up while copying; a character that stays
     // outside ASCII takes the text's own way.
@@ -168,24 +143,9 @@ Registro240& Registro240::operator()(std::string_view campo, const TextoDeCampo&
     return (*this)(campo, QString(texto));
 }
 
-Registro240& Registro240::operator()(std::string_view campo, const Texto1252& valor)
-{
-    if (!valor.emBytes())
-        return (*this)(campo, valor.texto());
-    const std::string_view b = valor.bytes();
-    return define(indice(campo), b.data(), qsizetype(b.size()));
-}
-
-Registro240& Registro240::operator()(std::string_view campo, qint64 numero)
-{
-    char digitos[24];
-    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
-    return define(indice(campo), digitos, fim - digitos);
-}
-
 QString Registro240::mensagem(std::size_t i) const
 {
-    const Field& f = leiaute_[i];
+    const Field& f = leiaute()[i];
     const QString campo = QString::fromLatin1(f.name.data(), qsizetype(f.name.size()));
     const QString onde = f.width == 1
                              ? QStringLiteral("%1, posição %2").arg(QString::fromLatin1(nome_)).arg(f.first)
@@ -214,13 +174,20 @@ QString Registro240::mensagem(std::size_t i) const
 
 void Registro240::Confere() const
 {
-    for (std::size_t i = 0; i < leiaute_.size(); ++i) {
-        const Field& f = leiaute_[i];
-        if (f.kind == Kind::Constant)
+    if ((definidos_ & molde_->exigidos()) != molde_->exigidos() || falhas_ != 0)
+        ConfereCampos();
+}
+
+void Registro240::ConfereCampos() const
+{
+    const auto leiaute = this->leiaute();
+    for (std::size_t i = 0; i < leiaute.size(); ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (!(molde_->exigidos() & bit))
             continue;
-        if (!definido_[i])
-            throw std::logic_error(std::string(nome_) + ": field " + std::string(f.name) + " was not set");
-        if (falha_[i] == Falha::Nenhuma)
+        if (!(definidos_ & bit))
+            throw std::logic_error(std::string(nome_) + ": field " + std::string(leiaute[i].name) + " was not set");
+        if (!(falhas_ & bit))
             continue;
         if (!problemas_)
             throw skorv::Exception(mensagem(i));

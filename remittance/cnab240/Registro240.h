@@ -3,6 +3,7 @@
 #include "platform/core/fixedwidth.h"
 #include "remittance/Texto1252.h"
 #include "remittance/cnab240/Campos240.h"
+#include "remittance/cnab240/Molde240.h"
 #include "remittance/cnab240/Problemas.h"
 
 #include <QByteArray>
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -23,10 +26,6 @@
 // is an error, so a wrong line never reaches the bank.
 namespace remessa::cnab240 {
 
-using skorv::fixedwidth::Field;
-
-inline constexpr int kTamanhoRegistro = 240;
-
 /// A field that must be filled to its whole width (a check digit): a shorter
 /// value is a problem instead of being padded.
 constexpr Field exato(std::string_view name, int first, int width)
@@ -35,15 +34,18 @@ constexpr Field exato(std::string_view name, int first, int width)
 }
 
 /// A record layout of these writers: contiguous over 240 positions, every
-/// field that takes a value named once, and small enough for the record's
-/// bookkeeping.
+/// field that takes a value named once (and found by a key of its own), and
+/// small enough for the record's bookkeeping.
 constexpr bool LeiauteValido(std::span<const Field> leiaute)
 {
-    if (leiaute.size() > 64 || !skorv::fixedwidth::isContiguous(leiaute, kTamanhoRegistro))
+    if (leiaute.size() > Molde240::kMaximoCampos || !skorv::fixedwidth::isContiguous(leiaute, kTamanhoRegistro))
         return false;
+    using skorv::fixedwidth::Kind;
     for (std::size_t i = 0; i < leiaute.size(); ++i)
         for (std::size_t j = i + 1; j < leiaute.size(); ++j)
-            if (leiaute[i].kind != skorv::fixedwidth::Kind::Constant && leiaute[i].name == leiaute[j].name)
+            if (leiaute[i].kind != Kind::Constant && leiaute[j].kind != Kind::Constant
+                && (leiaute[i].name == leiaute[j].name
+                    || NomeCampo::Chave(leiaute[i].name) == NomeCampo::Chave(leiaute[j].name)))
                 return false;
     return true;
 }
@@ -62,25 +64,33 @@ constexpr std::array<Field, (N + ...)> junta(const std::array<Field, N>&... part
 class Registro240 {
 public:
     /// `nome` names the record in messages ("Segmento A"). With `problemas`
-    /// null a problem raises skorv::Exception when the line is taken.
+    /// null a problem raises skorv::Exception when the line is taken. The
+    /// layout made ready once (`molde`) must outlive the record.
+    Registro240(const Molde240& molde, const char* nome, Problemas* problemas);
+    /// The same for a layout made ready for this record alone.
     Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas);
-    /// The same, starting from the layout's LinhaVazia, which a writer keeps
-    /// for the many records of one layout.
-    Registro240(std::span<const Field> leiaute, const char* nome, Problemas* problemas, const QByteArray& vazia);
-
-    /// The line of a layout before any field is set: its constants and fills.
-    static QByteArray LinhaVazia(std::span<const Field> leiaute);
 
     /// Sets a field (again): encoded in Windows-1252, zero-filled on the left
     /// or blank-filled on the right as its layout says.
-    Registro240& operator()(std::string_view campo, const QString& valor);
+    Registro240& operator()(NomeCampo campo, const QString& valor);
     /// A whole number's decimal digits (a negative one with its sign).
-    Registro240& operator()(std::string_view campo, qint64 numero);
+    Registro240& operator()(NomeCampo campo, qint64 numero)
+    {
+        char digitos[24];
+        const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
+        return define(indice(campo), digitos, fim - digitos);
+    }
     /// Texto(x, n) of Campos240.h.
-    Registro240& operator()(std::string_view campo, const TextoDeCampo& texto);
+    Registro240& operator()(NomeCampo campo, const TextoDeCampo& texto);
     /// Bytes in the file's code page go in as they are; a text of the
     /// general path as the QString would.
-    Registro240& operator()(std::string_view campo, const Texto1252& valor);
+    Registro240& operator()(NomeCampo campo, const Texto1252& valor)
+    {
+        if (!valor.emBytes())
+            return (*this)(campo, valor.texto());
+        const std::string_view b = valor.bytes();
+        return define(indice(campo), b.data(), qsizetype(b.size()));
+    }
 
     /// The finished line, without its line end. A field that was never set is
     /// a program error (std::logic_error).
@@ -88,7 +98,8 @@ public:
     /// The same bytes, valid while the record lives.
     std::string_view bytes() const;
 
-    std::span<const Field> leiaute() const { return leiaute_; }
+    std::span<const Field> leiaute() const { return molde_->leiaute(); }
+    const Molde240& molde() const { return *molde_; }
 
     /// Sets the number field `campo` of a finished line of `leiaute` again,
     /// as operator() would. False, and nothing changed, when the layout has
@@ -101,21 +112,32 @@ private:
     /// Writes the bytes into the field's place in `linha`, padded.
     static Falha Preenche(char* linha, const Field& f, const char* bytes, qsizetype tamanho);
 
-    std::size_t indice(std::string_view campo);
+    std::size_t indice(NomeCampo campo) const
+    {
+        const int i = molde_->indice(campo);
+        if (i < 0)
+            Desconhecido(campo);
+        return std::size_t(i);
+    }
+    [[noreturn]] void Desconhecido(NomeCampo campo) const;
     /// Sets field `i` to bytes already in the file's code page.
     Registro240& define(std::size_t i, const char* bytes, qsizetype tamanho);
     QString mensagem(std::size_t i) const;
     /// What linha() checks: every field set, and the problems reported.
     void Confere() const;
+    void ConfereCampos() const;
 
-    std::span<const Field> leiaute_;
+    std::shared_ptr<const Molde240> proprio_;
+    const Molde240* molde_;
     const char* nome_;
     Problemas* problemas_;
+    // One bit per field of the layout: set, and set with a problem (whose
+    // kind and value's size are then in falha_ and tamanho_).
+    std::uint64_t definidos_ = 0;
+    std::uint64_t falhas_ = 0;
     std::array<char, kTamanhoRegistro> linha_;
-    std::array<bool, 64> definido_{};
-    std::array<Falha, 64> falha_{};
-    std::array<int, 64> tamanho_{};
-    std::size_t proximo_ = 0;
+    std::array<Falha, Molde240::kMaximoCampos> falha_;
+    std::array<int, Molde240::kMaximoCampos> tamanho_;
 };
 
 } // namespace remessa::cnab240

@@ -126,23 +126,23 @@ static_assert(LeiauteValido(kEspecies));
 
 TEST(Registro240, AFirstValueLandsAsOneWrittenOverAnother)
 {
-    const char* const campos[] = {"n", "a", "b", "z", "e"};
+    const NomeCampo campos[] = {"n", "a", "b", "z", "e"};
     const QString valores[] = {QString(), QStringLiteral("7"), QStringLiteral("-1"), QStringLiteral("ab"),
                                QStringLiteral("-12"), QStringLiteral("1234"), QStringLiteral("-123"),
                                QStringLiteral("12345"), QStringLiteral("Çé"), QStringLiteral(" x ")};
-    for (const char* campo : campos) {
+    for (const NomeCampo campo : campos) {
         for (const QString& valor : valores) {
-            SCOPED_TRACE(std::string(campo) + " = \"" + valor.toStdString() + '"');
+            SCOPED_TRACE(std::string(campo.nome()) + " = \"" + valor.toStdString() + '"');
             Problemas primeiro, sobreposto;
             Registro240 b(kEspecies, "Teste", &sobreposto);
-            for (const char* outro : campos)
+            for (const NomeCampo outro : campos)
                 b(outro, QStringLiteral("9999"));
             // b holds a longer value first, its field filled with "?".
             b(campo, QStringLiteral("Longo demais"));
             b(campo, valor);
             Registro240 c(kEspecies, "Teste", &primeiro);
-            for (const char* outro : campos)
-                if (std::string_view(outro) != campo)
+            for (const NomeCampo outro : campos)
+                if (outro.nome() != campo.nome())
                     c(outro, QStringLiteral("9999"));
             c(campo, valor);
             EXPECT_EQ(c.linha(), b.linha());

@@ -13,6 +13,7 @@
 #include "platform/report/previewviewer.h"
 #include "platform/ui/messages.h"
 #include "remittance/ArquivoRemessa.h"
+#include "remittance/RemessaPagamento.h"
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "remittance/U_GeraPagamentoEletronicoCitiBank.h"
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
@@ -351,6 +352,82 @@ TEST_F(ExecucaoRemessa, TheLogDoesNotCommitTheHostsPendingWork)
     execOrDie(conn_, QStringLiteral("ROLLBACK"));
     EXPECT_EQ(scalar(conn_, QStringLiteral("select numero_pagamento from skorv_fin.pagamento_eletronico where sequencial_pagamento = 2")),
               QStringLiteral("8"));
+}
+
+// The batch's settled titles and its suppliers' person kinds, each read in
+// one statement for the whole batch, find what the former statements found
+// (the keys compared with = ANY of a list the server split): a batch large
+// enough for the server to hash its keys, titles settled in it and outside
+// it, a title paid by two items, and suppliers of each kind.
+TEST_F(ExecucaoRemessa, TheBatchLookupsFindWhatTheFormerStatementsFound)
+{
+    execOrDie(conn_, QStringLiteral("BEGIN"));
+    execOrDie(conn_, QStringLiteral(R"(
+insert into skorv_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc)
+  values (9001, 'Pessoa física', 'F', '529.982.247-25'), (9002, 'Pessoa jurídica', 'J', '529.982.247-25'),
+         (9003, 'Sem tipo', null, '529.982.247-25');
+insert into skorv_fin.titulo_pagar
+  select (jsonb_populate_record(t, jsonb_build_object('sequencial_titulo_pagar', 100000 + n,
+          'codigo_fornecedor', 9001 + n % 3, 'data_baixa', case when n % 7 = 0 then '2024-12-10' end))).*
+    from skorv_fin.titulo_pagar t, generate_series(1, 3000) n where t.sequencial_titulo_pagar = 1001;
+insert into skorv_fin.titulo_pagar_modalidade
+  select (jsonb_populate_record(m, jsonb_build_object('id_titulo_pagar_modalidade', 200000 + n,
+          'sequencial_titulo_pagar', 100000 + case when n = 3001 then 1 else n end))).*
+    from skorv_fin.titulo_pagar_modalidade m, generate_series(1, 3001) n where m.id_titulo_pagar_modalidade = 11001;
+insert into skorv_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar,
+    id_titulo_pagar_modalidade)
+  select 100000 + m.id_titulo_pagar_modalidade, 1, m.sequencial_titulo_pagar, m.id_titulo_pagar_modalidade
+    from skorv_fin.titulo_pagar_modalidade m where m.id_titulo_pagar_modalidade > 200000;
+update skorv_fin.titulo_pagar set data_baixa = '2024-12-10' where sequencial_titulo_pagar in (1003, 2001, 100001);
+)"));
+    // The former statements on the keys of the batch, then what each item logs.
+    const QString itens = QStringLiteral("(select sequencial_titulo_pagar, t.codigo_fornecedor from "
+                                         "skorv_fin.item_pagamento_eletronico i join skorv_fin.titulo_pagar t "
+                                         "using (sequencial_titulo_pagar) where i.sequencial_pagamento = 1)");
+    const QString chaves = QStringLiteral("(select string_agg(distinct cast(%1 as varchar), ',') from %2 b)");
+    const QString liquidados = QStringLiteral(
+        "select sequencial_titulo_pagar, codigo_fornecedor from skorv_fin.titulo_pagar where data_baixa is not null "
+        "and sequencial_titulo_pagar = any (cast(string_to_array(%1, ',') as numeric[]))")
+                                   .arg(chaves.arg(QStringLiteral("sequencial_titulo_pagar"), itens));
+    const QString tipos = QStringLiteral("select codigo_fornecedor, tipo_pessoa from skorv_mat.fornecedor "
+                                         "where codigo_fornecedor = any (cast(string_to_array(%1, ',') as numeric[]))")
+                              .arg(chaves.arg(QStringLiteral("codigo_fornecedor"), itens));
+    const QString esperado = scalar(conn_, QStringLiteral(
+        "select string_agg(linha, '|' order by linha) from ("
+        "select l.sequencial_titulo_pagar || ' ' || l.codigo_fornecedor || ' Título já está liquidado!' "
+        "from %1 b join (%2) l using (sequencial_titulo_pagar) "
+        "union all "
+        "select b.sequencial_titulo_pagar || ' ' || b.codigo_fornecedor || ' CNPJ ' || f.cgc || ' está inválido!' "
+        "from %1 b join skorv_mat.fornecedor f on f.codigo_fornecedor = b.codigo_fornecedor "
+        "left join (%3) k on k.codigo_fornecedor = b.codigo_fornecedor "
+        "where coalesce(k.tipo_pessoa, '') <> 'F' and f.cgc = '529.982.247-25') x(linha)")
+                                               .arg(itens, liquidados, tipos));
+
+    TLotePagamentoEletronico objeto;
+    MontaLotePagamento(objeto, 1, diretorio_);
+    TControleRemessa controle;
+    RemessaPagamento run(objeto, controle, QStringLiteral("/*teste*/"));
+    run.ReabreItens();
+    run.CarregaDadosVerificacao(true);
+    skorv::db::Query& q = objeto.Q_Arquivo;
+    for (q.first(); !q.eof(); q.next()) {
+        if (run.item().aparado("tipo") != u"D")
+            continue;
+        run.VerificaTituloLiquidado();
+        run.VerificaCpfCnpj();
+    }
+    const QString logado = scalar(conn_, QStringLiteral("select string_agg(linha, '|' order by linha) from (select "
+                                                        "sequencial_titulo_pagar || ' ' || codigo_fornecedor || ' ' || "
+                                                        "observacao from skorv_fin.log_remessa_pagfor) x(linha)"));
+    const QString contagem = scalar(conn_, QStringLiteral("select count(*) filter (where observacao like 'Título%') || ' ' || "
+                                                          "count(*) filter (where observacao like 'CNPJ%') from skorv_fin.log_remessa_pagfor"));
+    execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+    EXPECT_EQ(logado, esperado);
+    // 428 titles settled in the batch, 1003, and 100001 for each of its two
+    // items (2001 is outside the batch); every supplier but the "F" one is
+    // checked as a CNPJ: 2,000 items and the second item of 100001.
+    EXPECT_EQ(contagem, QStringLiteral("431 2001"));
 }
 
 TEST_F(ExecucaoRemessa, NoDirectoryCancelsBeforeAnythingIsWritten)

@@ -4,12 +4,16 @@
 #include "frame/Rotinas.h"
 #include "platform/core/encoding.h"
 #include "remittance/CamposRemessa.h"
+#include "remittance/RegistroRemessa.h"
+#include "remittance/RemessaPagamento.h"
 #include "remittance/Texto1252.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,10 +44,14 @@ std::vector<QString> amostras()
     }
     for (const char16_t* t : {u"", u" ", u"\t\n\r\v\f x \u00A0", u"Ação Çeará €uro – “x”", u"abc\u4e2ddef",
                               u"\U0001F600 sorriso", u"000123", u"0", u"12.345.678/0001-95", u"-42", u"  trim me  ",
-                              u"\u0081\u008D\u008F\u0090\u009D", u"São Paulo  ", u"x\u2003y"})
+                              u"\u0081\u008D\u008F\u0090\u009D", u"São Paulo  ", u"x\u2003y",
+                              u"12-34/5-6/7", u"-1/2-3", u" 12.5 ", u"1e5", u"12,5", u"+7", u"/-", u"0000000000",
+                              u"\uFF11\uFF12", u"1 2"})
         r.push_back(QString::fromUtf16(t));
     r.push_back(QString(70, u'a') + QStringLiteral("ção"));
     r.push_back(QString(80, u'7'));
+    // A record of these outgrows its own room (values are never cut).
+    r.push_back(QString(300, u'b') + QStringLiteral("ção"));
     r.push_back(QStringLiteral("0000") + QString(70, u'9') + QStringLiteral("x"));
     return r;
 }
@@ -82,6 +90,8 @@ TEST(Texto1252, EveryFunctionGivesWhatItsQStringCounterpartGives)
          [](const QString& t) { return remessa::MaiusculasAZ(RetiraAcentos(t.left(0))); }},
         {"MaiusculasSemAcentos", [](const Texto1252& t) { return remessa::MaiusculasSemAcentos(t); },
          [](const QString& t) { return remessa::MaiusculasAZ(RetiraAcentos(t)); }},
+        {"NumeroDocumento", static_cast<Texto1252 (*)(const Texto1252&)>(remessa::NumeroDocumento),
+         static_cast<QString (*)(const QString&)>(remessa::NumeroDocumento)},
         {"Junta", [](const Texto1252& t) { return remessa::Junta(t, remessa::Junta(Texto1252::deBytes("D"), t)); },
          [](const QString& t) { return t + u'D' + t; }},
     };
@@ -151,3 +161,79 @@ TEST(Utf8ToCp1252, MatchesTheQStringWayOrRefuses)
 }
 
 } // namespace
+
+namespace {
+
+using remessa::Campo;
+using remessa::Preenche;
+
+// One field of each kind at several widths, a field of width 0 between them.
+constexpr auto kLeiaute = std::to_array<Campo>({
+    {"z1", 1, 1, Preenche::Zeros},    {"b1", 2, 1, Preenche::Brancos},   {"f1", 3, 1, Preenche::Nada},
+    {"z8", 4, 8, Preenche::Zeros},    {"b8", 12, 8, Preenche::Brancos},  {"f8", 20, 8, Preenche::Nada},
+    {"z30", 28, 30, Preenche::Zeros}, {"b40", 58, 40, Preenche::Brancos}, {"f40", 98, 40, Preenche::Nada},
+    {"b70", 138, 70, Preenche::Brancos},
+});
+
+// What a field of the record holds: the value padded in characters as its
+// kind says, then encoded in the code page.
+QByteArray campoEsperado(const QString& valor, const Campo& c)
+{
+    switch (c.preenche) {
+    case Preenche::Zeros:
+        return skorv::encoding::toCp1252(ZerosEsquerda(valor, c.tamanho));
+    case Preenche::Brancos:
+        return skorv::encoding::toCp1252(EspacosDireita(valor, c.tamanho));
+    case Preenche::Nada:
+        break;
+    }
+    return skorv::encoding::toCp1252(valor);
+}
+
+} // namespace
+
+// A record built without a file from texts, or from the same values in the
+// file's bytes, holds each field padded and encoded as the texts always were
+// (a value longer than its field whole, a character the code page lacks as
+// "?", a character of two UTF-16 codes counted as two).
+TEST(RegistroRemessa, BytesAndTextsFillEveryFieldAlike)
+{
+    std::string buffer;
+    for (const QString& amostra : amostras()) {
+        QByteArray esperado;
+        remessa::RegistroRemessa texto(kLeiaute);
+        for (const Campo& c : kLeiaute) {
+            esperado += campoEsperado(amostra, c);
+            texto(amostra);
+        }
+        ASSERT_EQ(QByteArray(texto.bytes().data(), qsizetype(texto.bytes().size())), esperado) << amostra.toStdString();
+        for (const Texto1252& forma : formas(amostra, buffer)) {
+            remessa::RegistroRemessa bytes(kLeiaute);
+            for (std::size_t i = 0; i < kLeiaute.size(); ++i)
+                bytes(forma);
+            ASSERT_EQ(bytes.bytes(), texto.bytes()) << amostra.toStdString();
+        }
+    }
+}
+
+TEST(RegistroRemessa, ARecordWithoutAFileRefusesAMissingOrExtraField)
+{
+    remessa::RegistroRemessa r(kLeiaute);
+    r(QStringLiteral("1"));
+    EXPECT_THROW(r.bytes(), std::logic_error);
+    for (std::size_t i = 1; i < kLeiaute.size(); ++i)
+        r(Texto1252::deBytes("x"));
+    EXPECT_NO_THROW(r.bytes());
+    EXPECT_THROW(r(Texto1252::deBytes("x")), std::logic_error);
+}
+
+// A title number read as bytes passes as a document number exactly when its
+// text does: digits alone at once, anything else by the number parser.
+TEST(NumeroTituloValido, BytesDecideAsTheText)
+{
+    std::string buffer;
+    for (const QString& amostra : amostras())
+        for (const Texto1252& forma : formas(amostra, buffer))
+            ASSERT_EQ(RemessaPagamento::NumeroTituloValido(forma), RemessaPagamento::NumeroTituloValido(amostra))
+                << amostra.toStdString();
+}

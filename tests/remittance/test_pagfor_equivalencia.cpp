@@ -1,0 +1,267 @@
+// The PAGFOR 500 writer on items that take every path of its fields and
+// checks: names and addresses with accents, code-page characters and
+// characters the code page lacks, favoured parties of both kinds, title
+// numbers that pass or fail as document numbers, half-cent amounts,
+// deductions and additions, nulls, blanks and each modality of the layout.
+// data/bradesco_pagfor500_casos.txt holds, case after case, what the run
+// ended with, its messages, its log and the bytes of every file it left: it
+// was written by the writer while it still built every field as a QString,
+// so the fields read as bytes must give the same bytes, refusals and
+// messages.
+#include "host/remessa_host.h"
+#include "hostapi/TControleRemessa.h"
+#include "hostapi/TLotePagamentoEletronico.h"
+#include "platform/core/clock.h"
+#include "platform/core/errors.h"
+#include "platform/db/database.h"
+#include "platform/ui/messages.h"
+#include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "tests/remittance/remessa_teste.h"
+#include "tests/support/pgtest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+using namespace remessa_teste;
+using skorv::test::execOrDie;
+using skorv::test::scalar;
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    const char* alteracao; // SQL run on the fixture's batch 1 before the export
+};
+
+// Batch 1: 1001 credit in account (01), 1002 DOC (03), 1003 boleto of
+// another bank (31), 1004 own boleto (31), 1005 cheque order (02) with a
+// favoured party, 1006 tracked boleto (30), and a transfer.
+const Caso kCasos[] = {
+    {"como_carregado", ""},
+    {"nomes_com_acentos_e_fora_da_pagina",
+     "UPDATE skorv_mat.fornecedor SET razao_social = ' ação & Cía. ñoño €uro œ Ÿ ''x''', "
+     "  endereco = 'Rua São João, nº 5 – apto ½' WHERE codigo_fornecedor = 100;"
+     "UPDATE skorv_mat.fornecedor SET razao_social = 'Łukasz 中文 Ltda', endereco = E'\\tAv. Ñandú\\u00a0' "
+     "  WHERE codigo_fornecedor = 101;"
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET razao_social_favorecido = 'Mária d’Ávila Ção', "
+     "  instrucao = 'pagar no caixa – ação ½ & ŁÓDŹ' WHERE id_titulo_pagar_modalidade = 11005"},
+    {"nome_com_caractere_de_dois_codigos",
+     "UPDATE skorv_mat.fornecedor SET razao_social = 'Sorriso 😀 Comércio' WHERE codigo_fornecedor = 101"},
+    {"nomes_longos_e_nulos",
+     "UPDATE skorv_mat.fornecedor SET razao_social = 'uma razão social em minúsculas bem mais longa que trinta', "
+     "  endereco = NULL, cep = NULL WHERE codigo_fornecedor = 102;"
+     "UPDATE skorv_mat.fornecedor SET endereco = 'Avenida das Américas, 4200, bloco 7, sala 1203, Barra da Tijuca', "
+     "  cep = '1310-10' WHERE codigo_fornecedor = 100"},
+    {"favorecidos",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET razao_social_favorecido = 'Empresa Favorecida S/A', "
+     "  tipo_pessoa_favorecido = 'J', cnpj_cpf_favorecido = '11.222.333/0001-81' WHERE id_titulo_pagar_modalidade = 11001;"
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET razao_social_favorecido = 'joão favorecido', "
+     "  tipo_pessoa_favorecido = 'F', cnpj_cpf_favorecido = '529.982.247-25' WHERE id_titulo_pagar_modalidade = 11002"},
+    {"numero_com_traco_e_barra", "UPDATE skorv_fin.titulo_pagar SET numero_titulo = '98-76/54321' WHERE sequencial_titulo_pagar = 1001"},
+    {"numero_com_separadores_repetidos", "UPDATE skorv_fin.titulo_pagar SET numero_titulo = '1/2/3-4-5' WHERE sequencial_titulo_pagar = 1001"},
+    {"numero_decimal_com_brancos", "UPDATE skorv_fin.titulo_pagar SET numero_titulo = ' 12.5 ' WHERE sequencial_titulo_pagar = 1001"},
+    {"numero_com_sinal", "UPDATE skorv_fin.titulo_pagar SET numero_titulo = '-1/2-3' WHERE sequencial_titulo_pagar = 1001"},
+    {"numero_com_acento", "UPDATE skorv_fin.titulo_pagar SET numero_titulo = 'Ção-1/2' WHERE sequencial_titulo_pagar = 1001"},
+    {"numero_vazio", "UPDATE skorv_fin.titulo_pagar SET numero_titulo = '' WHERE sequencial_titulo_pagar = 1001"},
+    {"numero_de_documento_boleto",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET tipo_documento = '03' WHERE id_titulo_pagar_modalidade = 11001;"
+     "UPDATE skorv_fin.titulo_pagar SET numero_titulo = '00012345678901' WHERE sequencial_titulo_pagar = 1001"},
+    {"meios_centavos_e_deducoes",
+     "UPDATE skorv_fin.titulo_pagar SET valor = 1000.005, abatimento = 0.125, despesas = 0.005 WHERE sequencial_titulo_pagar = 1002;"
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET valor = 1035.005 WHERE id_titulo_pagar_modalidade = 11002;"
+     "UPDATE skorv_fin.titulo_pagar SET desconto = 2.5, tipo_desconto = NULL, data_desconto = '20/12/2024' "
+     "  WHERE sequencial_titulo_pagar = 1004;"
+     "UPDATE skorv_fin.titulo_pagar SET abatimento = 10.015, data_desconto = NULL WHERE sequencial_titulo_pagar = 1001;"
+     "UPDATE skorv_fin.titulo_pagar SET despesas = 12.345, multa = 1.005 WHERE sequencial_titulo_pagar = 1006"},
+    {"modalidades_05_07_08",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET modalidade_pagamento = '05', digito_conta_fornecedor = ' X', tipo_conta = 'PP' "
+     "  WHERE id_titulo_pagar_modalidade = 11001;"
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET modalidade_pagamento = '07', finalidade_doc = NULL, campo_livre = 'ç' "
+     "  WHERE id_titulo_pagar_modalidade = 11002;"
+     "UPDATE skorv_fin.titulo_pagar SET tipo_conta = '7' WHERE sequencial_titulo_pagar = 1002"},
+    {"modalidade_08_e_origem",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET modalidade_pagamento = '08', digito_agencia_fornecedor = NULL "
+     "  WHERE id_titulo_pagar_modalidade = 11002;"
+     "UPDATE skorv_fin.titulo_pagar SET origem = 'L' WHERE sequencial_titulo_pagar IN (1001, 1002)"},
+    {"boletos_em_minusculas",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET campo_livre = 'abcdeçfghij1234567890klmnopq', moeda = 'r' "
+     "  WHERE id_titulo_pagar_modalidade IN (11003, 11006);"
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET codigo_motivo_alegacao = 'é', reconhecimento_divida = NULL "
+     "  WHERE id_titulo_pagar_modalidade = 11006"},
+    {"rastreado_do_proprio_banco",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 237, codigo_rastreamento = '  RASTRO 9  ' "
+     "  WHERE id_titulo_pagar_modalidade = 11006"},
+    {"hora_de_consulta_e_instrucao_nula",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET hora_consulta_saldo = '16/12/2024 23:59:59' WHERE id_titulo_pagar_modalidade = 11001;"
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET instrucao = NULL WHERE id_titulo_pagar_modalidade = 11005"},
+    {"cheque_sem_digito_da_agencia",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET digito_agencia_fornecedor = NULL WHERE id_titulo_pagar_modalidade = 11005"},
+    {"valor_maior_que_o_campo",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET conta_corrente_fornecedor = 12345678901234 WHERE id_titulo_pagar_modalidade = 11001"},
+    {"recusas",
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET modalidade_pagamento = '09' WHERE id_titulo_pagar_modalidade = 11001;"
+     "UPDATE skorv_fin.titulo_pagar SET abatimento = 5000 WHERE sequencial_titulo_pagar = 1002;"
+     "UPDATE skorv_fin.titulo_pagar_modalidade SET nosso_numero = ' ', carteira = NULL WHERE id_titulo_pagar_modalidade = 11004"},
+};
+
+class EquivalenciaPagfor : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char nome[] = "test_pagfor_equivalencia";
+        static char* argv[] = {nome, nullptr};
+        app_ = new QApplication(argc, argv);
+        conn_ = skorv::test::connectTestDatabase();
+        CarregaFixture(conn_);
+        base_ = new skorv::db::Database(QStringLiteral("Data_Base"));
+        base_->attach(conn_);
+        mensagens_ = std::make_shared<skorv::ui::ScriptedPresenter>();
+        skorv::ui::setMessagePresenter(mensagens_);
+        skorv::ui::wireNotices();
+        remessa::LigaRelatorioLogRemessa();
+    }
+
+protected:
+    void SetUp() override
+    {
+        skorv::clock::pin(QDateTime(QDate(2024, 12, 14), QTime(10, 30)));
+        RestauraLotes(conn_);
+    }
+    void TearDown() override { skorv::clock::unpin(); }
+
+    // The case's run inside a transaction rolled back afterwards: how it
+    // ended, its messages and log (the folder written as "<pasta>/") and
+    // every file it left, each after its name.
+    QByteArray executa(const Caso& caso)
+    {
+        execOrDie(conn_, QStringLiteral("BEGIN"));
+        if (*caso.alteracao)
+            execOrDie(conn_, QString::fromUtf8(caso.alteracao));
+        QTemporaryDir pasta;
+        const QString diretorio = pasta.path() + u'/';
+        const auto semPasta = [&diretorio](QString texto) {
+            return texto.replace(diretorio, QStringLiteral("<pasta>/"));
+        };
+        mensagens_->clear();
+        TLotePagamentoEletronico lote;
+        MontaLotePagamento(lote, 1, diretorio);
+        TControleRemessa controle;
+        TLotePagamentoEletronico* variavel = &lote;
+        QString fim = QStringLiteral("normal");
+        {
+            RespondeJanelas janelas;
+            try {
+                GeraPagamentoEletronicoBradesco(&variavel, &controle);
+            } catch (const skorv::EAbort&) {
+                fim = QStringLiteral("abortou");
+            } catch (const skorv::Exception& e) {
+                fim = QStringLiteral("erro: ") + semPasta(e.message());
+            }
+        }
+        QStringList mostradas;
+        for (const auto& pedido : mensagens_->requests())
+            mostradas << semPasta(pedido.text);
+        const QString log = scalar(conn_, QStringLiteral("SELECT string_agg(observacao, '|' ORDER BY data_log, ctid) "
+                                                         "FROM skorv_fin.log_remessa_pagfor"));
+        execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+        QByteArray r = "== " + QByteArray(caso.nome) + "\nfim: " + fim.toUtf8() + "\nmensagens: "
+                     + mostradas.join(u'|').toUtf8() + "\nlog: " + semPasta(log).toUtf8() + "\n";
+        for (const QString& nome : QDir(pasta.path()).entryList(QDir::Files, QDir::Name)) {
+            QFile arquivo(pasta.filePath(nome));
+            EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+            r += "arquivo " + nome.toUtf8() + "\n" + arquivo.readAll();
+        }
+        return r;
+    }
+
+    static inline QApplication* app_ = nullptr;
+    static inline pg_conn* conn_ = nullptr;
+    static inline skorv::db::Database* base_ = nullptr;
+    static inline std::shared_ptr<skorv::ui::ScriptedPresenter> mensagens_;
+};
+
+TEST_F(EquivalenciaPagfor, EveryCaseGivesTheBytesRefusalsAndMessagesItAlwaysGave)
+{
+    QByteArray obtido;
+    for (const Caso& caso : kCasos)
+        obtido += executa(caso);
+    const QByteArray esperado = Arquivo(QStringLiteral("bradesco_pagfor500_casos.txt"));
+    if (obtido == esperado)
+        return;
+    // Kept in the build folder for a look; the expected file is never touched.
+    QFile copia(QStringLiteral(SKORV_BINARY_DIR "/obtido_bradesco_pagfor500_casos.txt"));
+    if (copia.open(QIODevice::WriteOnly))
+        copia.write(obtido);
+    const QList<QByteArray> a = esperado.split('\n');
+    const QList<QByteArray> b = obtido.split('\n');
+    QByteArray caso;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QByteArray x = a.value(i);
+        const QByteArray y = b.value(i);
+        if (x.startsWith("== "))
+            caso = x;
+        if (x != y) {
+            ADD_FAILURE() << caso.toStdString() << ", line " << i + 1 << ":\n  expected: " << x.toStdString()
+                          << "\n  obtained: " << y.toStdString();
+            return;
+        }
+    }
+    ADD_FAILURE() << "the files differ";
+}
+
+// The lines that the check pass built belong to the rows it read: items read
+// again before the file is written (here by the host while its file dialog
+// is open) are written as read again, as a run on those rows from the start
+// writes them.
+TEST_F(EquivalenciaPagfor, ItemsReadAgainBeforeTheFileAreWrittenAsReadAgain)
+{
+    const QString novoNome = QStringLiteral(
+        "UPDATE skorv_mat.fornecedor SET razao_social = 'Outro Nome Ltda' WHERE codigo_fornecedor = 100");
+    const auto roda = [&novoNome](TControleRemessa& controle, const QString& diretorio) {
+        TLotePagamentoEletronico lote;
+        MontaLotePagamento(lote, 1, diretorio);
+        TLotePagamentoEletronico* variavel = &lote;
+        RespondeJanelas janelas;
+        controle.OpenDialog1.OnExecute = [&lote, &diretorio, &novoNome](TOpenDialog& d) {
+            execOrDie(conn_, novoNome);
+            lote.Q_Arquivo.close();
+            lote.Q_Arquivo.open();
+            d.FileName = diretorio + QStringLiteral("OUTRO.REM");
+            return true;
+        };
+        GeraPagamentoEletronicoBradesco(&variavel, &controle);
+    };
+
+    execOrDie(conn_, QStringLiteral("BEGIN"));
+    execOrDie(conn_, novoNome);
+    QTemporaryDir desdeOInicio;
+    TControleRemessa semDialogo;
+    ASSERT_NO_THROW(roda(semDialogo, desdeOInicio.path() + u'/'));
+    execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+    execOrDie(conn_, QStringLiteral("BEGIN"));
+    QTemporaryDir relidos;
+    QFile(relidos.filePath(QStringLiteral("PG141200.REM"))).open(QIODevice::WriteOnly);
+    TControleRemessa comDialogo;
+    ASSERT_NO_THROW(roda(comDialogo, relidos.path() + u'/'));
+    execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+    QFile esperado(desdeOInicio.filePath(QStringLiteral("PG141200.REM")));
+    QFile obtido(relidos.filePath(QStringLiteral("OUTRO.REM")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    const QByteArray bytes = esperado.readAll();
+    EXPECT_TRUE(bytes.contains("OUTRO NOME LTDA"));
+    EXPECT_EQ(obtido.readAll(), bytes);
+}
+
+} // namespace
