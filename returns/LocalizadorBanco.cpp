@@ -75,21 +75,31 @@ bool numeroDaChave(std::string_view chave, qint64& numero)
 
 void LocalizadorBanco::ItensPorChave::limpa()
 {
+    itens_.clear();
     numeros_.clear();
     textos_.clear();
 }
 
-void LocalizadorBanco::ItensPorChave::guardaPrimeiro(std::string_view chave, const ItemEncontrado& item)
+template <typename Chave>
+void LocalizadorBanco::ItensPorChave::guardaNovo(QHash<Chave, qsizetype>& tabela, const Chave& chave,
+                                                 ItemEncontrado&& item)
+{
+    // One look-up: the key's entry is made if it is new, and only then filled.
+    const qsizetype antes = tabela.size();
+    qsizetype& posicao = tabela[chave];
+    if (tabela.size() == antes)
+        return;
+    posicao = qsizetype(itens_.size());
+    itens_.push_back(std::move(item));
+}
+
+void LocalizadorBanco::ItensPorChave::guardaPrimeiro(std::string_view chave, ItemEncontrado item)
 {
     qint64 numero;
-    if (numeroDaChave(chave, numero)) {
-        if (!numeros_.contains(numero))
-            numeros_.insert(numero, item);
-        return;
-    }
-    const QString texto = QString::fromUtf8(chave.data(), qsizetype(chave.size()));
-    if (!textos_.contains(texto))
-        textos_.insert(texto, item);
+    if (numeroDaChave(chave, numero))
+        guardaNovo(numeros_, numero, std::move(item));
+    else
+        guardaNovo(textos_, QString::fromUtf8(chave.data(), qsizetype(chave.size())), std::move(item));
 }
 
 const ItemEncontrado* LocalizadorBanco::ItensPorChave::encontra(const QString& chave) const
@@ -97,10 +107,10 @@ const ItemEncontrado* LocalizadorBanco::ItensPorChave::encontra(const QString& c
     qint64 numero;
     if (numeroDaChave(QStringView(chave), numero)) {
         const auto it = numeros_.constFind(numero);
-        return it == numeros_.constEnd() ? nullptr : &it.value();
+        return it == numeros_.constEnd() ? nullptr : &itens_[size_t(it.value())];
     }
     const auto it = textos_.constFind(chave);
-    return it == textos_.constEnd() ? nullptr : &it.value();
+    return it == textos_.constEnd() ? nullptr : &itens_[size_t(it.value())];
 }
 
 LocalizadorBanco::LocalizadorBanco(const QString& etiqueta, skorv::db::Query& localizaPagamento)

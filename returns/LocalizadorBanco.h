@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <string_view>
+#include <vector>
 
 namespace skorv::db {
 class Query;
@@ -31,15 +32,26 @@ private:
     /// any other key as its text.
     class ItensPorChave {
     public:
-        void reserva(qsizetype quantidade) { numeros_.reserve(quantidade); }
+        void reserva(qsizetype quantidade)
+        {
+            numeros_.reserve(quantidade);
+            itens_.reserve(size_t(quantidade));
+        }
         void limpa();
         /// The first item given for a key is the one kept.
-        void guardaPrimeiro(std::string_view chave, const ItemEncontrado& item);
+        void guardaPrimeiro(std::string_view chave, ItemEncontrado item);
         const ItemEncontrado* encontra(const QString& chave) const;
 
     private:
-        QHash<qint64, ItemEncontrado> numeros_;
-        QHash<QString, ItemEncontrado> textos_;
+        template <typename Chave>
+        void guardaNovo(QHash<Chave, qsizetype>& tabela, const Chave& chave, ItemEncontrado&& item);
+
+        /// The items, each once, in the order they came; the tables hold
+        /// their places, small entries that a file's lookups, in no order
+        /// of their own, find in the cache rather than in memory.
+        std::vector<ItemEncontrado> itens_;
+        QHash<qint64, qsizetype> numeros_;
+        QHash<QString, qsizetype> textos_;
     };
 
     void localizaTitulos(const QStringList& chaves);

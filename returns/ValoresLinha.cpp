@@ -77,8 +77,13 @@ void ValoresLinha::texto(Coluna coluna, QStringView valor)
         esvazia(coluna);
         return;
     }
-    const QString* comum = compartilhado(valor);
-    textos_[coluna] = comum ? *comum : valor.toString();
+    // Consecutive rows often repeat a text (the same agency, the same
+    // supplier): the previous row's is shared rather than made anew.
+    QString& texto = textos_[coluna];
+    if (const QString* comum = compartilhado(valor))
+        texto = *comum;
+    else if (texto != valor)
+        texto = valor.toString();
     define(coluna, Tipo::Texto);
 }
 

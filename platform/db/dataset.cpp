@@ -8,6 +8,7 @@
 #include "platform/db/updatesql.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace skorv::db {
@@ -16,8 +17,9 @@ struct DataSet::Record {
     quint64 id = 0;
     // Row of the fetched source; -1 for a record added here.
     int sourceRow = -1;
-    // Own values once the record was changed (or when there is no source).
-    std::unique_ptr<QVector<QVariant>> values;
+    // Own values once the record was changed (or when there is no source);
+    // held in place, as nearly every record of a filled-in data set has them.
+    std::optional<QVector<QVariant>> values;
     // Values as fetched, kept from the first cached change until the cache is committed.
     std::unique_ptr<QVector<QVariant>> original;
     UpdateStatus status = UpdateStatus::Unmodified;
@@ -624,7 +626,7 @@ QVariant DataSet::oldValueOf(int index) const
     return storedValue(rec, index);
 }
 
-void DataSet::storeValue(Field& field, const QVariant& value)
+void DataSet::checkStorable(const Field& field) const
 {
     if (d->state != State::Edit && d->state != State::Insert)
         notEditing();
@@ -632,6 +634,24 @@ void DataSet::storeValue(Field& field, const QVariant& value)
         throw DatabaseError(QStringLiteral("Campo '%1' não faz parte dos registros abertos").arg(field.fieldName()));
     if (field.readOnly())
         throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado").arg(field.displayLabel()));
+}
+
+void DataSet::storeValue(Field& field, QVariant&& value)
+{
+    // The usual case, a value of the field's type for a field that nothing
+    // validates, trades places with the slot's: no conversion, no copy.
+    if (field.onValidate || !detail::storedAsItStands(value, field.dataType())) {
+        storeValue(field, std::as_const(value));
+        return;
+    }
+    checkStorable(field);
+    d->buffer[field.index()].swap(value);
+    stored(field);
+}
+
+void DataSet::storeValue(Field& field, const QVariant& value)
+{
+    checkStorable(field);
     QVariant converted = detail::toFieldValue(value, field.dataType(), field.fieldName());
     QVariant& slot = d->buffer[field.index()];
     if (field.onValidate) {
@@ -647,6 +667,11 @@ void DataSet::storeValue(Field& field, const QVariant& value)
     } else {
         slot = std::move(converted);
     }
+    stored(field);
+}
+
+void DataSet::stored(Field& field)
+{
     d->modifiedFlags[size_t(field.index())] = true;
     d->recordModified = true;
     if (field.onChange)
@@ -741,7 +766,7 @@ void DataSet::writeBufferToRecord(Record* rec, bool inserting)
 {
     // The buffer is done with: the record takes it over (a shared copy would
     // make the buffer's clearing allocate a new one).
-    auto values = std::make_unique<QVector<QVariant>>(std::move(d->buffer));
+    QVector<QVariant> values = std::move(d->buffer);
     if (cachedUpdates) {
         if (inserting) {
             rec->status = UpdateStatus::Inserted;
@@ -900,8 +925,10 @@ void DataSet::cancelUpdates()
     if (d->pending.empty() && d->undo.empty())
         return;
     for (Record* rec : d->pending) {
-        if (rec->original)
-            rec->values = std::move(rec->original);
+        if (rec->original) {
+            rec->values = std::move(*rec->original);
+            rec->original.reset();
+        }
         rec->status = UpdateStatus::Unmodified;
     }
     for (auto step = d->undo.rbegin(); step != d->undo.rend(); ++step) {

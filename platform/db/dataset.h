@@ -241,6 +241,11 @@ private:
     bool serverText(int index, std::string_view& text) const;
     QVariant oldValueOf(int index) const;
     void storeValue(Field& field, const QVariant& value);
+    void storeValue(Field& field, QVariant&& value);
+    /// Refuses a value for `field` outside edit and insert state or for a read-only field.
+    void checkStorable(const Field& field) const;
+    /// After a value went into the field's slot: flags, onChange, signal.
+    void stored(Field& field);
     bool fieldModified(int index) const;
 
     std::unique_ptr<Private> d;

@@ -32,6 +32,8 @@ QVariant Field::value() const
 
 void Field::setValue(const QVariant& value) { dataSet_->storeValue(*this, value); }
 
+void Field::setValue(QVariant&& value) { dataSet_->storeValue(*this, std::move(value)); }
+
 bool Field::isNull() const
 {
     const auto c = dataSet_->cell(index_);

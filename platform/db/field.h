@@ -50,6 +50,9 @@ public:
     /// new value; any exception, the silent abort included, rejects it and
     /// leaves the old one), stores it, then runs onChange.
     void setValue(const QVariant& value);
+    /// The same for a value the caller gives up: one already of the field's
+    /// type (see the conversions above) is moved in, not copied.
+    void setValue(QVariant&& value);
 
     /// Text in the fixed Brazilian settings ("1234,5", "31/01/2024"); "" for null.
     QString asString() const;

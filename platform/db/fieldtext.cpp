@@ -327,19 +327,34 @@ QVariant valueFromText(std::string_view text, FieldType type, DateOrder order)
     return QVariant(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
+bool storedAsItStands(const QVariant& value, FieldType type)
+{
+    if (!value.isValid())
+        return false;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return (type == FieldType::String || type == FieldType::Memo)
+            && !static_cast<const QString*>(value.constData())->isEmpty();
+    case QMetaType::Double:
+        return type == FieldType::Float;
+    case QMetaType::QDate:
+        return type == FieldType::Date && static_cast<const QDate*>(value.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
 QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fieldName)
 {
+    if (storedAsItStands(value, type))
+        return value;
     if (!value.isValid())
         return {};
     const int id = value.metaType().id();
     const bool isText = id == QMetaType::QString;
-    // A null text is an empty one; a double is never null.
+    // A null text is an empty one.
     if (isText && static_cast<const QString*>(value.constData())->isEmpty())
         return {};
-    // A value already of the field's type is stored as it is.
-    if ((isText && (type == FieldType::String || type == FieldType::Memo))
-        || (id == QMetaType::Double && type == FieldType::Float))
-        return value;
     if (value.isNull())
         return {};
     switch (type) {

@@ -33,6 +33,10 @@ QVariant valueFromText(std::string_view text, FieldType type, DateOrder order);
 /// QByteArray); an empty text is null. Raises the conversion errors of
 /// platform/core, or EConvertError naming `fieldName`.
 QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fieldName);
+/// Whether toFieldValue gives `value` back as it stands for a field of
+/// `type`: a non-empty text for String and Memo, a double for Float, a valid
+/// date for Date.
+bool storedAsItStands(const QVariant& value, FieldType type);
 
 /// Text in the Brazilian settings, "" for null.
 QString textOf(const QVariant& value);

@@ -8,6 +8,7 @@
 #include "returns/LeitorRetorno.h"
 #include "returns/LocalizadorBanco.h"
 #include "returns/LocalizadorItens.h"
+#include "returns/ValoresLinha.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -157,6 +158,37 @@ TEST(Equivalencia, DatasDeCadaDia)
     const QString zeros = QStringLiteral("00000000");
     EXPECT_EQ(CamposLinha(zeros, 1).data(1, 8, QStringLiteral("D"), FormatoData::DDMMAAAA).estado,
               DataCampo::Estado::Zeros);
+}
+
+// A text column set row after row, sharing the previous row's text when it
+// repeats, holds what a text made afresh from the field holds: repeats,
+// texts of the same length that differ, shared one- and two-character
+// codes, empty fields, a text after a number in the same column, non-ASCII.
+TEST(Equivalencia, TextoDaLinhaAnterior)
+{
+    using C = TLinhaRetorno;
+    const QString linhas[] = {QStringLiteral("01234"), QStringLiteral("01234"), QStringLiteral("01235"),
+                              QStringLiteral("01235"), QString(), QStringLiteral("01235"), QStringLiteral("7"),
+                              QStringLiteral("7"), QStringLiteral("BD"), QStringLiteral("0123"),
+                              QStringLiteral("SÃO JOÃO LTDA"), QStringLiteral("SÃO JOÃO LTDA"),
+                              QStringLiteral("SÃO JOSÉ LTDA"), QStringLiteral("01234")};
+    ValoresLinha v;
+    int k = 0;
+    for (const QString& texto : linhas) {
+        SCOPED_TRACE(k);
+        v.limpa();
+        if (k++ == 5) {
+            v.numero(C::AGENCIA, 1235.0);
+            v.limpa();
+        }
+        // The line is gone by the next row: the view points into a copy of its own.
+        const QString linha = QStringLiteral("  ") + texto + QStringLiteral("  ");
+        v.texto(C::AGENCIA, QStringView(linha).sliced(2, texto.size()));
+        const QVariant esperado = texto.isEmpty() ? QVariant() : QVariant(QString(texto.constData(), texto.size()));
+        EXPECT_EQ(v.valor(C::AGENCIA), esperado);
+        EXPECT_EQ(v.nula(C::AGENCIA), texto.isEmpty());
+        EXPECT_EQ(v.textoColuna(C::AGENCIA), texto);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/memdataset.h"
 #include "platform/db/updatesql.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace skorv::db;
@@ -545,6 +546,96 @@ TEST_F(MemCacheFixture, StatementWithoutADatabaseIsAnError)
     ds.post();
     EXPECT_THROW(ds.applyUpdates(), DatabaseError);
     EXPECT_TRUE(ds.updatesPending());
+}
+
+
+// Same type and same value; a double's sign of zero counts.
+bool sameStored(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
+        return false;
+    if (a.metaType() == QMetaType::fromType<double>())
+        return std::memcmp(a.constData(), b.constData(), sizeof(double)) == 0;
+    return a == b;
+}
+
+// A value handed over (moved) is stored exactly as the same value copied:
+// the same type and value, the same refusal, the same handlers run and see
+// the same value, for every field type.
+TEST(MemDataSetStore, AValueHandedOverIsStoredAsACopiedOne)
+{
+    const FieldType types[] = {FieldType::String, FieldType::Memo,     FieldType::Integer, FieldType::LargeInt,
+                               FieldType::Float,  FieldType::Date,     FieldType::DateTime, FieldType::Time,
+                               FieldType::Boolean, FieldType::Blob};
+    const QVariant values[] = {
+        QVariant(), QVariant(QString()), QVariant(QStringLiteral("")), QVariant(QStringLiteral("abc")),
+        QVariant(QStringLiteral(" 12 ")), QVariant(QStringLiteral("1,5")), QVariant(QStringLiteral("-0")),
+        QVariant(QStringLiteral("31/01/2024")), QVariant(QStringLiteral("çÃ€\u0100")), QVariant(1.5), QVariant(-0.0),
+        QVariant(0.0), QVariant(0.005), QVariant(2.5e15), QVariant(7), QVariant(qlonglong(1) << 40),
+        QVariant(QDate(2024, 2, 29)), QVariant(QDate()), QVariant(QDateTime(QDate(2024, 1, 31), QTime(10, 0))),
+        QVariant(QTime(1, 2, 3)), QVariant(true), QVariant(QByteArray("xy"))};
+    struct Outcome {
+        QVariant stored;
+        QString error;
+        bool modified = false;
+        int changes = 0;
+        int validations = 0;
+        QVariant seen;
+    };
+    const auto store = [](FieldType type, const QVariant& value, bool handedOver, bool validated) {
+        MemDataSet ds;
+        ds.addFieldDef("F", type, 40);
+        ds.createDataSet();
+        ds.append();
+        Field& f = ds.fieldByName("F");
+        Outcome o;
+        f.onChange = [&o](Field&) { ++o.changes; };
+        if (validated)
+            f.onValidate = [&o](Field& field) {
+                ++o.validations;
+                o.seen = field.value();
+            };
+        try {
+            if (handedOver) {
+                QVariant given = value;
+                f.setValue(std::move(given));
+            } else {
+                f.setValue(value);
+            }
+        } catch (const skorv::Exception& e) {
+            o.error = e.message();
+        }
+        o.stored = f.value();
+        o.modified = f.modified();
+        return o;
+    };
+    for (const FieldType type : types)
+        for (const QVariant& value : values)
+            for (const bool validated : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "type " << int(type) << ", value " << value.typeName() << " "
+                                                << value.toString().toStdString() << ", validated " << validated);
+                const Outcome copied = store(type, value, false, validated);
+                const Outcome handedOver = store(type, value, true, validated);
+                EXPECT_TRUE(sameStored(handedOver.stored, copied.stored));
+                EXPECT_EQ(handedOver.error, copied.error);
+                EXPECT_EQ(handedOver.modified, copied.modified);
+                EXPECT_EQ(handedOver.changes, copied.changes);
+                EXPECT_EQ(handedOver.validations, copied.validations);
+                EXPECT_TRUE(sameStored(handedOver.seen, copied.seen));
+            }
+}
+
+// Outside edit and insert state and on a read-only field a value handed
+// over is refused as a copied one is, and nothing changes.
+TEST_F(MemFixture, AValueHandedOverIsRefusedAsACopiedOne)
+{
+    Field& nome = ds.fieldByName("NOME");
+    EXPECT_THROW(nome.setValue(QVariant(QStringLiteral("x"))), DatabaseError);
+    nome.setReadOnly(true);
+    ds.edit();
+    EXPECT_THROW(nome.setValue(QVariant(QStringLiteral("x"))), DatabaseError);
+    ds.cancel();
+    EXPECT_EQ(nome.asString(), "Ana");
 }
 
 } // namespace
