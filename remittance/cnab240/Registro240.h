@@ -101,7 +101,6 @@ public:
     std::string_view bytes() const;
 
     std::span<const Field> leiaute() const { return molde_->leiaute(); }
-    const Molde240& molde() const { return *molde_; }
 
     /// Sets the number field `campo` of a finished line of `leiaute` again,
     /// as operator() would. False, and nothing changed, when the layout has
@@ -121,6 +120,7 @@ private:
             Desconhecido(campo);
         return std::size_t(i);
     }
+    /// A name the layout lacks: a program error (std::logic_error).
     [[noreturn]] void Desconhecido(NomeCampo campo) const;
     /// Sets field `i` to bytes already in the file's code page.
     [[gnu::always_inline]] Registro240& define(std::size_t i, const char* bytes, qsizetype tamanho)
@@ -143,6 +143,7 @@ private:
     QString mensagem(std::size_t i) const;
     /// What linha() checks: every field set, and the problems reported.
     void Confere() const;
+    /// The same field by field, for a record that has a problem.
     void ConfereCampos() const;
 
     std::shared_ptr<const Molde240> proprio_;

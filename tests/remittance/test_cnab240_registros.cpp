@@ -179,6 +179,14 @@ TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
     }
 }
 
+TEST(Registro240, ALayoutWithTwoFieldsOfOneNameIsAProgramError)
+{
+    // The field table finds a field by its name's key: a second field under
+    // the same name would make the first unreachable.
+    EXPECT_THROW(Molde240 molde(kDuplicado), std::logic_error);
+    EXPECT_NO_THROW(Molde240 molde(kTeste));
+}
+
 TEST(Registro240, FieldNeverSetIsAProgramError)
 {
     Registro240 r(kTeste, "Teste", nullptr);
