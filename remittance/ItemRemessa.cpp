@@ -17,6 +17,8 @@ ItemRemessa::ItemRemessa(skorv::db::DataSet& dados)
     , mudanca_(QObject::connect(&dados, &skorv::db::DataSet::dataSetChanged, [this] {
         atalhos_.fill({});
         colunas_.clear();
+        colunasLidas_.clear();
+        textos_.clear();
         // A fixed record stays fixed, so that Solta() finds it gone.
         fonte_.reset();
     }))
@@ -27,12 +29,9 @@ void ItemRemessa::Fixa() const
 {
     fonte_ = dados_.fetchedRow(linha_);
     fixado_ = fonte_ != nullptr;
-    // Texts read under an earlier fix belong to another record.
-    if (++geracao_ == 0) {
-        for (auto& [nome, coluna] : colunas_)
-            coluna->geracao = 0;
-        geracao_ = 1;
-    }
+    ++geracao_;
+    if (fonte_ && !colunasLidas_.empty())
+        fonte_->readRow(linha_, colunasLidas_, textos_);
 }
 
 void ItemRemessa::Solta() const
@@ -48,16 +47,26 @@ void ItemRemessa::Solta() const
         throw std::logic_error("the item's record changed while it was fixed");
 }
 
-bool ItemRemessa::ler(Coluna& a, std::string_view& texto) const
+bool ItemRemessa::lerNovo(Coluna& a, std::string_view& texto) const
 {
     if (!fonte_)
         return a.campo->serverText(texto);
-    if (a.geracao != geracao_) {
-        a.lido = fonte_->read(linha_, a.campo->index(), a.vista);
-        a.geracao = geracao_;
+    if (a.vaga < 0) {
+        // From the next Fixa on, read with the others.
+        skorv::db::RowSource::CellText t;
+        t.present = fonte_->read(linha_, a.campo->index(), t.text);
+        a.vaga = int(textos_.size());
+        colunasLidas_.push_back(a.campo->index());
+        textos_.push_back(t);
     }
-    texto = a.vista;
-    return a.lido;
+    const auto& t = textos_[size_t(a.vaga)];
+    texto = t.text;
+    return t.present;
+}
+
+bool ItemRemessa::nuloLido(const skorv::db::Field& f) const
+{
+    return fonte_ || f.isNull();
 }
 
 ItemRemessa::~ItemRemessa()
@@ -65,20 +74,21 @@ ItemRemessa::~ItemRemessa()
     QObject::disconnect(mudanca_);
 }
 
-ItemRemessa::Coluna& ItemRemessa::achado(const char* coluna) const
+ItemRemessa::Coluna& ItemRemessa::acha(const char* coluna) const
 {
-    // Short names lie close together: the address is mixed before it picks a slot.
-    const quint64 mistura = quint64(reinterpret_cast<quintptr>(coluna)) * 0x9E3779B97F4A7C15ULL;
-    Atalho& atalho = atalhos_[size_t(mistura >> 56) % atalhos_.size()];
-    if (atalho.nome == coluna)
-        return *atalho.coluna;
+    // The names that share a slot follow it, each in the first free one.
+    std::size_t s = Vaga(coluna);
+    while (atalhos_[s].nome && atalhos_[s].nome != coluna)
+        s = (s + 1) % kAtalhos;
     std::unique_ptr<Coluna>& c = colunas_[coluna];
     if (!c) {
         skorv::db::Field& f = dados_.fieldByName(QString::fromLatin1(coluna));
         c = std::make_unique<Coluna>();
         c->campo = &f;
     }
-    atalho = {coluna, c.get()};
+    // A table three quarters full takes no more: the map answers the rest.
+    if (!atalhos_[s].nome && colunas_.size() <= kAtalhos * 3 / 4)
+        atalhos_[s] = {coluna, c.get()};
     return *c;
 }
 
@@ -177,7 +187,12 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
         case skorv::db::FieldType::Memo:
             if (ascii(t))
                 return remessa::Texto1252::deBytes(t);
-            if (skorv::encoding::utf8ToCp1252(t, a.bytes))
+            // Converted once per text: names of places and people repeat.
+            if (a.temBytes && a.fonteBytes == t)
+                return remessa::Texto1252::deBytes(a.bytes);
+            a.temBytes = skorv::encoding::utf8ToCp1252(t, a.bytes);
+            a.fonteBytes.assign(t);
+            if (a.temBytes)
                 return remessa::Texto1252::deBytes(a.bytes);
             break;
         case skorv::db::FieldType::Integer:
@@ -190,7 +205,7 @@ remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
         default:
             break;
         }
-    } else if (f.isNull()) {
+    } else if (nuloLido(f)) {
         return {};
     }
     return remessa::Texto1252::deTexto(texto(coluna));
@@ -201,10 +216,11 @@ remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
     Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
-    if (ler(a, t) && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
+    const bool lido = ler(a, t);
+    if (lido && inteiroSimples(t) && f.dataType() != skorv::db::FieldType::String
         && f.dataType() != skorv::db::FieldType::Memo)
         return remessa::Texto1252::deBytes(t);
-    if (f.isNull())
+    if (!lido && nuloLido(f))
         return {};
     return remessa::EmDigitos(qint64(std::llround(f.asFloat())));
 }
@@ -229,12 +245,17 @@ QString ItemRemessa::aparado(const char* coluna) const
 
 double ItemRemessa::numero(Coluna& a, bool& memo) const
 {
+    // Read again in the same fixed record: the number found then.
+    memo = fonte_ && a.geracaoValor == geracao_;
+    if (memo)
+        return a.valor;
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     // The number of a server text depends on the text and the column's type alone.
     memo = ler(a, t);
     if (!memo)
-        return f.asFloat();
+        return fonte_ ? 0.0 : f.asFloat(); // a fetched row's null, as the field reads it
+    a.geracaoValor = fonte_ ? geracao_ : 0;
     const int tipo = int(f.dataType());
     if (a.tipoValor == tipo && a.textoValor == t)
         return a.valor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/rowsource.h"
 #include "remittance/Texto1252.h"
 
 #include <QDate>
@@ -11,11 +12,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace skorv::db {
 class DataSet;
 class Field;
-class RowSource;
 } // namespace skorv::db
 
 /// The current row of a batch's items (or of its header or account
@@ -50,8 +51,10 @@ public:
 
     /// From here until Solta(), the columns read the record now current
     /// straight from the rows the data set fetched, each column's text taken
-    /// from them once: for the many reads of one item. A record that is not
-    /// such a fetched row (edited, inserted) reads as always.
+    /// from them once: for the many reads of one item. The columns read
+    /// under an earlier Fixa are taken in one call, as the items of a query
+    /// mostly read the same ones. A record that is not such a fetched row
+    /// (edited, inserted) reads as always.
     void Fixa() const;
     /// Ends Fixa(). The record must still be current and unchanged: a
     /// program error (std::logic_error) otherwise.
@@ -71,18 +74,22 @@ private:
         // The column's last text: a new row's text is written into it when
         // nobody holds the old one any more, so reading allocates nothing.
         QString texto;
-        // The same in the file's code page, when it is not plain ASCII.
+        // The same in the file's code page, when it is not plain ASCII, and
+        // the server's text it was made of.
         std::string bytes;
+        std::string fonteBytes;
+        bool temBytes = false;
         // The number of the last text read by valor(): an item reads its
         // amounts several times, and many items hold the same ones.
         std::string textoValor;
         double valor = 0;
         // The column's type when it was read; -1 before any number.
         int tipoValor = -1;
-        // The column's text in the fixed record (Fixa), read for `geracao`.
-        unsigned geracao = 0;
-        bool lido = false;
-        std::string_view vista;
+        // The fixed record (its Fixa) whose number `valor` is; 0 for none.
+        quint64 geracaoValor = 0;
+        // The column's place in the texts taken from the fixed record (Fixa);
+        // -1 before it is first read under a Fixa.
+        int vaga = -1;
         // toCents(valor), once asked for the text.
         bool temCentavos = false;
         qint64 centavos = 0;
@@ -101,24 +108,57 @@ private:
         int tipoData = -1;
     };
     /// Field::serverText of the column, from the fixed record when there is one.
-    bool ler(Coluna& a, std::string_view& texto) const;
+    bool ler(Coluna& a, std::string_view& texto) const
+    {
+        if (!fonte_ || a.vaga < 0)
+            return lerNovo(a, texto);
+        const auto& t = textos_[size_t(a.vaga)];
+        texto = t.text;
+        return t.present;
+    }
+    bool lerNovo(Coluna& a, std::string_view& texto) const;
+    /// A column that ler() found null: read as null without asking the field
+    /// again when the record is fixed.
+    bool nuloLido(const skorv::db::Field& f) const;
     // The column's number, from the last text when the current one is the
     // same; `memo` tells whether the column keeps it.
     double numero(Coluna& a, bool& memo) const;
-    Coluna& achado(const char* coluna) const;
-    // A record reads a few dozen columns many thousand times: a slot by the
-    // name's address answers at once; the table behind it keeps them all,
-    // each where it was put.
+    Coluna& achado(const char* coluna) const
+    {
+        // The table never fills: a name not in it ends at a free slot.
+        for (std::size_t s = Vaga(coluna);; s = (s + 1) % kAtalhos) {
+            const Atalho& atalho = atalhos_[s];
+            if (atalho.nome == coluna)
+                return *atalho.coluna;
+            if (!atalho.nome)
+                return acha(coluna);
+        }
+    }
+    Coluna& acha(const char* coluna) const;
+    // A record reads a few dozen columns many thousand times: a table by the
+    // name's address (open, each name in the first free slot from its own)
+    // answers mostly at once; the map behind it keeps them all, each where
+    // it was put.
     struct Atalho {
         const char* nome = nullptr;
         Coluna* coluna = nullptr;
     };
-    mutable std::array<Atalho, 256> atalhos_{};
+    static constexpr std::size_t kAtalhos = 1024;
+    static std::size_t Vaga(const char* coluna)
+    {
+        // Short names lie close together: the address is mixed before it picks a slot.
+        return std::size_t((quint64(reinterpret_cast<quintptr>(coluna)) * 0x9E3779B97F4A7C15ULL) >> 54) % kAtalhos;
+    }
+    mutable std::array<Atalho, kAtalhos> atalhos_{};
     mutable std::unordered_map<const char*, std::unique_ptr<Coluna>> colunas_;
     QMetaObject::Connection mudanca_;
     // The record fixed by Fixa(): its rows, kept alive, and its row in them.
     mutable std::shared_ptr<const skorv::db::RowSource> fonte_;
     mutable int linha_ = -1;
     mutable bool fixado_ = false;
-    mutable unsigned geracao_ = 0;
+    // Counts the calls of Fixa: what a column found in one fixed record.
+    mutable quint64 geracao_ = 0;
+    // The columns read under a Fixa, and their texts in the fixed record.
+    mutable std::vector<int> colunasLidas_;
+    mutable std::vector<skorv::db::RowSource::CellText> textos_;
 };

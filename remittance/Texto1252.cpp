@@ -73,7 +73,7 @@ Texto1252 Texto1252::deTexto(const QString& texto)
             bytes[k] = char(u[k]);
         }
         if (todos < 0x80)
-            return copia(std::string_view(bytes, size_t(n)));
+            return doBuffer(bytes, size_t(n));
         const QByteArray convertido = skorv::encoding::toCp1252(texto);
         if (convertido.size() == n && doBytes(std::string_view(convertido.constData(), size_t(n))) == texto)
             return copia(std::string_view(convertido.constData(), size_t(n)));
@@ -173,7 +173,7 @@ Texto1252 porByte(const Texto1252& texto, Troca troca, QString (*geral)(const QS
     char saida[Texto1252::kCapacidade];
     for (std::size_t k = 0; k < b.size(); ++k)
         saida[k] = troca(b[k]);
-    return Texto1252::copia(std::string_view(saida, b.size()));
+    return Texto1252::doBuffer(saida, b.size());
 }
 
 char maiuscula(char c)
@@ -199,6 +199,29 @@ Texto1252 SemAcentos(const Texto1252& texto)
     return porByte(texto, [&tabela](char c) { return tabela[static_cast<unsigned char>(c)]; }, &semAcentosGeral);
 }
 
+namespace {
+
+// Each byte's replacement, then a to z up, as the two passes give.
+const std::array<char, 256>& tabelaMaiusculaSemAcento()
+{
+    static const std::array<char, 256> tabela = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = maiuscula(tabelaSemAcento()[size_t(c)]);
+        return t;
+    }();
+    return tabela;
+}
+
+} // namespace
+
+void MaiusculasSemAcentos(std::string_view bytes, char* saida)
+{
+    const auto& tabela = tabelaMaiusculaSemAcento();
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        saida[k] = tabela[static_cast<unsigned char>(bytes[k])];
+}
+
 Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n)
 {
     if (texto.emBytes()) {
@@ -206,22 +229,11 @@ Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n)
         if (n >= 0 && std::size_t(n) < b.size())
             b = b.substr(0, std::size_t(n));
         if (b.size() <= Texto1252::kCapacidade) {
-            // Each byte's replacement, then a to z up, as the two passes give.
-            static const std::array<char, 256> tabela = [] {
-                std::array<char, 256> t{};
-                for (int c = 0; c < 256; ++c)
-                    t[size_t(c)] = maiuscula(tabelaSemAcento()[size_t(c)]);
-                return t;
-            }();
             char saida[Texto1252::kCapacidade];
-            bool muda = false;
-            for (std::size_t k = 0; k < b.size(); ++k) {
-                saida[k] = tabela[static_cast<unsigned char>(b[k])];
-                muda |= saida[k] != b[k];
-            }
-            if (!muda)
+            MaiusculasSemAcentos(b, saida);
+            if (std::memcmp(saida, b.data(), b.size()) == 0)
                 return Esquerda(texto, n);
-            return Texto1252::copia(std::string_view(saida, b.size()));
+            return Texto1252::doBuffer(saida, b.size());
         }
     }
     return Maiusculas(SemAcentos(Esquerda(texto, n)));
@@ -244,7 +256,7 @@ Texto1252 Numeros(const Texto1252& texto)
     for (char c : b)
         if (c >= '0' && c <= '9')
             saida[n++] = c;
-    return Texto1252::copia(std::string_view(saida, n));
+    return Texto1252::doBuffer(saida, n);
 }
 
 namespace {
@@ -263,7 +275,7 @@ Texto1252 preenche(const Texto1252& texto, int n, char com, bool aEsquerda)
     std::memset(aEsquerda ? saida : saida + b.size(), com, falta);
     if (!b.empty())
         std::memcpy(valor, b.data(), b.size());
-    return Texto1252::copia(std::string_view(saida, size_t(n)));
+    return Texto1252::doBuffer(saida, size_t(n));
 }
 
 } // namespace
@@ -280,17 +292,24 @@ Texto1252 BrancosADireita(const Texto1252& texto, int n)
 
 Texto1252 FormataDigitos(const Texto1252& texto, int largura)
 {
-    if (!texto.emBytes() || (largura != 8 && largura != 15))
+    if (!texto.emBytes() || (largura != 8 && largura != 15) || texto.bytes().size() > Texto1252::kCapacidade)
         return Texto1252::deTexto(largura == 15 ? FormataDigitos15(texto.texto()) : FormataDigitos8(texto.texto()));
-    const Texto1252 digitos = Numeros(texto);
-    if (!digitos.emBytes())
-        return Texto1252::deTexto(largura == 15 ? FormataDigitos15(texto.texto()) : FormataDigitos8(texto.texto()));
-    std::string_view d = digitos.bytes();
-    while (d.size() > 1 && d[0] == '0')
-        d.remove_prefix(1);
-    if (d.empty())
-        d = "0";
-    return ZerosAEsquerda(Texto1252::copia(d), largura);
+    // The digits without leading zeros ("0" for none), zero-filled to the
+    // width, never cut.
+    char digitos[Texto1252::kCapacidade];
+    std::size_t n = 0;
+    for (char c : texto.bytes())
+        if (c >= '0' && c <= '9' && (n > 0 || c != '0'))
+            digitos[n++] = c;
+    if (n == 0)
+        digitos[n++] = '0';
+    if (n >= std::size_t(largura))
+        return Texto1252::doBuffer(digitos, n);
+    char saida[Texto1252::kCapacidade];
+    const std::size_t zeros = std::size_t(largura) - n;
+    std::memset(saida, '0', zeros);
+    std::memcpy(saida + zeros, digitos, n);
+    return Texto1252::doBuffer(saida, std::size_t(largura));
 }
 
 Texto1252 Junta(const Texto1252& a, const Texto1252& b)
@@ -306,7 +325,7 @@ Texto1252 Junta(const Texto1252& a, const Texto1252& b)
     const std::string_view y = b.bytes();
     std::memcpy(saida, x.data(), x.size());
     std::memcpy(saida + x.size(), y.data(), y.size());
-    return Texto1252::copia(std::string_view(saida, x.size() + y.size()));
+    return Texto1252::doBuffer(saida, x.size() + y.size());
 }
 
 Texto1252 EmDigitos(qint64 numero)

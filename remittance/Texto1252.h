@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace remessa {
@@ -28,6 +29,16 @@ public:
     static Texto1252 deBytes(std::string_view bytes);
     /// Bytes copied into the value (at most kCapacidade of them).
     static Texto1252 copia(std::string_view bytes);
+    /// The first n bytes of a buffer of the value's own size.
+    static Texto1252 doBuffer(const char (&buffer)[kCapacidade], std::size_t n)
+    {
+        Texto1252 t;
+        t.proprio_ = true;
+        t.tamanho_ = static_cast<unsigned char>(n);
+        // The whole buffer: a copy of known size needs no library call.
+        std::memcpy(t.buffer_, buffer, kCapacidade);
+        return t;
+    }
     /// A text of the general path, in bytes when the code page holds every
     /// character.
     static Texto1252 deTexto(const QString& texto);
@@ -79,6 +90,10 @@ Texto1252 SemAcentos(const Texto1252& texto);
 /// Maiusculas(SemAcentos(Esquerda(texto, n))) in one pass: a name or free
 /// text of a record.
 Texto1252 MaiusculasSemAcentos(const Texto1252& texto, qsizetype n = -1);
+/// The same of bytes in the code page, at most Texto1252::kCapacidade of
+/// them, written to `saida` (as many bytes): for a writer that copies them
+/// anyway.
+void MaiusculasSemAcentos(std::string_view bytes, char* saida);
 /// SomenteNumeros: the digits 0 to 9 only.
 Texto1252 Numeros(const Texto1252& texto);
 /// ZerosEsquerda and EspacosDireita: filled to n characters, never cut.

@@ -38,6 +38,17 @@ bool ResultSet::read(int row, int column, std::string_view& text) const
     return true;
 }
 
+void ResultSet::readRow(int row, std::span<const int> columns, std::span<CellText> cells) const
+{
+    CellText* cell = cells.data();
+    for (const int column : columns) {
+        const int length = PQgetlength(result_, row, column);
+        cell->present = length != 0 || !PQgetisnull(result_, row, column);
+        cell->text = std::string_view(PQgetvalue(result_, row, column), size_t(length));
+        ++cell;
+    }
+}
+
 QByteArray ResultSet::bytes(int row, int column) const
 {
     if (PQftype(result_, column) != ByteaOid)

@@ -23,6 +23,7 @@ public:
     bool isNull(int row, int column) const override;
     std::string_view text(int row, int column) const override;
     bool read(int row, int column, std::string_view& text) const override;
+    void readRow(int row, std::span<const int> columns, std::span<CellText> cells) const override;
     QByteArray bytes(int row, int column) const override;
     DateOrder dateOrder() const override { return order_; }
 

@@ -12,6 +12,12 @@ bool RowSource::read(int row, int column, std::string_view& text) const
     return true;
 }
 
+void RowSource::readRow(int row, std::span<const int> columns, std::span<CellText> cells) const
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        cells[i].present = read(row, columns[i], cells[i].text);
+}
+
 QByteArray RowSource::bytes(int row, int column) const
 {
     const std::string_view t = text(row, column);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <span>
 #include <string_view>
 
 namespace skorv::db {
@@ -20,6 +21,14 @@ public:
     virtual std::string_view text(int row, int column) const = 0;
     /// isNull and text in one call: false for null, else the text.
     virtual bool read(int row, int column, std::string_view& text) const;
+    /// What read() gives for one cell.
+    struct CellText {
+        std::string_view text;
+        bool present = false; ///< false for null
+    };
+    /// read() of each of `columns` of `row` into `cells` (of the same size),
+    /// in one call: for readers that take many cells of every row.
+    virtual void readRow(int row, std::span<const int> columns, std::span<CellText> cells) const;
     /// Content of a binary column; the text's bytes by default.
     virtual QByteArray bytes(int row, int column) const;
     virtual DateOrder dateOrder() const { return DateOrder::Dmy; }

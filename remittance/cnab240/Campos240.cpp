@@ -54,7 +54,12 @@ TextoDeCampo Texto(const QString& texto, int largura)
     return {texto, largura};
 }
 
-Texto1252 Texto(const Texto1252& texto, int largura)
+TextoDeCampo1252 Texto(const Texto1252& texto, int largura)
+{
+    return {texto, largura};
+}
+
+TextoDeCampo1252::operator Texto1252() const
 {
     return MaiusculasSemAcentos(texto, largura);
 }

@@ -35,7 +35,14 @@ struct TextoDeCampo {
     operator QString() const;
 };
 TextoDeCampo Texto(const QString& texto, int largura);
-Texto1252 Texto(const Texto1252& texto, int largura);
+/// The same of a value in the file's code page: MaiusculasSemAcentos(texto,
+/// largura), which a record field does while it copies the bytes.
+struct TextoDeCampo1252 {
+    Texto1252 texto;
+    int largura;
+    operator Texto1252() const;
+};
+TextoDeCampo1252 Texto(const Texto1252& texto, int largura);
 
 /// A numeric code column (bank, agency, item key) as its digits; empty when
 /// null.

@@ -73,7 +73,7 @@ public:
     std::uint64_t exigidos() const { return exigidos_; }
 
     /// The field's place in the layout; -1 when the layout has no such field.
-    int indice(NomeCampo campo) const
+    [[gnu::always_inline]] int indice(NomeCampo campo) const
     {
         for (std::size_t s = campo.chave() % kEntradas;; s = (s + 1) % kEntradas) {
             const Entrada& e = tabela_[s];

@@ -75,7 +75,7 @@ Registro240::Falha Registro240::Preenche(char* linha, const Field& f, const char
     return falha;
 }
 
-Registro240& Registro240::define(std::size_t i, const char* bytes, qsizetype tamanho)
+Registro240& Registro240::Redefine(std::size_t i, const char* bytes, qsizetype tamanho)
 {
     const Molde240::Lugar& l = molde_->lugar(i);
     const std::uint64_t bit = std::uint64_t(1) << i;
@@ -141,6 +141,22 @@ Registro240& Registro240::operator()(NomeCampo campo, const TextoDeCampo& texto)
             return define(indice(campo), bytes, n);
     }
     return (*this)(campo, QString(texto));
+}
+
+Registro240& Registro240::operator()(NomeCampo campo, const TextoDeCampo1252& texto)
+{
+    // The bytes go in unaccented and upper-cased as they are copied.
+    if (texto.texto.emBytes()) {
+        std::string_view b = texto.texto.bytes();
+        if (texto.largura >= 0 && std::size_t(texto.largura) < b.size())
+            b = b.substr(0, std::size_t(texto.largura));
+        if (b.size() <= Texto1252::kCapacidade) {
+            char bytes[Texto1252::kCapacidade];
+            MaiusculasSemAcentos(b, bytes);
+            return define(indice(campo), bytes, qsizetype(b.size()));
+        }
+    }
+    return (*this)(campo, Texto1252(texto));
 }
 
 QString Registro240::mensagem(std::size_t i) const

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -82,9 +83,10 @@ public:
     }
     /// Texto(x, n) of Campos240.h.
     Registro240& operator()(NomeCampo campo, const TextoDeCampo& texto);
+    Registro240& operator()(NomeCampo campo, const TextoDeCampo1252& texto);
     /// Bytes in the file's code page go in as they are; a text of the
     /// general path as the QString would.
-    Registro240& operator()(NomeCampo campo, const Texto1252& valor)
+    [[gnu::always_inline]] Registro240& operator()(NomeCampo campo, const Texto1252& valor)
     {
         if (!valor.emBytes())
             return (*this)(campo, valor.texto());
@@ -112,7 +114,7 @@ private:
     /// Writes the bytes into the field's place in `linha`, padded.
     static Falha Preenche(char* linha, const Field& f, const char* bytes, qsizetype tamanho);
 
-    std::size_t indice(NomeCampo campo) const
+    [[gnu::always_inline]] std::size_t indice(NomeCampo campo) const
     {
         const int i = molde_->indice(campo);
         if (i < 0)
@@ -121,7 +123,23 @@ private:
     }
     [[noreturn]] void Desconhecido(NomeCampo campo) const;
     /// Sets field `i` to bytes already in the file's code page.
-    Registro240& define(std::size_t i, const char* bytes, qsizetype tamanho);
+    [[gnu::always_inline]] Registro240& define(std::size_t i, const char* bytes, qsizetype tamanho)
+    {
+        // Mostly a first value that fits a field of blanks or zeros: the
+        // empty line holds the field's fill already, so it only covers its
+        // own bytes.
+        const Molde240::Lugar& l = molde_->lugar(i);
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if ((definidos_ & bit) || tamanho > l.largura || l.exato || (l.semSinal && tamanho > 0 && bytes[0] == '-'))
+            return Redefine(i, bytes, tamanho);
+        if (tamanho > 0)
+            std::memcpy(linha_.data() + l.inicio + (l.direita ? l.largura - tamanho : 0), bytes, size_t(tamanho));
+        definidos_ |= bit;
+        return *this;
+    }
+    /// define() of a field set before, of a value that does not fit, or of
+    /// one with a problem.
+    Registro240& Redefine(std::size_t i, const char* bytes, qsizetype tamanho);
     QString mensagem(std::size_t i) const;
     /// What linha() checks: every field set, and the problems reported.
     void Confere() const;

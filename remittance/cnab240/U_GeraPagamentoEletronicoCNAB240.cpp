@@ -210,7 +210,10 @@ void EscritorCNAB240::HeaderLote()
 
 void EscritorCNAB240::PreencheInicio(Registro240& r)
 {
-    r("codigo_banco", CodigoBanco())("numero_lote", qint64(lote().numero))
+    // The bank's code is the same in every record of the run.
+    if (!codigoBancoDetalhe_)
+        codigoBancoDetalhe_ = Texto1252::deTexto(CodigoBanco());
+    r("codigo_banco", *codigoBancoDetalhe_)("numero_lote", qint64(lote().numero))
         ("sequencial", qint64(ProximoDetalhe()));
 }
 

@@ -3,6 +3,8 @@
 #include "remittance/cnab240/Campos240.h"
 #include "remittance/cnab240/EscritorCnab240.h"
 
+#include <optional>
+
 class TControleRemessa;
 class TLotePagamentoEletronico;
 
@@ -74,6 +76,7 @@ protected:
 
 private:
     mutable QString codigoBanco_;
+    std::optional<Texto1252> codigoBancoDetalhe_;
 };
 
 } // namespace remessa::cnab240

@@ -1,6 +1,7 @@
 // The pieces under every CNAB 240 writer: the record builder, the lote's SQL,
 // the rebuilt barcode, the DARF Simples share and the amount rules.
 #include "frame/Rotinas.h"
+#include "platform/core/encoding.h"
 #include "platform/core/errors.h"
 #include "platform/db/memdataset.h"
 #include "remittance/ItemRemessa.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace remessa::cnab240;
 using skorv::fixedwidth::alpha;
@@ -154,7 +158,8 @@ TEST(Registro240, AFirstValueLandsAsOneWrittenOverAnother)
 
 TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
 {
-    for (const qint64 numero : {qint64(0), qint64(123), qint64(99999), qint64(-150), qint64(1234567)}) {
+    for (const qint64 numero : {qint64(0), qint64(123), qint64(99999), qint64(100000), qint64(-150), qint64(1234567),
+                                std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
         SCOPED_TRACE(numero);
         Problemas doNumero, doTexto;
         Registro240 a(kTeste, "Teste", &doNumero);
@@ -163,6 +168,14 @@ TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
         b("valor", QString::number(numero))("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
         EXPECT_EQ(a.linha(), b.linha());
         EXPECT_EQ(doNumero.lista(), doTexto.lista());
+        // Over another number, one that did not fit, and a text.
+        for (const qint64 antes : {qint64(7), qint64(1234567), qint64(-1)}) {
+            Problemas deNovo;
+            Registro240 c(kTeste, "Teste", &deNovo);
+            c("valor", antes)("valor", numero)("nome", QStringLiteral("A"))("digito", QStringLiteral("1"));
+            EXPECT_EQ(c.linha(), b.linha());
+            EXPECT_EQ(deNovo.lista(), doTexto.lista());
+        }
     }
 }
 
@@ -172,6 +185,40 @@ TEST(Registro240, FieldNeverSetIsAProgramError)
     r("valor", QStringLiteral("1"));
     EXPECT_THROW(r.linha(), std::logic_error);
     EXPECT_THROW(r("inexistente", QString()), std::logic_error);
+}
+
+// A name or free text of an item goes into its field unaccented and
+// upper-cased as it is copied: the line and the problems are those of the
+// text made first.
+inline constexpr auto kNome = std::to_array<Field>({alpha("nome", 1, 40), blanks(41, 200)});
+static_assert(LeiauteValido(kNome));
+
+TEST(Registro240, ATextOfTheFieldIsTheTextMadeFirst)
+{
+    std::vector<QString> textos;
+    for (int b = 0; b < 256; ++b)
+        textos.push_back(QStringLiteral("a") + skorv::encoding::fromCp1252(QByteArray(1, char(b))) + QStringLiteral("z"));
+    for (const char16_t* t : {u"", u"Ação Çeará €uro – “x”", u"abc\u4e2ddef", u"São Paulo  ", u"\u0081\u008D"})
+        textos.push_back(QString::fromUtf16(t));
+    textos.push_back(QString(60, u'a') + QStringLiteral("ção"));
+    textos.push_back(QString(70, u'b'));
+    for (const QString& texto : textos) {
+        // As the item gives it: the bytes it holds, or its text.
+        const QByteArray bytes = skorv::encoding::toCp1252(texto);
+        const remessa::Texto1252 formas[] = {remessa::Texto1252::deTexto(texto), remessa::Texto1252::geral(texto),
+                                    remessa::Texto1252::deBytes(std::string_view(bytes.constData(), size_t(bytes.size())))};
+        for (const remessa::Texto1252& forma : formas)
+            for (const int largura : {-1, 0, 1, 3, 30, 40, 64, 100}) {
+                SCOPED_TRACE('"' + texto.toStdString() + "\" " + std::to_string(largura));
+                Problemas direto, feito;
+                Registro240 a(kNome, "Teste", &direto);
+                Registro240 b(kNome, "Teste", &feito);
+                a("nome", Texto(forma, largura));
+                b("nome", remessa::MaiusculasSemAcentos(forma, largura));
+                ASSERT_EQ(a.linha(), b.linha());
+                ASSERT_EQ(direto.lista(), feito.lista());
+            }
+    }
 }
 
 struct CasoPercentual {

@@ -153,6 +153,43 @@ TEST_F(ItemDoServidor, AFixedRecordReadsAsTheFieldsDo)
     fixo.Solta();
 }
 
+TEST_F(ItemDoServidor, AColumnFirstReadInALaterRecordJoinsTheOthers)
+{
+    // Each record reads one column more than the one before: the columns
+    // read under an earlier Fixa come in one call, the new one on its own.
+    skorv::db::Query q;
+    q.setSqlText(QStringLiteral(
+        "SELECT * FROM (VALUES (1, CAST('1.5' AS numeric), 'Ação', NULL, CAST('2024-12-20' AS date)), "
+        "(2, NULL, NULL, 'b', NULL), (3, CAST('2.25' AS numeric), 'Pão', 'c ', CAST('2024-02-29' AS date)), "
+        "(4, CAST('2.25' AS numeric), 'Ação', '', CAST('2024-02-29' AS date)), "
+        "(5, CAST('-0' AS numeric), ' x ', NULL, NULL)) AS t(id, valor, nome, codigo, dia) ORDER BY id"));
+    q.open();
+    ItemRemessa fixo(q);
+    ItemRemessa livre(q);
+    const char* const colunas[] = {"valor", "nome", "codigo", "dia", "id"};
+    int lidas = 0;
+    for (; !q.eof(); q.next()) {
+        SCOPED_TRACE(q.fieldByName(QStringLiteral("id")).asInteger());
+        ++lidas;
+        fixo.Fixa();
+        for (int vez = 0; vez < 2; ++vez)
+            for (int k = 0; k < lidas; ++k) {
+                const char* coluna = colunas[k];
+                SCOPED_TRACE(coluna);
+                EXPECT_EQ(fixo.texto(coluna), livre.texto(coluna));
+                EXPECT_EQ(fixo.texto1252(coluna).texto(), livre.texto1252(coluna).texto());
+                EXPECT_EQ(fixo.nulo(coluna), livre.nulo(coluna));
+                EXPECT_EQ(fixo.vazio(coluna), livre.vazio(coluna));
+                mesmoNumero(fixo.valor("valor"), livre.valor("valor"));
+                mesmoNumero(fixo.valor("id"), livre.valor("id"));
+                EXPECT_EQ(fixo.inteiro("id").texto(), livre.inteiro("id").texto());
+                EXPECT_EQ(fixo.centavos("valor"), livre.centavos("valor"));
+                EXPECT_EQ(fixo.data("dia"), livre.data("dia"));
+            }
+        fixo.Solta();
+    }
+}
+
 TEST_F(ItemDoServidor, AFixedRecordThatMovesIsAProgramError)
 {
     skorv::db::Query q;

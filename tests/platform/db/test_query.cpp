@@ -1,7 +1,10 @@
 #include "dbfixture.h"
 
 #include "platform/db/dberror.h"
+#include "platform/db/rowsource.h"
 #include "platform/db/updatesql.h"
+
+#include <vector>
 
 using namespace skorv::db;
 
@@ -37,6 +40,31 @@ TEST_F(QueryTest, ColumnsMapToFieldTypes)
     EXPECT_TRUE(fixo->fieldByName("fixo").blankPadded());
     EXPECT_EQ(fixo->fieldByName("fixo").asString(), u"01 ");
     EXPECT_FALSE(fixo->fieldByName("variavel").blankPadded());
+}
+
+TEST_F(QueryTest, ARowReadInOneCallIsEachCellRead)
+{
+    // Nulls, empty and blank texts, non-ASCII text and numbers, the columns
+    // asked for in any order, some twice.
+    auto q = query("SELECT * FROM (VALUES (1, 'Ação', CAST(NULL AS text), CAST('10.50' AS numeric)), "
+                   "(2, '', ' ', NULL), (3, NULL, '', CAST('-0' AS numeric))) AS t(id, nome, nota, valor) ORDER BY id");
+    q->open();
+    const std::vector<int> colunas = {3, 0, 2, 1, 2};
+    for (; !q->eof(); q->next()) {
+        int linha = -1;
+        const auto fonte = q->fetchedRow(linha);
+        ASSERT_TRUE(fonte);
+        std::vector<RowSource::CellText> lidas(colunas.size());
+        fonte->readRow(linha, colunas, lidas);
+        for (std::size_t i = 0; i < colunas.size(); ++i) {
+            SCOPED_TRACE(colunas[i]);
+            std::string_view texto;
+            const bool presente = fonte->read(linha, colunas[i], texto);
+            EXPECT_EQ(lidas[i].present, presente);
+            if (presente)
+                EXPECT_EQ(lidas[i].text, texto);
+        }
+    }
 }
 
 TEST_F(QueryTest, TypedReadsOfAFullAndAnEmptyRow)
