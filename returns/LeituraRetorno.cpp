@@ -6,6 +6,19 @@
 
 namespace skorv::retorno {
 
+namespace {
+
+// Asks for a line's memory ahead of its use, a cache line at a time.
+void antecipa(QStringView linha)
+{
+    const char* p = reinterpret_cast<const char*>(linha.data());
+    const char* const fim = p + linha.size() * qsizetype(sizeof(QChar));
+    for (; p < fim; p += 64)
+        __builtin_prefetch(p);
+}
+
+} // namespace
+
 bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, LocalizadorItens& localizador,
                EstadoTela& estado, const RecebeLinha& recebe)
 {
@@ -42,6 +55,11 @@ bool leRetorno(const ArquivoRetorno& arquivo, LeitorRetorno& leitor, Localizador
     // One row's columns, set afresh for each row.
     ValoresLinha valores;
     for (size_t k = 0; k < contados.size(); ++k) {
+        // Every line was read before the lookups, and a long file's have
+        // left the cache since: the next row's line is fetched while this
+        // row is built.
+        if (k + 1 < contados.size())
+            antecipa(arquivo.linha(contados[k + 1]));
         const QStringView texto = arquivo.linha(contados[k]);
         const CamposLinha linha(texto, contados[k] + 1);
         valores.limpa();

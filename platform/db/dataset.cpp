@@ -626,14 +626,38 @@ QVariant DataSet::oldValueOf(int index) const
     return storedValue(rec, index);
 }
 
-void DataSet::checkStorable(const Field& field) const
+namespace {
+
+[[noreturn]] void notInRecords(const Field& field)
+{
+    throw DatabaseError(QStringLiteral("Campo '%1' não faz parte dos registros abertos").arg(field.fieldName()));
+}
+
+[[noreturn]] void notWritable(const Field& field)
+{
+    throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado").arg(field.displayLabel()));
+}
+
+} // namespace
+
+// Every stored value passes here: the refusals are kept out of line.
+inline void DataSet::checkStorable(const Field& field) const
 {
     if (d->state != State::Edit && d->state != State::Insert)
         notEditing();
     if (field.index() < 0)
-        throw DatabaseError(QStringLiteral("Campo '%1' não faz parte dos registros abertos").arg(field.fieldName()));
+        notInRecords(field);
     if (field.readOnly())
-        throw DatabaseError(QStringLiteral("Campo '%1' não pode ser modificado").arg(field.displayLabel()));
+        notWritable(field);
+}
+
+inline void DataSet::stored(Field& field)
+{
+    d->modifiedFlags[size_t(field.index())] = true;
+    d->recordModified = true;
+    if (field.onChange)
+        field.onChange(field);
+    notifyRecord(&field);
 }
 
 void DataSet::storeValue(Field& field, QVariant&& value)
@@ -668,15 +692,6 @@ void DataSet::storeValue(Field& field, const QVariant& value)
         slot = std::move(converted);
     }
     stored(field);
-}
-
-void DataSet::stored(Field& field)
-{
-    d->modifiedFlags[size_t(field.index())] = true;
-    d->recordModified = true;
-    if (field.onChange)
-        field.onChange(field);
-    notifyRecord(&field);
 }
 
 bool DataSet::fieldModified(int index) const

@@ -327,23 +327,6 @@ QVariant valueFromText(std::string_view text, FieldType type, DateOrder order)
     return QVariant(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
-bool storedAsItStands(const QVariant& value, FieldType type)
-{
-    if (!value.isValid())
-        return false;
-    switch (value.metaType().id()) {
-    case QMetaType::QString:
-        return (type == FieldType::String || type == FieldType::Memo)
-            && !static_cast<const QString*>(value.constData())->isEmpty();
-    case QMetaType::Double:
-        return type == FieldType::Float;
-    case QMetaType::QDate:
-        return type == FieldType::Date && static_cast<const QDate*>(value.constData())->isValid();
-    default:
-        return false;
-    }
-}
-
 QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fieldName)
 {
     if (storedAsItStands(value, type))

@@ -36,7 +36,22 @@ QVariant toFieldValue(const QVariant& value, FieldType type, const QString& fiel
 /// Whether toFieldValue gives `value` back as it stands for a field of
 /// `type`: a non-empty text for String and Memo, a double for Float, a valid
 /// date for Date.
-bool storedAsItStands(const QVariant& value, FieldType type);
+inline bool storedAsItStands(const QVariant& value, FieldType type)
+{
+    if (!value.isValid())
+        return false;
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return (type == FieldType::String || type == FieldType::Memo)
+            && !static_cast<const QString*>(value.constData())->isEmpty();
+    case QMetaType::Double:
+        return type == FieldType::Float;
+    case QMetaType::QDate:
+        return type == FieldType::Date && static_cast<const QDate*>(value.constData())->isValid();
+    default:
+        return false;
+    }
+}
 
 /// Text in the Brazilian settings, "" for null.
 QString textOf(const QVariant& value);
