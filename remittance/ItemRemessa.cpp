@@ -142,23 +142,6 @@ QString ItemRemessa::texto(const char* coluna) const
 
 namespace {
 
-bool ascii(std::string_view t)
-{
-    // Eight bytes at a time: names and addresses are a few dozen of them.
-    const char* p = t.data();
-    std::size_t n = t.size();
-    quint64 palavras = 0;
-    for (; n >= 8; p += 8, n -= 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        palavras |= w;
-    }
-    unsigned char resto = 0;
-    for (; n > 0; ++p, --n)
-        resto |= static_cast<unsigned char>(*p);
-    return (palavras & 0x8080808080808080ULL) == 0 && resto < 0x80;
-}
-
 // A number as the server writes it that asString gives unchanged: a whole
 // number of up to 15 digits without leading zeros (nor a "-0", which a
 // float column may send and the number's text drops).
@@ -176,16 +159,15 @@ bool inteiroSimples(std::string_view t)
 
 } // namespace
 
-remessa::Texto1252 ItemRemessa::texto1252(const char* coluna) const
+remessa::Texto1252 ItemRemessa::texto1252(Coluna& a, const char* coluna) const
 {
-    Coluna& a = achado(coluna);
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
     if (ler(a, t)) {
         switch (f.dataType()) {
         case skorv::db::FieldType::String:
         case skorv::db::FieldType::Memo:
-            if (ascii(t))
+            if (Ascii(t))
                 return remessa::Texto1252::deBytes(t);
             // Converted once per text: names of places and people repeat.
             if (a.temBytes && a.fonteBytes == t)

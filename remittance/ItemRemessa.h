@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/field.h"
 #include "platform/db/rowsource.h"
 #include "remittance/Texto1252.h"
 
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +18,6 @@
 
 namespace skorv::db {
 class DataSet;
-class Field;
 } // namespace skorv::db
 
 /// The current row of a batch's items (or of its header or account
@@ -35,7 +36,19 @@ public:
     /// when they are plain ASCII, else converted once into the column's
     /// buffer; the general path for a text with a character the code page
     /// lacks. Valid until the same column is read again.
-    remessa::Texto1252 texto1252(const char* coluna) const;
+    remessa::Texto1252 texto1252(const char* coluna) const
+    {
+        // Mostly a text of the fixed record in plain ASCII: its bytes as they are.
+        Coluna& a = achado(coluna);
+        if (fonte_ && a.vaga >= 0) {
+            const auto& t = textos_[size_t(a.vaga)];
+            const auto tipo = a.campo->dataType();
+            if (t.present && (tipo == skorv::db::FieldType::String || tipo == skorv::db::FieldType::Memo)
+                && Ascii(t.text))
+                return remessa::Texto1252::deBytes(t.text);
+        }
+        return texto1252(a, coluna);
+    }
     /// A numeric code column (bank, agency, item key) as its whole number's
     /// digits, rounded; empty when null.
     remessa::Texto1252 inteiro(const char* coluna) const;
@@ -64,6 +77,22 @@ public:
 
 private:
     skorv::db::Field& campo(const char* coluna) const;
+    static bool Ascii(std::string_view t)
+    {
+        // Eight bytes at a time: names and addresses are a few dozen of them.
+        const char* p = t.data();
+        std::size_t n = t.size();
+        quint64 palavras = 0;
+        for (; n >= 8; p += 8, n -= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            palavras |= w;
+        }
+        unsigned char resto = 0;
+        for (; n > 0; ++p, --n)
+            resto |= static_cast<unsigned char>(*p);
+        return (palavras & 0x8080808080808080ULL) == 0 && resto < 0x80;
+    }
 
     skorv::db::DataSet& dados_;
     // The columns found so far, by the address of the column's name (the
@@ -123,6 +152,7 @@ private:
     // The column's number, from the last text when the current one is the
     // same; `memo` tells whether the column keeps it.
     double numero(Coluna& a, bool& memo) const;
+    remessa::Texto1252 texto1252(Coluna& a, const char* coluna) const;
     Coluna& achado(const char* coluna) const
     {
         // The table never fills: a name not in it ends at a free slot.

@@ -42,13 +42,6 @@ QString doBytes(std::string_view bytes)
 
 } // namespace
 
-Texto1252 Texto1252::deBytes(std::string_view bytes)
-{
-    Texto1252 t;
-    t.vista_ = bytes;
-    return t;
-}
-
 Texto1252 Texto1252::copia(std::string_view bytes)
 {
     if (bytes.size() > kCapacidade)

@@ -26,7 +26,12 @@ public:
     Texto1252() = default;
     /// Bytes in the code page that outlive the value: an item column as it
     /// was read, a literal.
-    static Texto1252 deBytes(std::string_view bytes);
+    static Texto1252 deBytes(std::string_view bytes)
+    {
+        Texto1252 t;
+        t.vista_ = bytes;
+        return t;
+    }
     /// Bytes copied into the value (at most kCapacidade of them).
     static Texto1252 copia(std::string_view bytes);
     /// The first n bytes of a buffer of the value's own size.

@@ -23,10 +23,11 @@ Texto1252 Data1252(const QDate& data)
         data.getDate(&ano, &mes, &dia);
     if (ano < 0 || ano > 9999)
         return Texto1252::deTexto(DDMMYYYY(data));
-    const char texto[8] = {char('0' + dia / 10),        char('0' + dia % 10),        char('0' + mes / 10),
-                           char('0' + mes % 10),        char('0' + ano / 1000),      char('0' + ano / 100 % 10),
-                           char('0' + ano / 10 % 10),   char('0' + ano % 10)};
-    return Texto1252::copia(std::string_view(texto, 8));
+    const char texto[Texto1252::kCapacidade] = {char('0' + dia / 10),      char('0' + dia % 10),
+                                                 char('0' + mes / 10),      char('0' + mes % 10),
+                                                 char('0' + ano / 1000),    char('0' + ano / 100 % 10),
+                                                 char('0' + ano / 10 % 10), char('0' + ano % 10)};
+    return Texto1252::doBuffer(texto, 8);
 }
 
 QString Data(const QDate& data)

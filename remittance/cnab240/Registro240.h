@@ -75,7 +75,7 @@ public:
     /// or blank-filled on the right as its layout says.
     Registro240& operator()(NomeCampo campo, const QString& valor);
     /// A whole number's decimal digits (a negative one with its sign).
-    Registro240& operator()(NomeCampo campo, qint64 numero)
+    [[gnu::always_inline]] Registro240& operator()(NomeCampo campo, qint64 numero)
     {
         char digitos[24];
         const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
