@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace remessa_teste;
@@ -151,6 +152,20 @@ QString semBrancos(QString texto)
 {
     texto.remove(QRegularExpression(QStringLiteral("\\s")));
     return texto;
+}
+
+// The log report lists its rows in no set order: the report's text must be
+// the logged messages ("|" between rows) in one order or another.
+bool mensagensEmAlgumaOrdem(const QString& noRelatorio, const QString& esperado)
+{
+    QStringList partes = esperado.split(u'|');
+    std::sort(partes.begin(), partes.end());
+    const QString obtido = semBrancos(noRelatorio);
+    do {
+        if (obtido == semBrancos(partes.join(QString())))
+            return true;
+    } while (std::next_permutation(partes.begin(), partes.end()));
+    return false;
 }
 
 // One refused item per check: the run shows the log report with the check's
@@ -295,7 +310,7 @@ TEST_P(RecusaDoItem, ShowsTheMessageInTheLogReportAndCancels)
 
     EXPECT_EQ(r.fim, Fim::Abortou) << r.erro;
     EXPECT_EQ(noLog, esperado);
-    EXPECT_EQ(semBrancos(r.observacoes.join(QString())), semBrancos(QString(esperado).remove(u'|')));
+    EXPECT_TRUE(mensagensEmAlgumaOrdem(r.observacoes.join(QString()), esperado)) << r.observacoes.join(QString()).toStdString();
     EXPECT_TRUE(r.relatorio.contains(QStringLiteral("Inconsistências Arquivo Remessa Pag-For")));
     EXPECT_EQ(r.mensagens, QStringList{QStringLiteral("Envio do arquivo cancelado !")});
     EXPECT_TRUE(arquivos().isEmpty());
