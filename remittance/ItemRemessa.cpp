@@ -225,47 +225,36 @@ QString ItemRemessa::aparado(const char* coluna) const
     return a.aparado;
 }
 
-double ItemRemessa::numero(Coluna& a, bool& memo) const
+double ItemRemessa::numeroNovo(Coluna& a, bool& memo) const
 {
-    // Read again in the same fixed record: the number found then.
-    memo = fonte_ && a.geracaoValor == geracao_;
-    if (memo)
-        return a.valor;
     const skorv::db::Field& f = *a.campo;
     std::string_view t;
-    // The number of a server text depends on the text and the column's type alone.
     memo = ler(a, t);
     if (!memo)
         return fonte_ ? 0.0 : f.asFloat(); // a fetched row's null, as the field reads it
     a.geracaoValor = fonte_ ? geracao_ : 0;
-    const int tipo = int(f.dataType());
-    if (a.tipoValor == tipo && a.textoValor == t)
+    if (a.tipoValor == int(f.dataType()) && a.textoValor == t)
         return a.valor;
+    return numeroConvertido(a, t);
+}
+
+double ItemRemessa::numeroConvertido(Coluna& a, std::string_view t) const
+{
+    const skorv::db::Field& f = *a.campo;
     if (!f.numberOfServerText(t, a.valor))
         a.valor = f.asFloat();
     a.textoValor.assign(t);
-    a.tipoValor = tipo;
+    a.tipoValor = int(f.dataType());
     a.temCentavos = false;
     return a.valor;
 }
 
-double ItemRemessa::valor(const char* coluna) const
+qint64 ItemRemessa::centavosNovos(Coluna& a, double v, bool memo) const
 {
-    bool memo = false;
-    return numero(achado(coluna), memo);
-}
-
-qint64 ItemRemessa::centavos(const char* coluna) const
-{
-    Coluna& a = achado(coluna);
-    bool memo = false;
-    const double v = numero(a, memo);
     if (!memo)
         return skorv::money::toCents(v);
-    if (!a.temCentavos) {
-        a.centavos = skorv::money::toCents(v);
-        a.temCentavos = true;
-    }
+    a.centavos = skorv::money::toCents(v);
+    a.temCentavos = true;
     return a.centavos;
 }
 

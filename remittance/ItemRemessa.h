@@ -54,9 +54,21 @@ public:
     remessa::Texto1252 inteiro(const char* coluna) const;
     /// T(x): the text without leading and trailing blanks.
     QString aparado(const char* coluna) const;
-    double valor(const char* coluna) const;
+    double valor(const char* coluna) const
+    {
+        bool memo = false;
+        return numero(achado(coluna), memo);
+    }
     /// The amount in whole cents (money::toCents of valor()).
-    qint64 centavos(const char* coluna) const;
+    qint64 centavos(const char* coluna) const
+    {
+        Coluna& a = achado(coluna);
+        bool memo = false;
+        const double v = numero(a, memo);
+        if (memo && a.temCentavos)
+            return a.centavos;
+        return centavosNovos(a, v, memo);
+    }
     QDate data(const char* coluna) const;
     bool nulo(const char* coluna) const;
     /// Empty after trimming blanks.
@@ -150,8 +162,30 @@ private:
     /// again when the record is fixed.
     bool nuloLido(const skorv::db::Field& f) const;
     // The column's number, from the last text when the current one is the
-    // same; `memo` tells whether the column keeps it.
-    double numero(Coluna& a, bool& memo) const;
+    // same; `memo` tells whether the column keeps it. An item reads its
+    // amounts many times: the number already found is returned here, the
+    // rest is left to numeroNovo.
+    double numero(Coluna& a, bool& memo) const
+    {
+        // Read again in the same fixed record: the number found then.
+        memo = fonte_ && a.geracaoValor == geracao_;
+        if (memo)
+            return a.valor;
+        if (!fonte_ || a.vaga < 0)
+            return numeroNovo(a, memo);
+        const auto& t = textos_[size_t(a.vaga)];
+        memo = t.present;
+        if (!memo)
+            return 0.0; // a fetched row's null, as the field reads it
+        a.geracaoValor = geracao_;
+        // The number of a server text depends on the text and the column's type alone.
+        if (a.tipoValor == int(a.campo->dataType()) && a.textoValor == t.text)
+            return a.valor;
+        return numeroConvertido(a, t.text);
+    }
+    double numeroNovo(Coluna& a, bool& memo) const;
+    double numeroConvertido(Coluna& a, std::string_view t) const;
+    qint64 centavosNovos(Coluna& a, double v, bool memo) const;
     remessa::Texto1252 texto1252(Coluna& a, const char* coluna) const;
     Coluna& achado(const char* coluna) const
     {

@@ -50,7 +50,16 @@ public:
     /// A text kept as it is, for the general path.
     static Texto1252 geral(const QString& texto);
 
-    Texto1252(const Texto1252& outro) { *this = outro; }
+    /// Values are copied at every step of a field: a value in bytes copies no text.
+    Texto1252(const Texto1252& outro)
+        : vista_(outro.vista_), geral_(outro.geral_), proprio_(outro.proprio_), tamanho_(outro.tamanho_)
+    {
+        if (geral_)
+            texto_ = outro.texto_;
+        // The whole buffer: a copy of known size needs no library call.
+        if (proprio_)
+            std::memcpy(buffer_, outro.buffer_, kCapacidade);
+    }
     Texto1252& operator=(const Texto1252& outro);
 
     /// Whether the value is its bytes; otherwise only texto() tells it.

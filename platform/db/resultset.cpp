@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <cstring>
+
 namespace skorv::db {
 namespace {
 
@@ -40,11 +42,15 @@ bool ResultSet::read(int row, int column, std::string_view& text) const
 
 void ResultSet::readRow(int row, std::span<const int> columns, std::span<CellText> cells) const
 {
+    // Every result here is in text format, where each value ends with a NUL
+    // and its length is the text's own: one library call per cell, a second
+    // only for an empty text, which may be a null.
     CellText* cell = cells.data();
     for (const int column : columns) {
-        const int length = PQgetlength(result_, row, column);
+        const char* value = PQgetvalue(result_, row, column);
+        const std::size_t length = value ? std::strlen(value) : 0;
         cell->present = length != 0 || !PQgetisnull(result_, row, column);
-        cell->text = std::string_view(PQgetvalue(result_, row, column), size_t(length));
+        cell->text = std::string_view(value, length);
         ++cell;
     }
 }

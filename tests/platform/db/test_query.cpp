@@ -44,12 +44,17 @@ TEST_F(QueryTest, ColumnsMapToFieldTypes)
 
 TEST_F(QueryTest, ARowReadInOneCallIsEachCellRead)
 {
-    // Nulls, empty and blank texts, non-ASCII text and numbers, the columns
-    // asked for in any order, some twice.
-    auto q = query("SELECT * FROM (VALUES (1, 'Ação', CAST(NULL AS text), CAST('10.50' AS numeric)), "
-                   "(2, '', ' ', NULL), (3, NULL, '', CAST('-0' AS numeric))) AS t(id, nome, nota, valor) ORDER BY id");
+    // Nulls, empty and blank texts, non-ASCII text and numbers, texts longer
+    // than a vector word, binary data (which the server sends escaped),
+    // booleans and moments, the columns asked for in any order, some twice.
+    auto q = query("SELECT * FROM (VALUES (1, 'Ação', CAST(NULL AS text), CAST('10.50' AS numeric), "
+                   "CAST('\\x00ff41' AS bytea), true, CAST('2024-02-29 23:59:59.5' AS timestamp), "
+                   "repeat('Ñá', 70)), "
+                   "(2, '', ' ', NULL, CAST('' AS bytea), false, NULL, repeat('x', 33)), "
+                   "(3, NULL, '', CAST('-0' AS numeric), NULL, NULL, CAST('1899-12-30' AS timestamp), ''))"
+                   " AS t(id, nome, nota, valor, dados, ativo, momento, longo) ORDER BY id");
     q->open();
-    const std::vector<int> colunas = {3, 0, 2, 1, 2};
+    const std::vector<int> colunas = {3, 0, 2, 1, 2, 4, 5, 6, 7, 4};
     for (; !q->eof(); q->next()) {
         int linha = -1;
         const auto fonte = q->fetchedRow(linha);
