@@ -242,10 +242,12 @@ private:
     QVariant oldValueOf(int index) const;
     void storeValue(Field& field, const QVariant& value);
     void storeValue(Field& field, QVariant&& value);
+    // checkStorable and stored are inline, defined in the one file that
+    // uses them: every value stored passes through both.
     /// Refuses a value for `field` outside edit and insert state or for a read-only field.
-    void checkStorable(const Field& field) const;
+    inline void checkStorable(const Field& field) const;
     /// After a value went into the field's slot: flags, onChange, signal.
-    void stored(Field& field);
+    inline void stored(Field& field);
     bool fieldModified(int index) const;
 
     std::unique_ptr<Private> d;
