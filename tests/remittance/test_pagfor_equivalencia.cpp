@@ -17,6 +17,7 @@
 #include "platform/ui/messages.h"
 #include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
+#include "tests/remittance/ambiente_remessa.h"
 #include "tests/remittance/remessa_teste.h"
 #include "tests/support/pgtest.h"
 
@@ -111,24 +112,7 @@ const Caso kCasos[] = {
      "UPDATE skorv_fin.titulo_pagar_modalidade SET nosso_numero = ' ', carteira = NULL WHERE id_titulo_pagar_modalidade = 11004"},
 };
 
-class EquivalenciaPagfor : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char nome[] = "test_pagfor_equivalencia";
-        static char* argv[] = {nome, nullptr};
-        app_ = new QApplication(argc, argv);
-        conn_ = skorv::test::connectTestDatabase();
-        CarregaFixture(conn_);
-        base_ = new skorv::db::Database(QStringLiteral("Data_Base"));
-        base_->attach(conn_);
-        mensagens_ = std::make_shared<skorv::ui::ScriptedPresenter>();
-        skorv::ui::setMessagePresenter(mensagens_);
-        skorv::ui::wireNotices();
-        remessa::LigaRelatorioLogRemessa();
-    }
-
+class EquivalenciaPagfor : public AmbienteRemessa {
 protected:
     void SetUp() override
     {
@@ -183,10 +167,6 @@ protected:
         return r;
     }
 
-    static inline QApplication* app_ = nullptr;
-    static inline pg_conn* conn_ = nullptr;
-    static inline skorv::db::Database* base_ = nullptr;
-    static inline std::shared_ptr<skorv::ui::ScriptedPresenter> mensagens_;
 };
 
 TEST_F(EquivalenciaPagfor, EveryCaseGivesTheBytesRefusalsAndMessagesItAlwaysGave)

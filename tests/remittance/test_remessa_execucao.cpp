@@ -19,6 +19,7 @@
 #include "remittance/U_GeraPagamentoEletronicoSafra.h"
 #include "remittance/U_GeraPagamentoEletronicoUnibanco.h"
 #include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "tests/remittance/ambiente_remessa.h"
 #include "tests/remittance/remessa_teste.h"
 #include "tests/support/pgtest.h"
 
@@ -54,28 +55,7 @@ struct Execucao {
     QStringList fornecedores;      ///< the report's supplier-name column
 };
 
-class ExecucaoRemessa : public ::testing::Test {
-public:
-    // Shared by both suites of this program and kept until it ends.
-    static void SetUpTestSuite()
-    {
-        if (app_)
-            return;
-        static int argc = 1;
-        static char nome[] = "test_remessa_execucao";
-        static char* argv[] = {nome, nullptr};
-        app_ = new QApplication(argc, argv);
-        conn_ = skorv::test::connectTestDatabase();
-        CarregaFixture(conn_);
-        base_ = new skorv::db::Database(QStringLiteral("Data_Base"));
-        base_->attach(conn_);
-        mensagens_ = std::make_shared<skorv::ui::ScriptedPresenter>();
-        skorv::ui::setMessagePresenter(mensagens_);
-        // Wired as the library's start-up wires them.
-        skorv::ui::wireNotices();
-        remessa::LigaRelatorioLogRemessa();
-    }
-
+class ExecucaoRemessa : public AmbienteRemessa {
 protected:
     void SetUp() override
     {
@@ -139,10 +119,6 @@ protected:
 
     QStringList arquivos() const { return QDir(pasta_.path()).entryList(QDir::Files, QDir::Name); }
 
-    static inline QApplication* app_ = nullptr;
-    static inline pg_conn* conn_ = nullptr;
-    static inline skorv::db::Database* base_ = nullptr;
-    static inline std::shared_ptr<skorv::ui::ScriptedPresenter> mensagens_;
     QTemporaryDir pasta_;
     QString diretorio_;
 };
