@@ -77,9 +77,27 @@ public:
     /// A whole number's decimal digits (a negative one with its sign).
     [[gnu::always_inline]] Registro240& operator()(NomeCampo campo, qint64 numero)
     {
+        const std::size_t i = indice(campo);
+        const Molde240::Lugar& l = molde_->lugar(i);
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        // Mostly a first number that fits a field of zeros: its digits go
+        // straight into place from the right, over the zeros already there.
+        if (!(definidos_ & bit) && l.semSinal && numero >= 0) {
+            char* const inicio = linha_.data() + l.inicio;
+            char* p = inicio + l.largura;
+            std::uint64_t resto = std::uint64_t(numero);
+            do {
+                *--p = char('0' + resto % 10);
+                resto /= 10;
+            } while (resto != 0 && p != inicio);
+            if (resto == 0) {
+                definidos_ |= bit;
+                return *this;
+            }
+        }
         char digitos[24];
         const auto fim = std::to_chars(digitos, digitos + sizeof digitos, numero).ptr;
-        return define(indice(campo), digitos, fim - digitos);
+        return define(i, digitos, fim - digitos);
     }
     /// Texto(x, n) of Campos240.h.
     Registro240& operator()(NomeCampo campo, const TextoDeCampo& texto);

@@ -179,6 +179,55 @@ TEST(Registro240, ANumberFillsItsFieldAsItsDecimalText)
     }
 }
 
+// Zero-filled number fields of every width a layout uses, and wider.
+inline constexpr auto kLarguras = std::to_array<Field>({
+    numeric("l1", 1, 1),
+    numeric("l2", 2, 2),
+    numeric("l3", 4, 3),
+    numeric("l5", 7, 5),
+    numeric("l9", 12, 9),
+    numeric("l18", 21, 18),
+    numeric("l19", 39, 19),
+    numeric("l20", 58, 20),
+    blanks(78, 163),
+});
+static_assert(LeiauteValido(kLarguras));
+
+TEST(Registro240, ANumberWrittenInPlaceIsItsDecimalTextAtEveryWidth)
+{
+    // Each power of ten and the number before it, so that every field sees
+    // values that fill it, fall one digit short and overflow it by one.
+    std::vector<qint64> numeros = {0, -1, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
+    for (qint64 p = 1; p <= std::numeric_limits<qint64>::max() / 10; p *= 10)
+        numeros.insert(numeros.end(), {p, p - 1, -p, p + 7});
+    for (const Field& f : kLarguras) {
+        if (f.kind == skorv::fixedwidth::Kind::Constant)
+            continue;
+        const NomeCampo campo = NomeCampo::DeTexto(f.name);
+        for (const qint64 numero : numeros) {
+            SCOPED_TRACE(std::string(f.name) + " = " + std::to_string(numero));
+            Problemas doNumero, doTexto, deNovo;
+            Registro240 a(kLarguras, "Teste", &doNumero);
+            Registro240 b(kLarguras, "Teste", &doTexto);
+            Registro240 c(kLarguras, "Teste", &deNovo);
+            for (const Field& outro : kLarguras) {
+                if (outro.kind == skorv::fixedwidth::Kind::Constant || outro.name == f.name)
+                    continue;
+                a(NomeCampo::DeTexto(outro.name), qint64(1));
+                b(NomeCampo::DeTexto(outro.name), qint64(1));
+                c(NomeCampo::DeTexto(outro.name), qint64(1));
+            }
+            a(campo, numero);
+            b(campo, QString::number(numero));
+            c(campo, qint64(123456789))(campo, numero);
+            EXPECT_EQ(a.linha(), b.linha());
+            EXPECT_EQ(doNumero.lista(), doTexto.lista());
+            EXPECT_EQ(c.linha(), b.linha());
+            EXPECT_EQ(deNovo.lista(), doTexto.lista());
+        }
+    }
+}
+
 TEST(Registro240, ALayoutWithTwoFieldsOfOneNameIsAProgramError)
 {
     // The field table finds a field by its name's key: a second field under
