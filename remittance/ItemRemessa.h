@@ -85,9 +85,34 @@ public:
     /// program error (std::logic_error) otherwise.
     void Solta() const;
 
+    /// Fixa() for a scope: the record is let go when the scope is left,
+    /// an error included, so that later reads never land on it; Solta()
+    /// ends it on the normal path, with its check.
+    class Fixacao {
+    public:
+        explicit Fixacao(const ItemRemessa& item)
+            : item_(item)
+        {
+            item_.Fixa();
+        }
+        ~Fixacao() { item_.Larga(); }
+        Fixacao(const Fixacao&) = delete;
+        Fixacao& operator=(const Fixacao&) = delete;
+        void Solta() { item_.Solta(); }
+
+    private:
+        const ItemRemessa& item_;
+    };
+
     skorv::db::DataSet& dados() const { return dados_; }
 
 private:
+    /// Ends a Fixa() without the check: for a scope left by an error.
+    void Larga() const noexcept
+    {
+        fixado_ = false;
+        fonte_.reset();
+    }
     skorv::db::Field& campo(const char* coluna) const;
     static bool Ascii(std::string_view t)
     {

@@ -318,9 +318,9 @@ void RemessaPagamento::VerificaItens(const std::function<void(RemessaPagamento&,
     CarregaDadosVerificacao(validaInscricao);
     auto& itens = lote_.Q_Arquivo;
     for (itens.first(); !itens.eof(); itens.next()) {
-        item_.Fixa();
+        ItemRemessa::Fixacao fixo(item_);
         verificaItem(*this, validaInscricao);
-        item_.Solta();
+        fixo.Solta();
     }
     TestaLog();
 }

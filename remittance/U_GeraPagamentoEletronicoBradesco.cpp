@@ -363,10 +363,10 @@ void GeraPagamentoEletronicoBradesco(TLotePagamentoEletronico** lote, TControleR
             ++contador;
             double valorBruto = 0;
             if (!detalhes.escreve(i, valorBruto)) {
-                run.item().Fixa();
+                ItemRemessa::Fixacao fixo(run.item());
                 escreveDetalhe(run, contador);
                 valorBruto = run.item().valor("VALOR_BRUTO");
-                run.item().Solta();
+                fixo.Solta();
             }
             controle->SomaValoresRemessa += valorBruto;
             ++QuantidadeTitulosRemessa;

@@ -191,7 +191,7 @@ void EscritorCnab240::VerificaItens()
     releitura_ = QObject::connect(&itens, &skorv::db::DataSet::dataSetChanged, [this] { EsqueceRegistros(); });
     for (itens.first(); !itens.eof(); itens.next()) {
         NovoItem();
-        it().Fixa();
+        ItemRemessa::Fixacao fixo(it());
         finalidadeLogada_ = false;
         VerificaItem();
         const QString modalidade = ModalidadeItem();
@@ -205,7 +205,7 @@ void EscritorCnab240::VerificaItens()
         }
         if (escreve)
             ExperimentaRegistros(itens.recNo() - 1);
-        it().Solta();
+        fixo.Solta();
     }
     itens.first();
     NovoItem();
@@ -381,7 +381,7 @@ void EscritorCnab240::EscreveLote(FonteLotes& lotes)
     loteGuardado_ = int(lotesGuardados_.indexOf(lote_.modalidade + u'|' + lote_.finalidade));
     while (lotes.ProximoItem()) {
         NovoItem();
-        it().Fixa();
+        ItemRemessa::Fixacao fixo(it());
         ++sequencia_;
         primeiroDoItem_ = true;
         const ItemGuardado* guardado = Guardado(lotes.ItemLido());
@@ -401,7 +401,7 @@ void EscritorCnab240::EscreveLote(FonteLotes& lotes)
         centavosLote_ += noLote;
         centavosRemessa_ += bruto;
         controle_.SomaValoresRemessa = double(centavosRemessa_) / 100.0;
-        it().Solta();
+        fixo.Solta();
     }
 
     TrailerLote();

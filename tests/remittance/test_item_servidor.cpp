@@ -212,4 +212,32 @@ TEST_F(ItemDoServidor, AFixedRecordThatMovesIsAProgramError)
     EXPECT_THROW(item.Solta(), std::logic_error);
 }
 
+TEST_F(ItemDoServidor, AnErrorInsideAFixedScopeLetsTheRecordGo)
+{
+    // An item refused by an error leaves its loop with the record fixed;
+    // the next record must read its own texts, not the refused one's.
+    skorv::db::Query q;
+    q.setSqlText(QStringLiteral("SELECT * FROM (VALUES (1, 'a'), (2, 'b')) AS t(id, nome) ORDER BY id"));
+    q.open();
+    ItemRemessa item(q);
+    EXPECT_THROW(
+        {
+            ItemRemessa::Fixacao fixo(item);
+            EXPECT_EQ(item.texto("nome"), QStringLiteral("a"));
+            throw std::runtime_error("item refused");
+        },
+        std::runtime_error);
+    q.next();
+    EXPECT_EQ(item.texto("nome"), QStringLiteral("b"));
+    EXPECT_EQ(item.valor("id"), 2.0);
+    // The normal path keeps its check.
+    {
+        ItemRemessa::Fixacao fixo(item);
+        EXPECT_EQ(item.texto("nome"), QStringLiteral("b"));
+        q.first();
+        EXPECT_THROW(fixo.Solta(), std::logic_error);
+    }
+    EXPECT_EQ(item.texto("nome"), QStringLiteral("a"));
+}
+
 } // namespace
