@@ -55,14 +55,20 @@ void valoresDoItem(const RemessaPagamento& run, Item& d)
         d.v = {};
 }
 
-// The item as the record reads it, when the check pass did not keep its line.
-Item leItem(const RemessaPagamento& run)
+// What the item is (modality, title, supplier's bank), before its amounts.
+Item cabecaDoItem(const ItemRemessa& it)
 {
-    const ItemRemessa& it = run.item();
     Item d;
     d.m = it.texto1252("modalidade_pagamento");
     d.titulo = tipoTitulo(it);
     d.b237 = banco237(it);
+    return d;
+}
+
+// The item as the record reads it, when the check pass did not keep its line.
+Item leItem(const RemessaPagamento& run)
+{
+    Item d = cabecaDoItem(run.item());
     valoresDoItem(run, d);
     return d;
 }
@@ -71,12 +77,9 @@ Item leItem(const RemessaPagamento& run)
 Item verificaItem(RemessaPagamento& run, bool validaInscricao)
 {
     const ItemRemessa& it = run.item();
-    Item d;
-    d.titulo = tipoTitulo(it);
-    d.m = it.texto1252("modalidade_pagamento");
-    d.b237 = banco237(it);
-    const bool titulo = d.titulo;
+    Item d = cabecaDoItem(it);
     const Texto1252& m = d.m;
+    const bool titulo = d.titulo;
     const bool b237 = d.b237;
     const bool agencia = it.vazio("codigo_agencia_fornecedor");
     const bool digitoAgencia = it.vazio("digito_agencia_fornecedor");
