@@ -9,8 +9,8 @@ bool TCheckCGC::valid() const
 
 bool TCheckCGC::valido(const QString& cnpj)
 {
-    const QVector<int> d = hostapi::DigitosInscricao(cnpj, 14);
-    if (d.isEmpty())
+    hostapi::Digitos d;
+    if (!hostapi::DigitosInscricao(cnpj, 14, d))
         return false;
     static constexpr int pesos1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int pesos2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};

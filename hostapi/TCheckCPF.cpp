@@ -9,8 +9,8 @@ bool TCheckCPF::valid() const
 
 bool TCheckCPF::valido(const QString& cpf)
 {
-    const QVector<int> d = hostapi::DigitosInscricao(cpf, 11);
-    if (d.isEmpty())
+    hostapi::Digitos d;
+    if (!hostapi::DigitosInscricao(cpf, 11, d))
         return false;
     static constexpr int pesos1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int pesos2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};

@@ -21,6 +21,7 @@ const Caso kCpf[] = {
     {"52998224715", false},  // first check digit wrong
     {"5299822472", false},   // ten digits
     {"529982247250", false}, // twelve digits
+    {"52998224725529982247255", false}, // more digits than any tax number holds
     {"529.982.247-2A", false},
     {"", false},
 };
@@ -33,6 +34,7 @@ const Caso kCnpj[] = {
     {"11222333000182", false},
     {"11222333000191", false},
     {"1122233300018", false},
+    {"112223330001811", false}, // fifteen digits
     {"11.222.333/0001-8X", false},
     {"52998224725", false}, // a CPF is no CNPJ
     {"", false},
