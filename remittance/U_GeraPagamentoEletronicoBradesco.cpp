@@ -256,12 +256,14 @@ void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qin
         (EmDigitos(contador));
 }
 
-void escreveDetalhe(const RemessaPagamento& run, qint64 contador)
+// Writes the detail record of the current item; its gross amount.
+double escreveDetalhe(const RemessaPagamento& run, qint64 contador)
 {
     const Item d = leItem(run);
     RegistroRemessa r(ArquivoRemessa, pagfor500::Detalhe);
     detalhe(r, run, d, contador);
     r.fim();
+    return d.valorBruto;
 }
 
 void escreveTrailer(const TControleRemessa& controle, double contador)
@@ -367,8 +369,7 @@ void GeraPagamentoEletronicoBradesco(TLotePagamentoEletronico** lote, TControleR
             double valorBruto = 0;
             if (!detalhes.escreve(i, valorBruto)) {
                 ItemRemessa::Fixacao fixo(run.item());
-                escreveDetalhe(run, contador);
-                valorBruto = run.item().valor("VALOR_BRUTO");
+                valorBruto = escreveDetalhe(run, contador);
                 fixo.Solta();
             }
             controle->SomaValoresRemessa += valorBruto;
