@@ -30,9 +30,7 @@ protected:
 
     static void exec(const QString& sql) { execOrDie(conn_, sql); }
     static QString value(const QString& sql) { return scalar(conn_, sql); }
-
 };
-
 
 TEST_F(FrameDb, CompanyNameAndCurrentCompany)
 {

@@ -91,7 +91,6 @@ protected:
             chaves << q.fieldByName(QStringLiteral("CHAVE")).asInteger();
         return chaves;
     }
-
 };
 
 TEST_P(LotesEmMemoria, EachLoteHasTheItemsAndOrderOfItsQuery)

@@ -13,22 +13,18 @@
 #include "hostapi/TLotePagamentoEletronico.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
-#include "platform/db/database.h"
-#include "platform/ui/messages.h"
-#include "remittance/relatorio/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "remittance/U_GeraPagamentoEletronicoBradesco.h"
 #include "tests/remittance/ambiente_remessa.h"
 #include "tests/remittance/remessa_teste.h"
 #include "tests/support/pgtest.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include <memory>
+#include <algorithm>
 
 using namespace remessa_teste;
 using skorv::test::execOrDie;
@@ -166,7 +162,6 @@ protected:
         }
         return r;
     }
-
 };
 
 TEST_F(EquivalenciaPagfor, EveryCaseGivesTheBytesRefusalsAndMessagesItAlwaysGave)

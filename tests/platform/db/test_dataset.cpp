@@ -548,7 +548,6 @@ TEST_F(MemCacheFixture, StatementWithoutADatabaseIsAnError)
     EXPECT_TRUE(ds.updatesPending());
 }
 
-
 // Same type and same value; a double's sign of zero counts.
 bool sameStored(const QVariant& a, const QVariant& b)
 {
