@@ -21,9 +21,11 @@ start_cluster() {
     as_pg "$PG_BIN/initdb" -D "$PG_DATA" -U postgres --auth=trust --encoding=UTF8 --locale=C.UTF-8 >/dev/null
   fi
   as_pg mkdir -p "$SKORV_PG_SOCKET_DIR"
+  # Up to 16 parallel helpers at once: a large batch's item query sorts its
+  # rows on eight of them while others total the batch.
   if ! as_pg "$PG_BIN/pg_ctl" -D "$PG_DATA" status >/dev/null 2>&1; then
     as_pg "$PG_BIN/pg_ctl" -D "$PG_DATA" -w -l "$PG_HOME/server.log" \
-      -o "-c listen_addresses='' -c unix_socket_directories='$SKORV_PG_SOCKET_DIR' -c fsync=off -c max_connections=200" \
+      -o "-c listen_addresses='' -c unix_socket_directories='$SKORV_PG_SOCKET_DIR' -c fsync=off -c max_connections=200 -c max_worker_processes=16 -c max_parallel_workers=16" \
       start >/dev/null
   fi
 }

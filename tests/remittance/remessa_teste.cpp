@@ -204,10 +204,10 @@ Falhou ExecutaComFalha(Falha falha, pg_conn* conn, const QString& pasta, const s
 
 void TotalQueNaoConfere(TLotePagamentoEletronico& lote)
 {
-    const QString total = QStringLiteral("SUM(V.VALOR_BRUTO) OVER () AS VALOR_TOTAL");
+    const QString total = QStringLiteral("S.VALOR_TOTAL");
     if (!lote.SQLArquivo.contains(total))
         qFatal("the host's item query has no total");
-    lote.SQLArquivo.replace(total, QStringLiteral("SUM(V.VALOR_BRUTO) OVER () + 1 AS VALOR_TOTAL"));
+    lote.SQLArquivo.replace(total, QStringLiteral("S.VALOR_TOTAL + 1 AS VALOR_TOTAL"));
 }
 
 QString MotivoDaFalha(Falha falha)
