@@ -225,19 +225,6 @@ QString ItemRemessa::aparado(const char* coluna) const
     return a.aparado;
 }
 
-double ItemRemessa::numeroNovo(Coluna& a, bool& memo) const
-{
-    const skorv::db::Field& f = *a.campo;
-    std::string_view t;
-    memo = ler(a, t);
-    if (!memo)
-        return fonte_ ? 0.0 : f.asFloat(); // a fetched row's null, as the field reads it
-    a.geracaoValor = fonte_ ? geracao_ : 0;
-    if (a.tipoValor == int(f.dataType()) && a.textoValor == t)
-        return a.valor;
-    return numeroConvertido(a, t);
-}
-
 double ItemRemessa::numeroConvertido(Coluna& a, std::string_view t) const
 {
     const skorv::db::Field& f = *a.campo;

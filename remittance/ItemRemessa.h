@@ -188,27 +188,23 @@ private:
     bool nuloLido(const skorv::db::Field& f) const;
     // The column's number, from the last text when the current one is the
     // same; `memo` tells whether the column keeps it. An item reads its
-    // amounts many times: the number already found is returned here, the
-    // rest is left to numeroNovo.
+    // amounts many times: all of this is inline but the conversion.
     double numero(Coluna& a, bool& memo) const
     {
         // Read again in the same fixed record: the number found then.
         memo = fonte_ && a.geracaoValor == geracao_;
         if (memo)
             return a.valor;
-        if (!fonte_ || a.vaga < 0)
-            return numeroNovo(a, memo);
-        const auto& t = textos_[size_t(a.vaga)];
-        memo = t.present;
+        std::string_view t;
+        memo = ler(a, t);
         if (!memo)
-            return 0.0; // a fetched row's null, as the field reads it
-        a.geracaoValor = geracao_;
+            return fonte_ ? 0.0 : a.campo->asFloat(); // a fetched row's null, as the field reads it
+        a.geracaoValor = fonte_ ? geracao_ : 0;
         // The number of a server text depends on the text and the column's type alone.
-        if (a.tipoValor == int(a.campo->dataType()) && a.textoValor == t.text)
+        if (a.tipoValor == int(a.campo->dataType()) && a.textoValor == t)
             return a.valor;
-        return numeroConvertido(a, t.text);
+        return numeroConvertido(a, t);
     }
-    double numeroNovo(Coluna& a, bool& memo) const;
     double numeroConvertido(Coluna& a, std::string_view t) const;
     qint64 centavosNovos(Coluna& a, double v, bool memo) const;
     remessa::Texto1252 texto1252(Coluna& a, const char* coluna) const;
