@@ -34,6 +34,25 @@ void ItemRemessa::Fixa() const
         fonte_->readRow(linha_, colunasLidas_, textos_);
 }
 
+void ItemRemessa::FixaNaLinha(const std::shared_ptr<const skorv::db::RowSource>& fonte, int linha) const
+{
+    // The same rows item after item: no count to share between threads.
+    if (fonte_ != fonte)
+        fonte_ = fonte;
+    linha_ = linha;
+    // Solta() checks the data set's current record: not this reader's.
+    fixado_ = false;
+    ++geracao_;
+    if (fonte_ && !colunasLidas_.empty())
+        fonte_->readRow(linha_, colunasLidas_, textos_);
+}
+
+std::shared_ptr<const skorv::db::RowSource> ItemRemessa::LinhaFixa(int& linha) const
+{
+    linha = linha_;
+    return fonte_;
+}
+
 void ItemRemessa::Solta() const
 {
     if (!fixado_)
@@ -67,6 +86,26 @@ bool ItemRemessa::lerNovo(Coluna& a, std::string_view& texto) const
 bool ItemRemessa::nuloLido(const skorv::db::Field& f) const
 {
     return fonte_ || f.isNull();
+}
+
+QString ItemRemessa::comoTexto(const skorv::db::Field& f) const
+{
+    return fonte_ ? f.asStringAt(*fonte_, linha_) : f.asString();
+}
+
+double ItemRemessa::comoNumero(const skorv::db::Field& f) const
+{
+    return fonte_ ? f.asFloatAt(*fonte_, linha_) : f.asFloat();
+}
+
+QDate ItemRemessa::comoData(const skorv::db::Field& f) const
+{
+    return fonte_ ? f.asDateAt(*fonte_, linha_) : f.asDate();
+}
+
+bool ItemRemessa::eNulo(const skorv::db::Field& f) const
+{
+    return fonte_ ? f.isNullAt(*fonte_, linha_) : f.isNull();
 }
 
 ItemRemessa::~ItemRemessa()
@@ -107,17 +146,17 @@ QString ItemRemessa::texto(const char* coluna) const
         // The text of a date or a number depends on the server's text and
         // the column's type alone; dates repeat from item to item.
         if (!ler(a, t))
-            return f.asString();
+            return comoTexto(f);
         const int tipo = int(f.dataType());
         if (a.tipoTexto != tipo || a.textoFonte != t) {
-            a.textoConvertido = f.asString();
+            a.textoConvertido = comoTexto(f);
             a.textoFonte.assign(t);
             a.tipoTexto = tipo;
         }
         return a.textoConvertido;
     }
     if (!ler(a, t) || t.empty())
-        return f.asString();
+        return comoTexto(f);
     const qsizetype n = qsizetype(t.size());
     if (!a.texto.isDetached() || a.texto.capacity() < n) {
         a.texto = QString();
@@ -204,7 +243,7 @@ remessa::Texto1252 ItemRemessa::inteiro(const char* coluna) const
         return remessa::Texto1252::deBytes(t);
     if (!lido && nuloLido(f))
         return {};
-    return remessa::EmDigitos(qint64(std::llround(f.asFloat())));
+    return remessa::EmDigitos(qint64(std::llround(comoNumero(f))));
 }
 
 QString ItemRemessa::aparado(const char* coluna) const
@@ -229,7 +268,7 @@ double ItemRemessa::numeroConvertido(Coluna& a, std::string_view t) const
 {
     const skorv::db::Field& f = *a.campo;
     if (!f.numberOfServerText(t, a.valor))
-        a.valor = f.asFloat();
+        a.valor = comoNumero(f);
     a.textoValor.assign(t);
     a.tipoValor = int(f.dataType());
     a.temCentavos = false;
@@ -252,11 +291,11 @@ QDate ItemRemessa::data(const char* coluna) const
     std::string_view t;
     // As with numbers, the date of a server text depends on the text and the type.
     if (!ler(a, t))
-        return f.asDate();
+        return comoData(f);
     const int tipo = int(f.dataType());
     if (a.tipoData == tipo && a.textoData == t)
         return a.dataValor;
-    a.dataValor = f.asDate();
+    a.dataValor = comoData(f);
     a.textoData.assign(t);
     a.tipoData = tipo;
     return a.dataValor;
@@ -271,7 +310,7 @@ bool ItemRemessa::vazio(const char* coluna) const
     case skorv::db::FieldType::LargeInt:
     case skorv::db::FieldType::Float:
         // A number is written with at least one digit: only a null is empty.
-        return f.isNull();
+        return eNulo(f);
     case skorv::db::FieldType::String:
     case skorv::db::FieldType::Memo: {
         std::string_view t;
@@ -289,5 +328,5 @@ bool ItemRemessa::vazio(const char* coluna) const
 
 bool ItemRemessa::nulo(const char* coluna) const
 {
-    return campo(coluna).isNull();
+    return eNulo(campo(coluna));
 }

@@ -104,15 +104,26 @@ public:
         const ItemRemessa& item_;
     };
 
-    skorv::db::DataSet& dados() const { return dados_; }
-
-private:
-    /// Ends a Fixa() without the check: for a scope left by an error.
+    /// Fixes the reader on row `linha` of `fonte`, rows its data set
+    /// fetched, whatever record the data set is on, until Larga(): every
+    /// column then reads that row, and nothing read touches the data set's
+    /// records. For a reader of its own that builds items on another thread
+    /// while the data set is neither moved, reopened nor changed.
+    void FixaNaLinha(const std::shared_ptr<const skorv::db::RowSource>& fonte, int linha) const;
+    /// The fetched rows and the row the reader is fixed on; null when it is
+    /// not fixed on a fetched row.
+    std::shared_ptr<const skorv::db::RowSource> LinhaFixa(int& linha) const;
+    /// Ends a Fixa() without the check (for a scope left by an error), or a
+    /// FixaNaLinha().
     void Larga() const noexcept
     {
         fixado_ = false;
         fonte_.reset();
     }
+
+    skorv::db::DataSet& dados() const { return dados_; }
+
+private:
     skorv::db::Field& campo(const char* coluna) const;
     static bool Ascii(std::string_view t)
     {
@@ -186,6 +197,11 @@ private:
     /// A column that ler() found null: read as null without asking the field
     /// again when the record is fixed.
     bool nuloLido(const skorv::db::Field& f) const;
+    // The field's own reads, of the fixed row when there is one.
+    QString comoTexto(const skorv::db::Field& f) const;
+    double comoNumero(const skorv::db::Field& f) const;
+    QDate comoData(const skorv::db::Field& f) const;
+    bool eNulo(const skorv::db::Field& f) const;
     // The column's number, from the last text when the current one is the
     // same; `memo` tells whether the column keeps it. An item reads its
     // amounts many times: all of this is inline but the conversion.

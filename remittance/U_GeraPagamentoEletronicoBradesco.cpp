@@ -14,7 +14,11 @@
 #include "remittance/Texto1252.h"
 #include "remittance/ValoresItem.h"
 
+#include <algorithm>
+#include <memory>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 using namespace remessa;
@@ -44,11 +48,10 @@ bool tipoTitulo(const ItemRemessa& it) { return Aparado(it.texto1252("tipo")) ==
 bool banco237(const ItemRemessa& it) { return it.valor("codigo_banco_fornecedor") == 237; }
 
 // The item's amounts, and its gross amount as they read it.
-void valoresDoItem(const RemessaPagamento& run, Item& d)
+void valoresDoItem(const ItemRemessa& it, const QDate& pagamento, const QDate& hoje, Item& d)
 {
-    const ItemRemessa& it = run.item();
     const DadosValoresItem dados = LeDadosValoresItem(it);
-    const ValoresItem v = CalculaValoresItem(dados, run.DataPagamento(), skorv::clock::today());
+    const ValoresItem v = CalculaValoresItem(dados, pagamento, hoje);
     d.valorBruto = dados.valorBruto;
     d.v = {v.acrescimos(), v.deducoes()};
     if (d.titulo && d.m == "31" && it.valor("valor_documento") == 0)
@@ -65,16 +68,16 @@ Item cabecaDoItem(const ItemRemessa& it)
     return d;
 }
 
-// The item as the record reads it, when the check pass did not keep its line.
-Item leItem(const RemessaPagamento& run)
+// The item as the record reads it.
+Item leItem(const ItemRemessa& it, const QDate& pagamento, const QDate& hoje)
 {
-    Item d = cabecaDoItem(run.item());
-    valoresDoItem(run, d);
+    Item d = cabecaDoItem(it);
+    valoresDoItem(it, pagamento, hoje, d);
     return d;
 }
 
 // The checks of one item, in their order; what they read the record reads too.
-Item verificaItem(RemessaPagamento& run, bool validaInscricao)
+void verificaItem(RemessaPagamento& run, bool validaInscricao)
 {
     const ItemRemessa& it = run.item();
     Item d = cabecaDoItem(it);
@@ -125,12 +128,11 @@ Item verificaItem(RemessaPagamento& run, bool validaInscricao)
     if (temModalidade && !ModalidadeEm(m, {"01", "02", "03", "05", "07", "08", "30", "31"}))
         run.RecusaModalidade(QStringLiteral("PAGFOR 500"));
     run.VerificaData("data_vencimento");
-    valoresDoItem(run, d);
+    valoresDoItem(it, run.DataPagamento(), skorv::clock::today(), d);
     run.VerificaValorNaoNegativo(d.valorBruto);
     if (titulo)
         run.VerificaValorNaoNegativo(m == "31" ? it.valor("valor_documento")
                                                : d.valorBruto - d.v.acrescimos + d.v.deducoes);
-    return d;
 }
 
 Texto1252 bytes(std::string_view literal) { return Texto1252::deBytes(literal); }
@@ -183,11 +185,21 @@ void escreveHeader(const RemessaPagamento& run)
     r.fim();
 }
 
-// The detail record of the current item, numbered `contador`. Values go
-// straight into the record, without named copies in between.
-void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qint64 contador)
+// What every detail record takes from the run's header and parameters.
+struct Cabecalho {
+    Texto1252 dataArquivo;
+    Texto1252 contaComplementar;
+};
+
+Cabecalho cabecalhoDe(const RemessaPagamento& run)
 {
-    const ItemRemessa& it = run.item();
+    return {run.cabecalho().texto1252("Data_Pagamento_Arquivo"), run.parametro().texto1252("conta_complementar")};
+}
+
+// The detail record of the item `it` reads, numbered `contador`. Values go
+// straight into the record, without named copies in between.
+void detalhe(RegistroRemessa& r, const ItemRemessa& it, const Cabecalho& c, const Item& d, qint64 contador)
+{
     const Texto1252& m = d.m;
     const bool titulo = d.titulo;
     const Valores& v = d.v;
@@ -240,7 +252,7 @@ void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qin
         (documento01 && ModalidadeEm(tipoDocumento, {"01", "03"})
              ? SemAcentos(NumeroDocumento(it.texto1252("numero_titulo")))
              : vazio)
-        (vazio)(m)(run.cabecalho().texto1252("Data_Pagamento_Arquivo"))
+        (vazio)(m)(c.dataArquivo)
         (vazio)(bytes("01"))(vazio)
         (bytes(m == "30" ? "5" : "0"))
         (bytes("00"))(it.texto1252("hora_consulta_saldo"))
@@ -251,7 +263,7 @@ void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qin
         (bytes(it.texto1252("origem") == "L" ? "00298" : "00000"))
         (bytes(" "))
         (ModalidadeEm(m, {"01", "05"}) ? it.texto1252("tipo_conta") : vazio)
-        (run.parametro().texto1252("conta_complementar"))
+        (c.contaComplementar)
         (vazio)
         (EmDigitos(contador));
 }
@@ -259,9 +271,9 @@ void detalhe(RegistroRemessa& r, const RemessaPagamento& run, const Item& d, qin
 // Writes the detail record of the current item; its gross amount.
 double escreveDetalhe(const RemessaPagamento& run, qint64 contador)
 {
-    const Item d = leItem(run);
+    const Item d = leItem(run.item(), run.DataPagamento(), skorv::clock::today());
     RegistroRemessa r(ArquivoRemessa, pagfor500::Detalhe);
-    detalhe(r, run, d, contador);
+    detalhe(r, run.item(), cabecalhoDe(run), d, contador);
     r.fim();
     return d.valorBruto;
 }
@@ -274,10 +286,13 @@ void escreveTrailer(const TControleRemessa& controle, double contador)
     r.fim();
 }
 
-// The detail lines that the check pass builds, each with its item's gross
-// amount, for the write pass to put into the file as they are. An item whose
-// line could not be built is built again while the file is written, where
-// it fails as it always did.
+// The detail lines of the items that passed the checks, each with its
+// item's gross amount, for the write pass to put into the file as they are.
+// The check pass notes the fetched row of every item; the lines are then
+// built from those rows on several threads at once, this one included, each
+// with a reader of its own; nothing else touches the items meanwhile. An
+// item whose line could not be built (not a fetched row, or an error) is
+// built again while the file is written, where it fails as it always did.
 class Detalhes {
 public:
     Detalhes() = default;
@@ -285,7 +300,8 @@ public:
     Detalhes& operator=(const Detalhes&) = delete;
     ~Detalhes() { QObject::disconnect(releitura_); }
 
-    void guarda(const RemessaPagamento& run, const Item& d)
+    /// Notes the row of the current item, which has just passed its checks.
+    void guarda(const RemessaPagamento& run)
     {
         if (esquecidos_)
             return;
@@ -295,26 +311,78 @@ public:
             releitura_ = QObject::connect(&run.item().dados(), &skorv::db::DataSet::dataSetChanged, [this] {
                 esquecidos_ = true;
                 linhas_.clear();
-                bytes_.clear();
+                partes_.clear();
+                fonte_.reset();
             });
-        // The header is line 1, so the items are numbered from 2 in the order
-        // both passes walk them.
-        const qint64 contador = qint64(linhas_.size()) + 2;
         Linha l;
-        try {
-            RegistroRemessa r(pagfor500::Detalhe);
-            detalhe(r, run, d, contador);
-            l.valorBruto = d.valorBruto;
-            const std::string_view linha = r.bytes();
-            if (linhas_.empty())
-                bytes_.reserve(qsizetype(run.item().dados().recordCount()) * qsizetype(linha.size()));
-            l.inicio = bytes_.size();
-            bytes_.append(linha.data(), qsizetype(linha.size()));
-            l.tamanho = qsizetype(linha.size());
-        } catch (...) {
-            l = Linha();
-        }
+        int linha = -1;
+        auto fonte = run.item().LinhaFixa(linha);
+        if (fonte && !fonte_)
+            fonte_ = fonte;
+        if (fonte && fonte == fonte_)
+            l.linha = linha;
         linhas_.push_back(l);
+    }
+
+    /// Builds the lines of the rows noted.
+    void constroi(const RemessaPagamento& run)
+    {
+        if (esquecidos_ || !fonte_ || linhas_.empty())
+            return;
+        const Cabecalho cabecalho = cabecalhoDe(run);
+        const QDate pagamento = run.DataPagamento();
+        const QDate hoje = skorv::clock::today();
+        const std::size_t n = linhas_.size();
+        const std::size_t nucleos = std::max(1U, std::thread::hardware_concurrency());
+        const std::size_t partes = std::clamp<std::size_t>(n / kItensPorParte, 1, std::min<std::size_t>(nucleos, 8));
+        partes_.assign(partes, QByteArray());
+        // The readers are made here: each connects to the data set.
+        std::vector<std::unique_ptr<ItemRemessa>> leitores;
+        for (std::size_t p = 0; p < partes; ++p)
+            leitores.push_back(std::make_unique<ItemRemessa>(run.item().dados()));
+        const auto constroiParte = [&](std::size_t p) noexcept {
+            const std::size_t de = n * p / partes;
+            const std::size_t ate = n * (p + 1) / partes;
+            const ItemRemessa& it = *leitores[p];
+            QByteArray& bytes = partes_[p];
+            for (std::size_t i = de; i < ate; ++i) {
+                Linha& l = linhas_[i];
+                if (l.linha < 0)
+                    continue;
+                try {
+                    it.FixaNaLinha(fonte_, l.linha);
+                    const Item d = leItem(it, pagamento, hoje);
+                    // The header is line 1, so the items are numbered from 2
+                    // in the order both passes walk them.
+                    RegistroRemessa r(pagfor500::Detalhe);
+                    detalhe(r, it, cabecalho, d, qint64(i) + 2);
+                    const std::string_view linha = r.bytes();
+                    if (bytes.isEmpty())
+                        bytes.reserve(qsizetype(ate - i) * qsizetype(linha.size()));
+                    l.inicio = bytes.size();
+                    bytes.append(linha.data(), qsizetype(linha.size()));
+                    l.parte = int(p);
+                    l.tamanho = qsizetype(linha.size());
+                    l.valorBruto = d.valorBruto;
+                } catch (...) {
+                    l.tamanho = -1;
+                }
+            }
+            it.Larga();
+        };
+        std::vector<std::thread> ajudantes;
+        std::size_t comAjudante = 1;
+        try {
+            for (; comAjudante < partes; ++comAjudante)
+                ajudantes.emplace_back(constroiParte, comAjudante);
+        } catch (const std::system_error&) {
+            // No more threads: the parts left are built here.
+        }
+        constroiParte(0);
+        for (std::size_t p = comAjudante; p < partes; ++p)
+            constroiParte(p);
+        for (std::thread& t : ajudantes)
+            t.join();
     }
 
     /// Writes the line of the item `i` into the file with its gross amount;
@@ -323,19 +391,25 @@ public:
     {
         if (i >= linhas_.size() || linhas_[i].tamanho < 0)
             return false;
-        ArquivoRemessa.escreveBytes(bytes_.constData() + linhas_[i].inicio, linhas_[i].tamanho);
+        const Linha& l = linhas_[i];
+        ArquivoRemessa.escreveBytes(partes_[std::size_t(l.parte)].constData() + l.inicio, l.tamanho);
         ArquivoRemessa.fimDeLinha();
-        valorBruto = linhas_[i].valorBruto;
+        valorBruto = l.valorBruto;
         return true;
     }
 
 private:
+    // A part of the items at least this large is worth a thread.
+    static constexpr std::size_t kItensPorParte = 256;
     struct Linha {
+        int linha = -1; // the item's row in fonte_; -1: built while writing
+        int parte = 0;
         qsizetype inicio = 0;
         qsizetype tamanho = -1; // -1: not built
         double valorBruto = 0;
     };
-    QByteArray bytes_;
+    std::shared_ptr<const skorv::db::RowSource> fonte_;
+    std::vector<QByteArray> partes_;
     std::vector<Linha> linhas_;
     QMetaObject::Connection releitura_;
     bool esquecidos_ = false;
@@ -348,11 +422,13 @@ void GeraPagamentoEletronicoBradesco(TLotePagamentoEletronico** lote, TControleR
     RemessaPagamento run(**lote, *controle, QStringLiteral("/*PRG #7326*/"));
     Detalhes detalhes;
     run.VerificaItens([&detalhes](RemessaPagamento& r, bool validaInscricao) {
-        detalhes.guarda(r, verificaItem(r, validaInscricao));
+        verificaItem(r, validaInscricao);
+        detalhes.guarda(r);
     });
     auto& itens = run.lote().Q_Arquivo;
     if (run.SemItens())
         return;
+    detalhes.constroi(run);
 
     run.PreparaArquivo();
     run.AbreArquivo();

@@ -518,7 +518,8 @@ Field& DataSet::field(int index)
 
 Field* DataSet::findField(const QString& name)
 {
-    for (Field* f : d->fields)
+    // Read only: readers of fetched rows on other threads look fields up too.
+    for (Field* f : std::as_const(d->fields))
         if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;

@@ -23,11 +23,16 @@ QVariant Field::value() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return *c.own;
-    if (!c.source || c.source->isNull(c.row, index_))
+    return c.source ? valueAt(*c.source, c.row) : QVariant();
+}
+
+QVariant Field::valueAt(const RowSource& source, int row) const
+{
+    if (source.isNull(row, index_))
         return {};
     if (type_ == FieldType::Blob)
-        return QVariant(c.source->bytes(c.row, index_));
-    return detail::valueFromText(c.source->text(c.row, index_), type_, c.source->dateOrder());
+        return QVariant(source.bytes(row, index_));
+    return detail::valueFromText(source.text(row, index_), type_, source.dateOrder());
 }
 
 void Field::setValue(const QVariant& value) { dataSet_->storeValue(*this, value); }
@@ -39,8 +44,13 @@ bool Field::isNull() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return c.own->isNull();
+    return !c.source || isNullAt(*c.source, c.row);
+}
+
+bool Field::isNullAt(const RowSource& source, int row) const
+{
     std::string_view t;
-    if (!c.source || !c.source->read(c.row, index_, t))
+    if (!source.read(row, index_, t))
         return true;
     return (type_ == FieldType::String || type_ == FieldType::Memo) && t.empty();
 }
@@ -52,8 +62,13 @@ QString Field::asString() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return detail::textOf(*c.own);
+    return c.source ? asStringAt(*c.source, c.row) : QString();
+}
+
+QString Field::asStringAt(const RowSource& source, int row) const
+{
     std::string_view t;
-    if (!c.source || !c.source->read(c.row, index_, t))
+    if (!source.read(row, index_, t))
         return {};
     switch (type_) {
     case FieldType::String:
@@ -66,7 +81,7 @@ QString Field::asString() const
     case FieldType::Float:
         return fmt::floatToStr(detail::floatFromText(t));
     default:
-        return detail::textOf(value());
+        return detail::textOf(valueAt(source, row));
     }
 }
 
@@ -98,8 +113,13 @@ double Field::asFloat() const
     const auto c = dataSet_->cell(index_);
     if (c.own)
         return detail::floatOf(*c.own);
+    return c.source ? asFloatAt(*c.source, c.row) : 0;
+}
+
+double Field::asFloatAt(const RowSource& source, int row) const
+{
     std::string_view t;
-    if (!c.source || !c.source->read(c.row, index_, t))
+    if (!source.read(row, index_, t))
         return 0;
     switch (type_) {
     case FieldType::Integer:
@@ -107,7 +127,7 @@ double Field::asFloat() const
     case FieldType::Float:
         return detail::floatFromText(t);
     default:
-        return detail::floatOf(value());
+        return detail::floatOf(valueAt(source, row));
     }
 }
 
@@ -129,9 +149,16 @@ void Field::setAsFloat(double value) { setValue(QVariant(value)); }
 QDateTime Field::asDateTime() const
 {
     const auto c = dataSet_->cell(index_);
-    if (!c.own && c.source && !c.source->isNull(c.row, index_) && type_ == FieldType::DateTime)
-        return detail::dateTimeFromText(c.source->text(c.row, index_), c.source->dateOrder());
+    if (!c.own && c.source)
+        return asDateTimeAt(*c.source, c.row);
     return detail::dateTimeOf(value());
+}
+
+QDateTime Field::asDateTimeAt(const RowSource& source, int row) const
+{
+    if (!source.isNull(row, index_) && type_ == FieldType::DateTime)
+        return detail::dateTimeFromText(source.text(row, index_), source.dateOrder());
+    return detail::dateTimeOf(valueAt(source, row));
 }
 
 void Field::setAsDateTime(const QDateTime& value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }
@@ -139,19 +166,25 @@ void Field::setAsDateTime(const QDateTime& value) { setValue(value.isValid() ? Q
 QDate Field::asDate() const
 {
     const auto c = dataSet_->cell(index_);
-    std::string_view t;
-    if (!c.own && c.source && (type_ == FieldType::Date || type_ == FieldType::DateTime)) {
-        if (!c.source->read(c.row, index_, t))
-            return {};
-        // The day straight from the server's text: building a moment only
-        // to take its day costs a time-zone conversion.
-        if (type_ == FieldType::Date)
-            return detail::dateFromText(t, c.source->dateOrder());
-        return detail::dateOfTimestampText(t, c.source->dateOrder());
-    }
     if (c.own)
         return detail::dateOf(*c.own);
+    if (c.source)
+        return asDateAt(*c.source, c.row);
     return asDateTime().date();
+}
+
+QDate Field::asDateAt(const RowSource& source, int row) const
+{
+    if (type_ != FieldType::Date && type_ != FieldType::DateTime)
+        return asDateTimeAt(source, row).date();
+    std::string_view t;
+    if (!source.read(row, index_, t))
+        return {};
+    // The day straight from the server's text: building a moment only
+    // to take its day costs a time-zone conversion.
+    if (type_ == FieldType::Date)
+        return detail::dateFromText(t, source.dateOrder());
+    return detail::dateOfTimestampText(t, source.dateOrder());
 }
 
 void Field::setAsDate(const QDate& value) { setValue(value.isValid() ? QVariant(value) : QVariant()); }

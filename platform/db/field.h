@@ -11,6 +11,7 @@
 namespace skorv::db {
 
 class DataSet;
+class RowSource;
 
 /// Data type of a field or parameter. Server types map as follows: numeric,
 /// real and double precision to Float; smallint and integer to Integer;
@@ -88,6 +89,14 @@ public:
     /// column, for readers of serverText; false, with nothing set, for a
     /// column that is not a number (Integer, LargeInt or Float).
     bool numberOfServerText(std::string_view text, double& number) const;
+    /// asString, asFloat, asDate and isNull of row `row` of `source`, the
+    /// rows this field's data set fetched, whatever record the data set is
+    /// on: for a reader that keeps a fetched row of its own, on any thread,
+    /// while the data set is neither reopened nor changed.
+    QString asStringAt(const RowSource& source, int row) const;
+    double asFloatAt(const RowSource& source, int row) const;
+    QDate asDateAt(const RowSource& source, int row) const;
+    bool isNullAt(const RowSource& source, int row) const;
     /// Sets null (through setValue, so the handlers run).
     void clear();
     /// The value the record had on the server: for a record changed in the
@@ -131,6 +140,8 @@ public:
 private:
     friend class DataSet;
     Field(DataSet* dataSet, const QString& name, FieldType type, int size);
+    QVariant valueAt(const RowSource& source, int row) const;
+    QDateTime asDateTimeAt(const RowSource& source, int row) const;
 
     DataSet* dataSet_;
     QString name_;

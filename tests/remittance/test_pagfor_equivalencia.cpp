@@ -239,4 +239,64 @@ TEST_F(EquivalenciaPagfor, ItemsReadAgainBeforeTheFileAreWrittenAsReadAgain)
     EXPECT_EQ(obtido.readAll(), bytes);
 }
 
+// A batch large enough to be built on several threads, names in and out of
+// the code page included: its file is the one the same rows give when every
+// line is built item by item while the file is written (here because the
+// host reads the items again while its file dialog is open).
+TEST_F(EquivalenciaPagfor, ALargeBatchGivesTheFileItsItemsGiveOneByOne)
+{
+    constexpr int kCopias = 200;
+    const auto carrega = [] {
+        execOrDie(conn_, QString::fromUtf8(kCasos[1].alteracao));
+        execOrDie(conn_, QStringLiteral("INSERT INTO skorv_fin.item_pagamento_eletronico "
+                                        "  (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, "
+                                        "   id_titulo_pagar_modalidade) "
+                                        "SELECT 100000 + 10 * g + row_number() OVER (PARTITION BY g ORDER BY i.sequencial_item_pagamento), "
+                                        "       i.sequencial_pagamento, i.sequencial_titulo_pagar, i.id_titulo_pagar_modalidade "
+                                        "  FROM skorv_fin.item_pagamento_eletronico i CROSS JOIN generate_series(1, %1) g "
+                                        " WHERE i.sequencial_pagamento = 1")
+                                     .arg(kCopias));
+    };
+    const auto roda = [](TControleRemessa& controle, const QString& diretorio, bool releNoDialogo) {
+        TLotePagamentoEletronico lote;
+        MontaLotePagamento(lote, 1, diretorio);
+        TLotePagamentoEletronico* variavel = &lote;
+        RespondeJanelas janelas;
+        controle.OpenDialog1.OnExecute = [&lote, &diretorio, releNoDialogo](TOpenDialog& d) {
+            if (releNoDialogo) {
+                lote.Q_Arquivo.close();
+                lote.Q_Arquivo.open();
+            }
+            d.FileName = diretorio + QStringLiteral("OUTRO.REM");
+            return true;
+        };
+        GeraPagamentoEletronicoBradesco(&variavel, &controle);
+    };
+
+    execOrDie(conn_, QStringLiteral("BEGIN"));
+    carrega();
+    QTemporaryDir juntos;
+    TControleRemessa semDialogo;
+    ASSERT_NO_THROW(roda(semDialogo, juntos.path() + u'/', false));
+    execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+    execOrDie(conn_, QStringLiteral("BEGIN"));
+    carrega();
+    QTemporaryDir umAUm;
+    QFile(umAUm.filePath(QStringLiteral("PG141200.REM"))).open(QIODevice::WriteOnly);
+    TControleRemessa comDialogo;
+    ASSERT_NO_THROW(roda(comDialogo, umAUm.path() + u'/', true));
+    execOrDie(conn_, QStringLiteral("ROLLBACK"));
+
+    QFile esperado(umAUm.filePath(QStringLiteral("OUTRO.REM")));
+    QFile obtido(juntos.filePath(QStringLiteral("PG141200.REM")));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
+    const QByteArray bytes = esperado.readAll();
+    // Header, the fixture's seven items and their copies, trailer.
+    EXPECT_EQ(bytes.count("\r\n"), 2 + 7 + 6 * kCopias);
+    EXPECT_TRUE(bytes.contains("RUA SAO JOAO, NO 5"));
+    EXPECT_EQ(obtido.readAll(), bytes);
+}
+
 } // namespace
