@@ -329,7 +329,14 @@ public:
     {
         if (esquecidos_ || !fonte_ || linhas_.empty())
             return;
-        const Cabecalho cabecalho = cabecalhoDe(run);
+        Cabecalho cabecalho;
+        try {
+            cabecalho = cabecalhoDe(run);
+        } catch (...) {
+            // Every line is built while the file is written, where the
+            // error comes up as it always did.
+            return;
+        }
         const QDate pagamento = run.DataPagamento();
         const QDate hoje = skorv::clock::today();
         const std::size_t n = linhas_.size();
