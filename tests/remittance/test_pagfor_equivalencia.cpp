@@ -25,6 +25,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace remessa_teste;
 using skorv::test::execOrDie;
@@ -117,6 +118,41 @@ protected:
     }
     void TearDown() override { skorv::clock::unpin(); }
 
+    // The file of batch 1 written inside a transaction rolled back
+    // afterwards, once `antes` has run. With `noDialogo`, a file of the same
+    // name is there already, so the host's file dialog opens: it runs
+    // `releitura` (if any), reads the items again and names another file.
+    QByteArray arquivo(const std::function<void()>& antes, bool noDialogo, const std::function<void()>& releitura)
+    {
+        execOrDie(conn_, QStringLiteral("BEGIN"));
+        if (antes)
+            antes();
+        QTemporaryDir pasta;
+        const QString diretorio = pasta.path() + u'/';
+        if (noDialogo)
+            QFile(pasta.filePath(QStringLiteral("PG141200.REM"))).open(QIODevice::WriteOnly);
+        TLotePagamentoEletronico lote;
+        MontaLotePagamento(lote, 1, diretorio);
+        TLotePagamentoEletronico* variavel = &lote;
+        TControleRemessa controle;
+        controle.OpenDialog1.OnExecute = [&](TOpenDialog& d) {
+            if (releitura)
+                releitura();
+            lote.Q_Arquivo.close();
+            lote.Q_Arquivo.open();
+            d.FileName = diretorio + QStringLiteral("OUTRO.REM");
+            return true;
+        };
+        {
+            RespondeJanelas janelas;
+            EXPECT_NO_THROW(GeraPagamentoEletronicoBradesco(&variavel, &controle));
+        }
+        execOrDie(conn_, QStringLiteral("ROLLBACK"));
+        QFile f(pasta.filePath(noDialogo ? QStringLiteral("OUTRO.REM") : QStringLiteral("PG141200.REM")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        return f.readAll();
+    }
+
     // The case's run inside a transaction rolled back afterwards: how it
     // ended, its messages and log (the folder written as "<pasta>/") and
     // every file it left, each after its name.
@@ -199,44 +235,13 @@ TEST_F(EquivalenciaPagfor, EveryCaseGivesTheBytesRefusalsAndMessagesItAlwaysGave
 // writes them.
 TEST_F(EquivalenciaPagfor, ItemsReadAgainBeforeTheFileAreWrittenAsReadAgain)
 {
-    const QString novoNome = QStringLiteral(
-        "UPDATE skorv_mat.fornecedor SET razao_social = 'Outro Nome Ltda' WHERE codigo_fornecedor = 100");
-    const auto roda = [&novoNome](TControleRemessa& controle, const QString& diretorio) {
-        TLotePagamentoEletronico lote;
-        MontaLotePagamento(lote, 1, diretorio);
-        TLotePagamentoEletronico* variavel = &lote;
-        RespondeJanelas janelas;
-        controle.OpenDialog1.OnExecute = [&lote, &diretorio, &novoNome](TOpenDialog& d) {
-            execOrDie(conn_, novoNome);
-            lote.Q_Arquivo.close();
-            lote.Q_Arquivo.open();
-            d.FileName = diretorio + QStringLiteral("OUTRO.REM");
-            return true;
-        };
-        GeraPagamentoEletronicoBradesco(&variavel, &controle);
+    const auto novoNome = [] {
+        execOrDie(conn_, QStringLiteral(
+                             "UPDATE skorv_mat.fornecedor SET razao_social = 'Outro Nome Ltda' WHERE codigo_fornecedor = 100"));
     };
-
-    execOrDie(conn_, QStringLiteral("BEGIN"));
-    execOrDie(conn_, novoNome);
-    QTemporaryDir desdeOInicio;
-    TControleRemessa semDialogo;
-    ASSERT_NO_THROW(roda(semDialogo, desdeOInicio.path() + u'/'));
-    execOrDie(conn_, QStringLiteral("ROLLBACK"));
-
-    execOrDie(conn_, QStringLiteral("BEGIN"));
-    QTemporaryDir relidos;
-    QFile(relidos.filePath(QStringLiteral("PG141200.REM"))).open(QIODevice::WriteOnly);
-    TControleRemessa comDialogo;
-    ASSERT_NO_THROW(roda(comDialogo, relidos.path() + u'/'));
-    execOrDie(conn_, QStringLiteral("ROLLBACK"));
-
-    QFile esperado(desdeOInicio.filePath(QStringLiteral("PG141200.REM")));
-    QFile obtido(relidos.filePath(QStringLiteral("OUTRO.REM")));
-    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
-    const QByteArray bytes = esperado.readAll();
-    EXPECT_TRUE(bytes.contains("OUTRO NOME LTDA"));
-    EXPECT_EQ(obtido.readAll(), bytes);
+    const QByteArray desdeOInicio = arquivo(novoNome, false, {});
+    EXPECT_TRUE(desdeOInicio.contains("OUTRO NOME LTDA"));
+    EXPECT_EQ(arquivo({}, true, novoNome), desdeOInicio);
 }
 
 // A batch large enough to be built on several threads, names in and out of
@@ -257,46 +262,11 @@ TEST_F(EquivalenciaPagfor, ALargeBatchGivesTheFileItsItemsGiveOneByOne)
                                         " WHERE i.sequencial_pagamento = 1")
                                      .arg(kCopias));
     };
-    const auto roda = [](TControleRemessa& controle, const QString& diretorio, bool releNoDialogo) {
-        TLotePagamentoEletronico lote;
-        MontaLotePagamento(lote, 1, diretorio);
-        TLotePagamentoEletronico* variavel = &lote;
-        RespondeJanelas janelas;
-        controle.OpenDialog1.OnExecute = [&lote, &diretorio, releNoDialogo](TOpenDialog& d) {
-            if (releNoDialogo) {
-                lote.Q_Arquivo.close();
-                lote.Q_Arquivo.open();
-            }
-            d.FileName = diretorio + QStringLiteral("OUTRO.REM");
-            return true;
-        };
-        GeraPagamentoEletronicoBradesco(&variavel, &controle);
-    };
-
-    execOrDie(conn_, QStringLiteral("BEGIN"));
-    carrega();
-    QTemporaryDir juntos;
-    TControleRemessa semDialogo;
-    ASSERT_NO_THROW(roda(semDialogo, juntos.path() + u'/', false));
-    execOrDie(conn_, QStringLiteral("ROLLBACK"));
-
-    execOrDie(conn_, QStringLiteral("BEGIN"));
-    carrega();
-    QTemporaryDir umAUm;
-    QFile(umAUm.filePath(QStringLiteral("PG141200.REM"))).open(QIODevice::WriteOnly);
-    TControleRemessa comDialogo;
-    ASSERT_NO_THROW(roda(comDialogo, umAUm.path() + u'/', true));
-    execOrDie(conn_, QStringLiteral("ROLLBACK"));
-
-    QFile esperado(umAUm.filePath(QStringLiteral("OUTRO.REM")));
-    QFile obtido(juntos.filePath(QStringLiteral("PG141200.REM")));
-    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(obtido.open(QIODevice::ReadOnly));
-    const QByteArray bytes = esperado.readAll();
+    const QByteArray umAUm = arquivo(carrega, true, {});
     // Header, the fixture's seven items and their copies, trailer.
-    EXPECT_EQ(bytes.count("\r\n"), 2 + 7 + 6 * kCopias);
-    EXPECT_TRUE(bytes.contains("RUA SAO JOAO, NO 5"));
-    EXPECT_EQ(obtido.readAll(), bytes);
+    EXPECT_EQ(umAUm.count("\r\n"), 2 + 7 + 6 * kCopias);
+    EXPECT_TRUE(umAUm.contains("RUA SAO JOAO, NO 5"));
+    EXPECT_EQ(arquivo(carrega, false, {}), umAUm);
 }
 
 } // namespace
