@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 /// The remittance file being written: text in the single-byte code page of
 /// the bank files, each record ended by a carriage return and a line feed.
 ///
@@ -23,6 +26,10 @@ public:
     void escreveBytes(const QByteArray& bytes);
     void escreveBytes(const char* bytes, qsizetype tamanho);
     void fimDeLinha();
+    /// Waits until every byte handed over so far is written to the file;
+    /// raises the system's reason when one could not be. Large files are
+    /// written by a thread of their own while the records are built.
+    void conclui();
     /// Writes out what is pending, makes it durable and closes the file;
     /// nothing happens when it is not open. Raises an error with the
     /// system's reason ("No space left on device") when what was written
@@ -44,13 +51,24 @@ public:
     /// nothing.
     QString invalida();
 
+    TArquivoRemessa();
+    ~TArquivoRemessa();
+
 private:
+    class Gravador;
+    /// Hands what is pending to the file's thread, which is started with
+    /// the first block; raises an earlier block's failure.
     void descarrega();
+    /// Stops the file's thread once every block is written; the reason of a
+    /// block that could not be.
+    std::optional<QString> terminaGravacao();
+    QString erroGravacao(const QString& motivo) const;
     [[noreturn]] void falhaGravacao(const QString& motivo) const;
     QFile arquivo_;
     QString destino_;
     // Records gather here and reach the file in large writes.
     QByteArray pendente_;
+    std::unique_ptr<Gravador> gravador_;
 };
 
 /// The library's remittance file: one run at a time writes it and the file

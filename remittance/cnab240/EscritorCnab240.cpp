@@ -355,6 +355,7 @@ void EscritorCnab240::EscreveArquivo(FonteLotes& lotes)
         controle_.QuantidadeRegistrosRemessa += 1;
         TrailerArquivo();
         Descarrega();
+        ArquivoRemessa.conclui();
     } catch (...) {
         // What was built before the error goes to the file all the same.
         itens_.reset();
