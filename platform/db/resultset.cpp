@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace skorv::db {
@@ -13,6 +15,11 @@ enum : Oid {
     Float4Oid = 700, Float8Oid = 701, BpcharOid = 1042, VarcharOid = 1043, DateOid = 1082,
     TimeOid = 1083, TimestampOid = 1114, TimestamptzOid = 1184, TimetzOid = 1266, NumericOid = 1700,
 };
+
+// What readRow asks the processor to fetch ahead: about one row of a wide
+// result (its cells' places and texts), in cache lines.
+constexpr std::uintptr_t kAdiante = 3072;
+constexpr std::uintptr_t kLinhaDeCache = 64;
 
 } // namespace
 
@@ -46,13 +53,22 @@ void ResultSet::readRow(int row, std::span<const int> columns, std::span<CellTex
     // and its length is the text's own: one library call per cell, a second
     // only for an empty text, which may be a null.
     CellText* cell = cells.data();
+    std::uintptr_t fim = 0;
     for (const int column : columns) {
         const char* value = PQgetvalue(result_, row, column);
         const std::size_t length = value ? std::strlen(value) : 0;
         cell->present = length != 0 || !PQgetisnull(result_, row, column);
         cell->text = std::string_view(value, length);
+        fim = std::max(fim, reinterpret_cast<std::uintptr_t>(value) + length);
         ++cell;
     }
+    // Rows are mostly read one after the other, and the library lays the
+    // next row's cells out in the memory after this row's: asked for now,
+    // they are at hand when that row is read, instead of a wait on memory
+    // per cell. Only a hint to the processor: an address that holds
+    // something else costs the asking and nothing more.
+    for (std::uintptr_t p = fim; p < fim + kAdiante; p += kLinhaDeCache)
+        __builtin_prefetch(reinterpret_cast<const void*>(p));
 }
 
 QByteArray ResultSet::bytes(int row, int column) const
