@@ -16,15 +16,20 @@ enum : Oid {
     TimeOid = 1083, TimestampOid = 1114, TimestamptzOid = 1184, TimetzOid = 1266, NumericOid = 1700,
 };
 
-// What readRow asks the processor to fetch ahead: about one row of a wide
-// result (its cells' places and texts), in cache lines.
-constexpr std::uintptr_t kAdiante = 3072;
+// What readRow asks the processor to fetch after a row's cells: 64 bytes a
+// column (a row gives each cell a 16-byte place and its text), which is
+// about the next two rows, and no more than 8 KB for a wide result.
+constexpr std::uintptr_t kAdiantePorColuna = 64;
+constexpr std::uintptr_t kAdianteMaximo = 8192;
 constexpr std::uintptr_t kLinhaDeCache = 64;
 
 } // namespace
 
 ResultSet::ResultSet(pg_result* result, DateOrder order)
-    : result_(result), order_(order), rows_(result ? PQntuples(result) : 0)
+    : result_(result)
+    , order_(order)
+    , rows_(result ? PQntuples(result) : 0)
+    , adiante_(std::min(kAdianteMaximo, kAdiantePorColuna * std::uintptr_t(result ? PQnfields(result) : 0)))
 {
 }
 
@@ -63,11 +68,11 @@ void ResultSet::readRow(int row, std::span<const int> columns, std::span<CellTex
         ++cell;
     }
     // Rows are mostly read one after the other, and the library lays the
-    // next row's cells out in the memory after this row's: asked for now,
-    // they are at hand when that row is read, instead of a wait on memory
-    // per cell. Only a hint to the processor: an address that holds
+    // next rows' cells out in the memory after this row's: asked for now,
+    // they are at hand when those rows are read, instead of a wait on
+    // memory per cell. Only a hint to the processor: an address that holds
     // something else costs the asking and nothing more.
-    for (std::uintptr_t p = fim; p < fim + kAdiante; p += kLinhaDeCache)
+    for (std::uintptr_t p = fim; p < fim + adiante_; p += kLinhaDeCache)
         __builtin_prefetch(reinterpret_cast<const void*>(p));
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 struct pg_result;
 
 namespace skorv::db {
@@ -42,6 +44,8 @@ private:
     pg_result* result_;
     DateOrder order_;
     int rows_;
+    // What readRow asks the processor to fetch after a row's cells.
+    std::uintptr_t adiante_;
 };
 
 } // namespace skorv::db
