@@ -27,8 +27,9 @@ public:
     void escreveBytes(const char* bytes, qsizetype tamanho);
     void fimDeLinha();
     /// Waits until every byte handed over so far is written to the file;
-    /// raises the system's reason when one could not be. Large files are
-    /// written by a thread of their own while the records are built.
+    /// raises the system's reason when one could not be. The bytes are
+    /// written in blocks by a thread of the file while the caller goes on
+    /// building records.
     void conclui();
     /// Writes out what is pending, makes it durable and closes the file;
     /// nothing happens when it is not open. Raises an error with the
