@@ -184,21 +184,24 @@ void TArquivoRemessa::falhaGravacao(const QString& motivo) const
     throw skorv::Exception(erroGravacao(motivo));
 }
 
-void TArquivoRemessa::descarrega()
+void TArquivoRemessa::descarrega(bool ultimo)
 {
     if (pendente_.isEmpty())
         return;
-    if (!gravador_) {
+    // A file whose bytes all fit in one block never needs the thread.
+    if (!gravador_ && !ultimo) {
         try {
             gravador_ = std::make_unique<Gravador>(arquivo_.handle());
         } catch (const std::system_error&) {
             // No thread to be had: the bytes are written here and now.
-            const std::optional<QString> motivo = grava(arquivo_.handle(), pendente_.constData(), pendente_.size());
-            pendente_.resize(0);
-            if (motivo)
-                falhaGravacao(*motivo);
-            return;
         }
+    }
+    if (!gravador_) {
+        const std::optional<QString> motivo = grava(arquivo_.handle(), pendente_.constData(), pendente_.size());
+        pendente_.resize(0);
+        if (motivo)
+            falhaGravacao(*motivo);
+        return;
     }
     if (!gravador_->entrega(std::exchange(pendente_, QByteArray())))
         falhaGravacao(gravador_->espera().value_or(QString()));
@@ -215,7 +218,7 @@ std::optional<QString> TArquivoRemessa::terminaGravacao()
 
 void TArquivoRemessa::conclui()
 {
-    descarrega();
+    descarrega(true);
     if (gravador_)
         if (const std::optional<QString> motivo = gravador_->espera())
             falhaGravacao(*motivo);
@@ -265,7 +268,7 @@ void TArquivoRemessa::fecha()
         return;
     QString motivo;
     try {
-        descarrega();
+        descarrega(true);
     } catch (const skorv::Exception& e) {
         motivo = e.message();
     }

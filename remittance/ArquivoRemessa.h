@@ -27,9 +27,9 @@ public:
     void escreveBytes(const char* bytes, qsizetype tamanho);
     void fimDeLinha();
     /// Waits until every byte handed over so far is written to the file;
-    /// raises the system's reason when one could not be. The bytes are
-    /// written in blocks by a thread of the file while the caller goes on
-    /// building records.
+    /// raises the system's reason when one could not be. A file of more
+    /// than one block is written by a thread of its own while the caller
+    /// goes on building records.
     void conclui();
     /// Writes out what is pending, makes it durable and closes the file;
     /// nothing happens when it is not open. Raises an error with the
@@ -58,8 +58,9 @@ public:
 private:
     class Gravador;
     /// Hands what is pending to the file's thread, which is started with
-    /// the first block; raises an earlier block's failure.
-    void descarrega();
+    /// the first block; raises an earlier block's failure. The `ultimo`
+    /// block of a file without a thread is written here and now.
+    void descarrega(bool ultimo = false);
     /// Stops the file's thread once every block is written; the reason of a
     /// block that could not be.
     std::optional<QString> terminaGravacao();
